@@ -1,0 +1,15 @@
+# Warnings and floating-point discipline shared by every target of the project.
+add_library(lab_options INTERFACE)
+target_compile_options(lab_options INTERFACE
+  -Wall -Wextra -Wpedantic -Wshadow
+  # The arithmetic model is exact to the bit and its faults are read from the
+  # floating-point flags: no fused multiply-add, no value-changing optimisation,
+  # and no moving of operations across the flag tests.
+  -ffp-contract=off -fno-fast-math -frounding-math -ftrapping-math)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  target_compile_options(lab_options INTERFACE -ffp-exception-behavior=strict)
+endif()
+if(LAB_SANITIZE)
+  target_compile_options(lab_options INTERFACE -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  target_link_options(lab_options INTERFACE -fsanitize=address,undefined)
+endif()

@@ -1,0 +1,40 @@
+// The error kinds of the program. Each carries its message exactly as the
+// user is to read it, in UTF-8 and without the final full stop: the error
+// report adds that. Nothing in the program catches these for the user; they
+// travel to the one error report.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+class ELabError : public std::runtime_error {
+public:
+  using std::runtime_error::runtime_error;
+};
+
+// A text that is not a number: "'<text>' is not a valid floating point value".
+class EConvertError : public ELabError {
+public:
+  explicit EConvertError(const std::string& offendingText);
+};
+
+class EZeroDivide : public ELabError {
+public:
+  EZeroDivide();
+};
+
+class EInvalidOp : public ELabError {
+public:
+  EInvalidOp();
+};
+
+class EOverflow : public ELabError {
+public:
+  EOverflow();
+};
+
+// Printer errors carry the text of the failing printer operation.
+class EPrinter : public ELabError {
+public:
+  using ELabError::ELabError;
+};

@@ -1,0 +1,8 @@
+#include "Unit2.h"
+
+TAbout* About = nullptr;
+
+TAbout::TAbout() {
+  setObjectName("About");
+  setWindowTitle(QStringLiteral("О программе"));
+}
