@@ -8,33 +8,41 @@
 #include <string>
 
 class ELabError : public std::runtime_error {
-public:
+ public:
   using std::runtime_error::runtime_error;
 };
 
 // A text that is not a number: "'<text>' is not a valid floating point value".
 class EConvertError : public ELabError {
-public:
+ public:
   explicit EConvertError(const std::string& offendingText);
 };
 
 class EZeroDivide : public ELabError {
-public:
+ public:
   EZeroDivide();
 };
 
 class EInvalidOp : public ELabError {
-public:
+ public:
   EInvalidOp();
 };
 
 class EOverflow : public ELabError {
-public:
+ public:
   EOverflow();
 };
 
 // Printer errors carry the text of the failing printer operation.
 class EPrinter : public ELabError {
-public:
+ public:
+  using ELabError::ELabError;
+};
+
+// A file that cannot be read or written, or that does not hold the table.
+// The text, in Russian like the rest of the interface, names the file and
+// the system's reason or the line at fault.
+class EFileError : public ELabError {
+ public:
   using ELabError::ELabError;
 };

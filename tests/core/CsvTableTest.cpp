@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "CsvTable.h"
+#include "Errors.h"
+
+namespace {
+
+const std::string kBom = "\xEF\xBB\xBF";
+
+CellGrid OneCell(const std::string& text) {
+  CellGrid grid(1, 1);
+  grid.setCell(0, 0, text);
+  return grid;
+}
+
+// A small table shaped like the input table: a header row and data rows that
+// hold "old" texts, so a refused file can be seen to leave them alone.
+CellGrid SmallTable() {
+  CellGrid grid(2, 3);
+  grid.setCell(0, 0, "№");
+  grid.setCell(1, 0, "h, мм");
+  for (int row = 1; row < 3; ++row) {
+    for (int column = 0; column < 2; ++column) grid.setCell(column, row, "old");
+  }
+  return grid;
+}
+
+std::vector<std::string> Cells(const CellTable& table) {
+  std::vector<std::string> cells;
+  for (int row = 0; row < table.rowCount(); ++row) {
+    for (int column = 0; column < table.columnCount(); ++column) cells.push_back(table.cell(column, row));
+  }
+  return cells;
+}
+
+struct FieldCase {
+  const char* name;
+  std::string cell;
+  std::string written;  // the record as it appears in the file, without the line end
+};
+void PrintTo(const FieldCase& c, std::ostream* os) { *os << c.name; }
+
+class CsvFieldWriting : public testing::TestWithParam<FieldCase> {};
+
+// A field is quoted exactly when it holds ";", a quote, CR, LF or a blank at either end.
+TEST_P(CsvFieldWriting, QuotesOnlyWhatNeedsIt) {
+  EXPECT_EQ(TableToCsv(OneCell(GetParam().cell)), kBom + GetParam().written + "\r\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, CsvFieldWriting,
+    testing::Values(FieldCase{"empty", "", ""}, FieldCase{"decimal_comma", "1,5", "1,5"},
+                    FieldCase{"cyrillic", "h, мм", "h, мм"}, FieldCase{"inner_blank", "1 5", "1 5"},
+                    FieldCase{"separator", "1;5", "\"1;5\""}, FieldCase{"quote", "a\"b", "\"a\"\"b\""},
+                    FieldCase{"only_quote", "\"", "\"\"\"\""}, FieldCase{"line_feed", "a\nb", "\"a\nb\""},
+                    FieldCase{"carriage_return", "a\rb", "\"a\rb\""},
+                    FieldCase{"crlf", "a\r\nb", "\"a\r\nb\""}, FieldCase{"leading_blank", " 1,5", "\" 1,5\""},
+                    FieldCase{"trailing_blank", "1,5 ", "\"1,5 \""}, FieldCase{"only_blank", " ", "\" \""},
+                    FieldCase{"leading_tab", "\t1", "\"\t1\""}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+// Records follow the rows from row 0, fields the columns, each record ends in CRLF.
+TEST(CsvWriting, OneRecordPerRowInOrder) {
+  CellGrid grid(3, 2);
+  grid.setCell(0, 0, "a");
+  grid.setCell(1, 0, "b");
+  grid.setCell(2, 0, "c");
+  grid.setCell(0, 1, "1");
+  grid.setCell(2, 1, "3;");
+  EXPECT_EQ(TableToCsv(grid), kBom + "a;b;c\r\n1;;\"3;\"\r\n");
+}
+
+// Whatever the cells hold, reading the written file gives every cell back.
+TEST(CsvRoundTrip, FullInputTableComesBackCellForCell) {
+  const std::vector<std::string> tricky = {"",   "1,25", " 3", "4 ",    "a;b",  "\"",  "x\r\ny",
+                                           "\n", "\r",   "Ёж", "  ;  ", "\"\"", "1.5", "-0,0000001"};
+  CellGrid source(6, 11);
+  for (int row = 0; row < 11; ++row) {
+    for (int column = 0; column < 6; ++column) {
+      source.setCell(column, row,
+                     tricky[static_cast<std::size_t>(row * 6 + column) % tricky.size()] +
+                         (row == 0 ? "заголовок" + std::to_string(column) : ""));
+    }
+  }
+  CellGrid target(6, 11);
+  for (int column = 0; column < 6; ++column) target.setCell(column, 0, source.cell(column, 0));
+  CsvToTable(TableToCsv(source), "t.csv", target);
+  EXPECT_EQ(Cells(target), Cells(source));
+}
+
+struct AcceptedCase {
+  const char* name;
+  std::string file;
+};
+void PrintTo(const AcceptedCase& c, std::ostream* os) { *os << c.name; }
+
+class CsvAccepted : public testing::TestWithParam<AcceptedCase> {};
+
+// The mark, the kind of line end and quoting of a plain field are free.
+TEST_P(CsvAccepted, FillsTheDataRows) {
+  CellGrid table = SmallTable();
+  CsvToTable(GetParam().file, "t.csv", table);
+  EXPECT_EQ(Cells(table), (std::vector<std::string>{"№", "h, мм", "1", "2,5", "2", "a;b"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, CsvAccepted,
+    testing::Values(AcceptedCase{"bom_crlf", kBom + "№;h, мм\r\n1;2,5\r\n2;\"a;b\"\r\n"},
+                    AcceptedCase{"no_bom_lf", "№;h, мм\n1;2,5\n2;\"a;b\"\n"},
+                    AcceptedCase{"mixed_line_ends", "№;h, мм\r\n1;2,5\n2;\"a;b\"\r\n"},
+                    AcceptedCase{"no_final_line_end", kBom + "№;h, мм\r\n1;2,5\r\n2;\"a;b\""},
+                    AcceptedCase{"plain_fields_quoted",
+                                 "\"№\";\"h, мм\"\r\n\"1\";\"2,5\"\r\n\"2\";\"a;b\"\r\n"}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+struct RejectedCase {
+  const char* name;
+  std::string file;
+  std::string where;  // the part of the message that locates the fault
+};
+void PrintTo(const RejectedCase& c, std::ostream* os) { *os << c.name; }
+
+class CsvRejected : public testing::TestWithParam<RejectedCase> {};
+
+// Anything but a table of ours is refused with the file and the line named,
+// and the table keeps every cell it had.
+TEST_P(CsvRejected, NamesFileAndLineAndLeavesTableAlone) {
+  CellGrid table = SmallTable();
+  const auto before = Cells(table);
+  try {
+    CsvToTable(GetParam().file, "/home/student/опыт.csv", table);
+    ADD_FAILURE() << "accepted";
+  } catch (const EFileError& error) {
+    const std::string message = error.what();
+    EXPECT_NE(message.find("«/home/student/опыт.csv»"), std::string::npos) << message;
+    EXPECT_NE(message.find(GetParam().where), std::string::npos) << message;
+  }
+  EXPECT_EQ(Cells(table), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, CsvRejected,
+    testing::Values(
+        RejectedCase{"empty_file", "", "записей в нём 0, а нужно 3"},
+        RejectedCase{"only_bom", kBom, "записей в нём 0"},
+        RejectedCase{"too_few_records", "№;h, мм\r\n1;2\r\n", "записей в нём 2"},
+        RejectedCase{"too_many_records", "№;h, мм\r\n1;2\r\n3;4\r\n5;6\r\n", "записей в нём 4"},
+        RejectedCase{"blank_line_at_end", "№;h, мм\r\n1;2\r\n3;4\r\n\r\n", "записей в нём 4"},
+        RejectedCase{"missing_field", "№;h, мм\r\n1\r\n3;4\r\n", "строка 2: полей в записи: 1"},
+        RejectedCase{"extra_field", "№;h, мм\r\n1;2\r\n3;4;\r\n", "строка 3: полей в записи: 3"},
+        RejectedCase{"other_header", "№;L1, мм\r\n1;2\r\n3;4\r\n", "строка 1: первая запись не совпадает"},
+        RejectedCase{"second_bom", kBom + kBom + "№;h, мм\r\n1;2\r\n3;4\r\n", "строка 1: первая запись"},
+        RejectedCase{"unclosed_quote", "№;h, мм\r\n1;\"2\r\n3;4\r\n", "строка 2: не закрыта кавычка"},
+        RejectedCase{"text_after_quote", "№;h, мм\r\n1;\"2\"x\r\n3;4\r\n",
+                     "строка 2: после закрывающей кавычки"},
+        RejectedCase{"bare_quote", "№;h, мм\r\n1;2\"\r\n3;4\r\n", "строка 2: кавычка внутри поля"},
+        RejectedCase{"unquoted_leading_blank", "№;h, мм\r\n1; 2\r\n3;4\r\n", "строка 2: поле с пробелом"},
+        RejectedCase{"lone_carriage_return", "№;h, мм\r\n1;2\r3;4\r\n", "строка 2: символ CR без LF"},
+        RejectedCase{"line_after_multiline_field", "№;h, мм\r\n1;\"a\nb\"\r\n3;4;5\r\n", "строка 4: полей"},
+        RejectedCase{"latin1_byte", "№;h, мм\r\n1;2\r\n3;\xE9\r\n", "строка 3: текст не в кодировке UTF-8"},
+        RejectedCase{"overlong_slash", "№;h, мм\r\n\xC0\xAF;2\r\n3;4\r\n", "строка 2: текст не в кодировке"},
+        RejectedCase{"surrogate", "№;h, мм\r\n\xED\xA0\x80;2\r\n3;4\r\n", "строка 2: текст не в кодировке"},
+        RejectedCase{"cut_sequence", "№;h, мм\r\n1;2\r\n3;\xD0", "строка 3: текст не в кодировке"},
+        RejectedCase{"beyond_unicode", "\xF4\x90\x80\x80", "строка 1: текст не в кодировке"}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+}  // namespace
