@@ -1,0 +1,40 @@
+#include "FileDialog.h"
+
+#include <QFileDialog>
+
+namespace {
+
+FileDialogRunner& Runner() {
+  static FileDialogRunner runner;
+  return runner;
+}
+
+std::optional<QString> RunSystemDialog(const FileDialog& request, QWidget* parent) {
+  QFileDialog dialog(parent);
+  dialog.setWindowModality(Qt::ApplicationModal);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setOption(QFileDialog::ReadOnly, false);
+  if (request.kind() == FileDialogKind::Save) {
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("csv"));
+    dialog.setNameFilters({QStringLiteral("Таблицы CSV (*.csv)"), QStringLiteral("Все файлы (*)")});
+  } else {
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  }
+  if (!request.fileName().isEmpty()) dialog.selectFile(request.fileName());
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  const QStringList chosen = dialog.selectedFiles();
+  if (chosen.isEmpty()) return std::nullopt;
+  return chosen.front();
+}
+
+}  // namespace
+
+bool FileDialog::Execute(QWidget* parent) {
+  const std::optional<QString> chosen = Runner() ? Runner()(*this, parent) : RunSystemDialog(*this, parent);
+  if (!chosen) return false;
+  fileName_ = *chosen;
+  return true;
+}
+
+void SetFileDialogRunner(FileDialogRunner runner) { Runner() = std::move(runner); }

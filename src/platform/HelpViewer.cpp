@@ -1,0 +1,80 @@
+#include "HelpViewer.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace {
+
+bool HasAnchor(const QTextDocument& document, const QString& anchor) {
+  for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+      if (it.fragment().charFormat().anchorNames().contains(anchor)) return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+// The installed layout is <prefix>/bin for the programs and
+// <prefix>/share/vagonetka for their data.
+QStringList HelpFolders(const QString& programFolder) {
+  return {QDir::cleanPath(programFolder + QStringLiteral("/../share/vagonetka")),
+          QDir::cleanPath(programFolder)};
+}
+
+QString FindHelpFile(const QString& name, const QString& programFolder) {
+  const QString bareName = QFileInfo(name).fileName();
+  if (bareName.isEmpty()) return {};
+  for (const QString& folder : HelpFolders(programFolder)) {
+    const QFileInfo candidate(folder + QLatin1Char('/') + bareName);
+    if (candidate.isFile() && candidate.isReadable()) return candidate.absoluteFilePath();
+  }
+  return {};
+}
+
+QString TopicAnchor(unsigned long context) { return QStringLiteral("context-%1").arg(context); }
+
+HelpViewer::HelpViewer() : message_(new QLabel(this)), browser_(new QTextBrowser(this)) {
+  setObjectName(QStringLiteral("HelpViewer"));
+  setWindowTitle(QStringLiteral("Справка"));
+  resize(720, 600);
+  message_->setWordWrap(true);
+  message_->setVisible(false);
+  browser_->setOpenExternalLinks(false);
+  browser_->setOpenLinks(true);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(message_);
+  layout->addWidget(browser_);
+}
+
+void HelpViewer::ShowTopic(const QString& path, const QString& requestedName, unsigned long context) {
+  const auto tell = [this](const QString& text) {
+    message_->setText(text);
+    message_->setVisible(true);
+  };
+  message_->clear();
+  message_->setVisible(false);
+  if (path.isEmpty()) {
+    browser_->clear();
+    tell(QStringLiteral(
+             "Файл справки «%1» не найден. Он должен лежать в папке программы или в её папке данных.")
+             .arg(requestedName));
+    return;
+  }
+  browser_->setSource(QUrl::fromLocalFile(path), QTextDocument::HtmlResource);
+  const QString anchor = TopicAnchor(context);
+  if (!HasAnchor(*browser_->document(), anchor)) {
+    tell(QStringLiteral("В файле справки «%1» нет раздела с номером %2.").arg(requestedName).arg(context));
+    return;
+  }
+  browser_->scrollToAnchor(anchor);
+}
+
+QString HelpViewer::message() const { return message_->text(); }

@@ -1,0 +1,35 @@
+// Asking the help viewer for a topic. The viewer is a program of its own
+// (vagonetka-help, installed beside this one) started as a separate process
+// with an argument list; what it shows when the file or topic is missing is
+// its own affair, and the caller ignores the result.
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+enum class HelpCommand { Context };  // show the topic with the given context number
+constexpr HelpCommand HELP_CONTEXT = HelpCommand::Context;
+
+inline const QString kHelpFileName = QStringLiteral("help.hlp");
+inline const QString kHelpViewerProgram = QStringLiteral("vagonetka-help");
+
+// `window` is the requesting window; `helpFile` a name without a folder,
+// which the viewer looks up in the program's own folders.
+bool WinHelp(QWidget* window, const QString& helpFile, HelpCommand command, unsigned long data);
+
+struct HelpRequest {
+  QWidget* window;
+  QString helpFile;
+  HelpCommand command;
+  unsigned long data;
+};
+
+// The viewer's command line for a request: ["--context", "<n>", "--", "<file>"].
+QStringList HelpViewerArguments(const HelpRequest& request);
+
+// Stands in for starting the viewer; returns whether it started. An empty
+// launcher brings the real one back.
+using HelpLauncher = std::function<bool(const HelpRequest& request)>;
+void SetHelpLauncher(HelpLauncher launcher);
