@@ -1,8 +1,151 @@
 #include "Unit1.h"
 
+#include <QAction>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPalette>
+#include <QPushButton>
+
+#include "BitButton.h"
+#include "DefaultButton.h"
+#include "Fonts.h"
+#include "HandlerGuard.h"
+#include "ProgramEnd.h"
+#include "StockPictures.h"
+#include "SymbolPictures.h"
+#include "TStringGrid.h"
+#include "TrialRows.h"
+#include "Unit3.h"
+#include "WindowOps.h"
+
 TForm1* Form1 = nullptr;
+
+namespace {
+constexpr QPoint kDesignedPosition(198, 171);
+constexpr QSize kClientSize(635, 373);  // below the menu bar
+}  // namespace
 
 TForm1::TForm1() {
   setObjectName("Form1");
   setWindowTitle(QStringLiteral("Исследование сопротивления движения вагонетки"));
+  // A fixed dialog frame: a title bar with the close box only, no resizing.
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  setFont(WindowFont());
+
+  buildMenu();
+  auto* client = new QWidget(this);
+  client->setObjectName("ClientArea");
+  client->setFixedSize(kClientSize);
+  setCentralWidget(client);
+  buildContent(client);
+
+  setFixedSize(kClientSize.width(), kClientSize.height() + menuBar()->sizeHint().height());
+  move(kDesignedPosition);
+  FormCreate();
+}
+
+void TForm1::buildMenu() {
+  QMenuBar* bar = menuBar();
+  bar->setObjectName("MainMenu1");
+  const auto addItem = [this](QMenu* menu, const char* name, const QString& caption,
+                              void (TForm1::*handler)()) {
+    QAction* action = menu->addAction(caption);
+    action->setObjectName(name);
+    ConnectHandler(action, &QAction::triggered, this, handler);
+    return action;
+  };
+  N1 = bar->addMenu(QStringLiteral("Файл"));
+  N1->setObjectName("N1");
+  N2 = addItem(N1, "N2", QStringLiteral("Открыть..."), &TForm1::N2Click);
+  N3 = addItem(N1, "N3", QStringLiteral("Сохранить..."), &TForm1::N3Click);
+  N4 = addItem(N1, "N4", QStringLiteral("Печатать..."), &TForm1::N4Click);
+  N5 = addItem(N1, "N5", QStringLiteral("Выход"), &TForm1::N5Click);
+  N6 = bar->addMenu(QStringLiteral("Справка"));
+  N6->setObjectName("N6");
+  N7 = addItem(N6, "N7", QStringLiteral("Вызов справки"), &TForm1::N7Click);
+  N8 = addItem(N6, "N8", QStringLiteral("О программе"), &TForm1::N8Click);
+}
+
+void TForm1::buildContent(QWidget* client) {
+  GroupBox1 = new QGroupBox(QStringLiteral("Исходные данные"), client);
+  GroupBox1->setObjectName("GroupBox1");
+  GroupBox1->setGeometry(0, 0, 617, 361);
+  GroupBox1->setFont(CaptionFont());
+  QPalette captionColour = GroupBox1->palette();
+  captionColour.setColor(QPalette::WindowText, Qt::blue);
+  GroupBox1->setPalette(captionColour);
+
+  StringGrid1 = new TStringGrid(6, kTrialCount + 1, TStringGrid::Editing::Editable, GroupBox1);
+  StringGrid1->setObjectName("StringGrid1");
+  StringGrid1->setGeometry(12, 20, 573, 285);
+  StringGrid1->setFont(DesignedFont(kSerifFace, 16));
+  QPalette black = StringGrid1->palette();
+  black.setColor(QPalette::Text, Qt::black);
+  black.setColor(QPalette::WindowText, Qt::black);
+  StringGrid1->setPalette(black);
+  StringGrid1->setFixedFirstRow(true);
+  StringGrid1->setColumnWidths({144, 78, 78, 81, 80, 83});
+  StringGrid1->setUniformRowHeight(23);
+
+  BitBtn6 = CreateBitBtn(GroupBox1, "BitBtn6", QStringLiteral("Рассчитать"), DoubleCheckMarkPicture(),
+                         {290, 314, 129, 33});
+  // Over the header cells of columns 4 and 5: the table's cells start 2 px
+  // inside its border at (14, 22); column 4 after four columns and their lines.
+  BitBtn1 = CreatePictureButton(GroupBox1, "BitBtn1", SubscriptXiPicture(), {399, 22, 82, 24});
+  BitBtn2 = CreatePictureButton(GroupBox1, "BitBtn2", MeanXPicture(), {480, 22, 83, 24});
+
+  BitBtn8 = CreateBitBtn(client, "BitBtn8", QStringLiteral("Выход"), CheckMarkPicture(), {459, 314, 129, 33});
+  BitBtn9 = CreateBitBtn(client, "BitBtn9", QStringLiteral("Обработка результатов"), WalkingFigurePicture(),
+                         {14, 314, 225, 33});
+
+  ConnectHandler(BitBtn6, &QPushButton::clicked, this, &TForm1::BitBtn6Click);
+  ConnectHandler(BitBtn8, &QPushButton::clicked, this, &TForm1::BitBtn8Click);
+  ConnectHandler(BitBtn9, &QPushButton::clicked, this, &TForm1::BitBtn9Click);
+
+  setTabOrder(StringGrid1, BitBtn6);
+  setTabOrder(BitBtn6, BitBtn1);
+  setTabOrder(BitBtn1, BitBtn2);
+  setTabOrder(BitBtn2, BitBtn8);
+  setTabOrder(BitBtn8, BitBtn9);
+  StringGrid1->setFocus();
+
+  InstallDefaultButton(this, BitBtn8);
+}
+
+void TForm1::FormCreate() {
+  StringGrid1->setCell(0, 0, QStringLiteral("Количество опытов"));
+  StringGrid1->setCell(1, 0, QStringLiteral("      h"));
+  StringGrid1->setCell(2, 0, QStringLiteral("      L1"));
+  StringGrid1->setCell(3, 0, QStringLiteral("       L2"));
+  for (int trial = 1; trial <= kTrialCount; ++trial)
+    StringGrid1->setCell(0, trial, QString::fromStdString(TrialLabel(trial)));
+}
+
+void TForm1::BitBtn6Click() {}
+
+void TForm1::BitBtn8Click() { close(); }
+
+void TForm1::BitBtn9Click() {
+  ShowWindow(Form3);
+  hide();
+}
+
+void TForm1::N2Click() {}
+
+void TForm1::N3Click() {}
+
+void TForm1::N4Click() {}
+
+void TForm1::N5Click() { close(); }
+
+void TForm1::N7Click() {}
+
+void TForm1::N8Click() {}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+  // The main window: its closing ends the program, whatever the other windows show.
+  event->accept();
+  EndProgram();
 }

@@ -5,7 +5,7 @@
 
 class TAbout : public QWidget {
   Q_OBJECT
-public:
+ public:
   TAbout();
 };
 

@@ -5,7 +5,7 @@
 
 class TForm4 : public QWidget {
   Q_OBJECT
-public:
+ public:
   TForm4();
 };
 

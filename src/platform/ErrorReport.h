@@ -1,0 +1,26 @@
+// The one place where errors are shown to the user: every exception that
+// leaves an event handler ends here, in a message box with the program title
+// as caption and the stop icon, and the program then goes on.
+#pragma once
+
+#include <QString>
+#include <exception>
+
+// Cancels a mouse capture in progress, then shows the error's message once
+// the current event is done (a queued call, so no exception is still in
+// flight and no handler's frames are on the stack when the box runs its loop).
+// Without an application object the box is shown at once.
+void ReportError(std::exception_ptr error);
+
+// The message as the report shows it: a "." is appended when the message is
+// not empty and its last character's code is above that of ".".
+//   ErrorReportText("Floating point overflow") -> "Floating point overflow."
+//   ErrorReportText("Done.")                   -> "Done."
+//   ErrorReportText("(x)")                     -> "(x)"    (")" is below ".")
+QString ErrorReportText(const QString& message);
+
+// The executable's file name without its folder, cut at its first ".", every
+// letter after the first in lower case: "/opt/lab.work.exe" -> "lab",
+// "PROJECT1.EXE" -> "Project1". Read once; this program's is "vagonetka".
+QString ProgramTitle();
+QString ProgramTitleFromPath(const QString& executablePath);

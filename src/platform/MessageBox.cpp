@@ -1,0 +1,46 @@
+#include "MessageBox.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPointer>
+#include <QWidget>
+#include <utility>
+
+namespace {
+
+MessageBoxHandler& CurrentHandler() {
+  static MessageBoxHandler handler;
+  return handler;
+}
+
+void ShowRealMessageBox(const QString& caption, const QString& text, MessageIcon icon) {
+  const QPointer<QWidget> activeWindow = QApplication::activeWindow();
+  const QPointer<QWidget> focusWidget = activeWindow ? activeWindow->focusWidget() : nullptr;
+
+  // Without a parent the box is centred on the screen and, being modal to the
+  // application, keeps every window of the program from taking input.
+  QMessageBox box(icon == MessageIcon::Stop ? QMessageBox::Critical : QMessageBox::NoIcon, caption, text,
+                  QMessageBox::Ok);
+  box.setWindowModality(Qt::ApplicationModal);
+  box.setEscapeButton(QMessageBox::Ok);
+  box.exec();
+
+  if (activeWindow && activeWindow->isVisible()) {
+    activeWindow->activateWindow();
+    if (focusWidget) focusWidget->setFocus();
+  }
+}
+
+}  // namespace
+
+void ShowMessageBox(const QString& caption, const QString& text, MessageIcon icon) {
+  if (const MessageBoxHandler& handler = CurrentHandler()) {
+    handler(caption, text, icon);
+    return;
+  }
+  ShowRealMessageBox(caption, text, icon);
+}
+
+MessageBoxHandler SetMessageBoxHandler(MessageBoxHandler handler) {
+  return std::exchange(CurrentHandler(), std::move(handler));
+}

@@ -1,0 +1,19 @@
+// The two faces the windows are designed in, and the installed faces that
+// stand in for them. Every control names the designed face and a pixel size.
+#pragma once
+
+#include <QFont>
+
+inline constexpr char kSansSerifFace[] = "MS Sans Serif";
+inline constexpr char kSerifFace[] = "Times New Roman";
+
+// Maps the designed faces to installed metric-compatible ones; call once
+// before the first window is built (idempotent).
+void InstallFontSubstitutes();
+
+QFont DesignedFont(const char* face, int pixelSize, bool bold = false, bool italic = false);
+
+// "MS Sans Serif" 11 px (8 pt at 96 dpi): every window's own font.
+QFont WindowFont();
+// "MS Sans Serif" 13 px (10 pt) bold italic: button and group captions.
+QFont CaptionFont();

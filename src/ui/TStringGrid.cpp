@@ -1,0 +1,144 @@
+#include "TStringGrid.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPalette>
+#include <QStyledItemDelegate>
+
+namespace {
+
+constexpr int kGridLineWidth = 1;  // drawn inside the last pixel of each row and column
+constexpr int kBorderWidth = 2;    // the sunken border around the cells
+
+// Hands every change of the open editor to the cell at once, so a value still
+// being typed is the cell's text; Tab leaves the table instead of moving to
+// the next cell.
+class LiveCellDelegate final : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+  QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                        const QModelIndex& index) const override {
+    QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+    if (auto* line = qobject_cast<QLineEdit*>(editor)) {
+      connect(line, &QLineEdit::textChanged, this,
+              [this, line] { Q_EMIT const_cast<LiveCellDelegate*>(this)->commitData(line); });
+    }
+    return editor;
+  }
+
+  bool eventFilter(QObject* object, QEvent* event) override {
+    if (event->type() == QEvent::KeyPress) {
+      const int key = static_cast<QKeyEvent*>(event)->key();
+      if (key == Qt::Key_Tab || key == Qt::Key_Backtab)
+        return false;  // the editor's own focus chain moves on
+    }
+    return QStyledItemDelegate::eventFilter(object, event);
+  }
+};
+
+}  // namespace
+
+TStringGrid::TStringGrid(int columns, int rows, Editing editing, QWidget* parent)
+    : QTableWidget(rows, columns, parent), editing_(editing) {
+  horizontalHeader()->hide();
+  verticalHeader()->hide();
+  for (QHeaderView* header : {horizontalHeader(), verticalHeader()}) {
+    header->setMinimumSectionSize(0);
+    header->setSectionResizeMode(QHeaderView::Fixed);
+  }
+  setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  setLineWidth(kBorderWidth);
+  setShowGrid(true);
+  setWordWrap(false);
+  setTabKeyNavigation(false);
+  setSelectionMode(QAbstractItemView::ContiguousSelection);
+  setSelectionBehavior(QAbstractItemView::SelectItems);
+  setEditTriggers(isEditable() ? QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed
+                               : QAbstractItemView::NoEditTriggers);
+  setItemDelegate(new LiveCellDelegate(this));
+  setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+  setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+  for (int row = 0; row < rows; ++row)
+    for (int col = 0; col < columns; ++col) setItem(row, col, new QTableWidgetItem);
+  applyCellFlags();
+}
+
+QString TStringGrid::cell(int col, int row) const {
+  const QTableWidgetItem* cellItem = item(row, col);
+  return cellItem ? cellItem->text() : QString();
+}
+
+void TStringGrid::setCell(int col, int row, const QString& text) { itemAt(col, row)->setText(text); }
+
+QTableWidgetItem* TStringGrid::itemAt(int col, int row) {
+  Q_ASSERT(col >= 0 && col < columnCount() && row >= 0 && row < rowCount());
+  return item(row, col);
+}
+
+void TStringGrid::setFixedFirstRow(bool fixed) {
+  fixedFirstRow_ = fixed;
+  applyCellFlags();
+}
+
+void TStringGrid::setFixedFirstColumn(bool fixed) {
+  fixedFirstColumn_ = fixed;
+  applyCellFlags();
+}
+
+bool TStringGrid::isFixedCell(int col, int row) const {
+  return (fixedFirstRow_ && row == 0) || (fixedFirstColumn_ && col == 0);
+}
+
+void TStringGrid::applyCellFlags() {
+  const QBrush faceColour = palette().brush(QPalette::Button);
+  const QBrush textColour = palette().brush(QPalette::Text);
+  for (int row = 0; row < rowCount(); ++row) {
+    for (int col = 0; col < columnCount(); ++col) {
+      QTableWidgetItem* cellItem = itemAt(col, row);
+      // A fixed cell is not enabled: the cursor, the mouse and the selection
+      // pass it by. Its text is painted in the normal colour all the same.
+      Qt::ItemFlags flags = Qt::NoItemFlags;
+      if (!isFixedCell(col, row)) {
+        flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+        if (isEditable()) flags |= Qt::ItemIsEditable;
+      }
+      cellItem->setFlags(flags);
+      cellItem->setForeground(textColour);
+      cellItem->setBackground(isFixedCell(col, row) ? faceColour : QBrush());
+    }
+  }
+  for (int row = 0; row < rowCount(); ++row) {
+    for (int col = 0; col < columnCount(); ++col) {
+      if (!isFixedCell(col, row)) {
+        setCurrentCell(row, col, QItemSelectionModel::ClearAndSelect);
+        return;
+      }
+    }
+  }
+}
+
+void TStringGrid::setColumnWidths(const std::vector<int>& widths) {
+  for (int col = 0; col < columnCount() && col < static_cast<int>(widths.size()); ++col)
+    setColumnWidth(col, widths[static_cast<std::size_t>(col)] + kGridLineWidth);
+}
+
+void TStringGrid::setRowHeights(const std::vector<int>& heights) {
+  for (int row = 0; row < rowCount() && row < static_cast<int>(heights.size()); ++row)
+    setRowHeight(row, heights[static_cast<std::size_t>(row)] + kGridLineWidth);
+}
+
+void TStringGrid::setUniformRowHeight(int height) { setRowHeights(std::vector<int>(rowCount(), height)); }
+
+void TStringGrid::keyPressEvent(QKeyEvent* event) {
+  const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  if (enter && isEditable()) {
+    // The editor being open, Enter went to it and closed it; here it opens one.
+    if (state() != QAbstractItemView::EditingState && currentIndex().isValid()) edit(currentIndex());
+    event->accept();
+    return;
+  }
+  QTableWidget::keyPressEvent(event);
+}

@@ -1,0 +1,47 @@
+// The cell table widget: a grid of text cells addressed (column, row), with
+// an optional fixed first row and first column drawn in the face colour that
+// take neither selection nor editing. Column widths and row heights are those
+// of the cells; the 1 px grid line after each cell comes on top.
+//
+// An editable grid edits a cell in place: typing or F2 opens the editor,
+// Enter opens and closes it (so Enter never reaches a button), the arrow keys
+// move from cell to cell, Tab moves the focus on to the next control, and the
+// cell's text follows the editor with every keystroke. A read-only grid lets
+// Enter go to its window.
+#pragma once
+
+#include <QString>
+#include <QTableWidget>
+#include <vector>
+
+class TStringGrid : public QTableWidget {
+  Q_OBJECT
+ public:
+  enum class Editing { ReadOnly, Editable };
+
+  TStringGrid(int columns, int rows, Editing editing, QWidget* parent = nullptr);
+
+  QString cell(int col, int row) const;
+  void setCell(int col, int row, const QString& text);
+
+  void setFixedFirstRow(bool fixed);
+  void setFixedFirstColumn(bool fixed);
+  bool isFixedCell(int col, int row) const;
+  bool isEditable() const { return editing_ == Editing::Editable; }
+  bool isEditing() const { return state() == QAbstractItemView::EditingState; }
+
+  void setColumnWidths(const std::vector<int>& widths);
+  void setRowHeights(const std::vector<int>& heights);
+  void setUniformRowHeight(int height);
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  QTableWidgetItem* itemAt(int col, int row);
+  void applyCellFlags();
+
+  Editing editing_;
+  bool fixedFirstRow_ = false;
+  bool fixedFirstColumn_ = false;
+};

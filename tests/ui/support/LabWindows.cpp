@@ -1,0 +1,58 @@
+#include "LabWindows.h"
+
+#include <QApplication>
+#include <QTest>
+
+#include "Fonts.h"
+#include "TStringGrid.h"
+#include "Unit1.h"
+#include "Unit2.h"
+#include "Unit3.h"
+#include "Unit4.h"
+
+MessageBoxRecorder::MessageBoxRecorder()
+    : previous_(SetMessageBoxHandler([this](const QString& caption, const QString& text, MessageIcon icon) {
+        boxes_.push_back({caption, text, icon});
+      })) {}
+
+MessageBoxRecorder::~MessageBoxRecorder() { SetMessageBoxHandler(previous_); }
+
+EndProgramRecorder::EndProgramRecorder() : previous_(SetEndProgramHandler([this] { ++count_; })) {}
+
+EndProgramRecorder::~EndProgramRecorder() { SetEndProgramHandler(previous_); }
+
+LabWindows::LabWindows() {
+  InstallFontSubstitutes();
+  Form1 = new TForm1;
+  Form1->show();
+  About = new TAbout;
+  Form3 = new TForm3;
+  Form4 = new TForm4;
+  Form1->activateWindow();
+  if (!QTest::qWaitForWindowActive(Form1)) qWarning("the input window did not become active");
+}
+
+LabWindows::~LabWindows() {
+  delete Form4;
+  delete Form3;
+  delete About;
+  delete Form1;
+  Form4 = nullptr;
+  Form3 = nullptr;
+  About = nullptr;
+  Form1 = nullptr;
+}
+
+void TypeIntoCell(TStringGrid* grid, int col, int row, const QString& text) {
+  grid->setFocus();
+  grid->setCurrentCell(row, col);
+  for (const QChar character : text) {
+    QWidget* target = grid->isEditing() ? QApplication::focusWidget() : grid;
+    const char latin = character.toLatin1();
+    const auto key =
+        latin >= ' ' && latin <= '~' ? Qt::Key(QChar(latin).toUpper().unicode()) : Qt::Key_unknown;
+    QTest::sendKeyEvent(QTest::Click, target, key, QString(character), Qt::NoModifier);
+  }
+}
+
+void PressEnterOnFocus() { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); }

@@ -1,0 +1,165 @@
+// The error report: its text rule, its caption, and that every way an
+// exception leaves a handler (the guard at a control's signal, the
+// application's last net) ends in one report while the program goes on.
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <stdexcept>
+
+#include "ErrorReport.h"
+#include "Errors.h"
+#include "HandlerGuard.h"
+#include "LabApplication.h"
+#include "LabWindows.h"
+
+namespace {
+
+class Thrower : public QObject {
+ public:
+  bool event(QEvent* event) override {
+    if (event->type() == QEvent::User) throw EZeroDivide();
+    return QObject::event(event);
+  }
+};
+
+struct ThrowingHandler : QObject {
+  int runs = 0;
+  void Click() {
+    ++runs;
+    throw EConvertError("1.5");
+  }
+};
+
+}  // namespace
+
+class TestErrorReport : public QObject {
+  Q_OBJECT
+ private Q_SLOTS:
+  void appendsFullStopByLastCharacter_data();
+  void appendsFullStopByLastCharacter();
+  void programTitleFromExecutableName_data();
+  void programTitleFromExecutableName();
+  void programTitleIsThisExecutablesName();
+  void reportShowsStopBoxWithTitleAfterTheHandler();
+  void guardedSignalReportsAndProgramGoesOn();
+  void applicationNetCatchesWhatNoGuardCaught();
+  void reportCancelsMouseCapture();
+  void directCallLetsTheExceptionOut();
+};
+
+void TestErrorReport::appendsFullStopByLastCharacter_data() {
+  QTest::addColumn<QString>("message");
+  QTest::addColumn<QString>("shown");
+  // Letters and every code above "." get one; ".", blank, "!", ")" and other low codes do not.
+  QTest::newRow("ends in letter") << "Floating point division by zero"
+                                  << "Floating point division by zero.";
+  QTest::newRow("ends in apostrophe") << "'' is not a valid floating point value"
+                                      << "'' is not a valid floating point value.";
+  QTest::newRow("ends in full stop") << "Done."
+                                     << "Done.";
+  QTest::newRow("ends in blank") << "Done "
+                                 << "Done ";
+  QTest::newRow("ends in exclamation") << "Done!"
+                                       << "Done!";
+  QTest::newRow("ends in parenthesis") << "(x)"
+                                       << "(x)";
+  QTest::newRow("ends in slash, code 47") << "a/"
+                                          << "a/.";
+  QTest::newRow("ends in hyphen, code 45") << "a-"
+                                           << "a-";
+  QTest::newRow("ends in digit") << "code 7"
+                                 << "code 7.";
+  QTest::newRow("ends in Cyrillic") << "Ошибка"
+                                    << "Ошибка.";
+  QTest::newRow("empty") << ""
+                         << "";
+}
+
+void TestErrorReport::appendsFullStopByLastCharacter() {
+  QFETCH(QString, message);
+  QFETCH(QString, shown);
+  QCOMPARE(ErrorReportText(message), shown);
+}
+
+void TestErrorReport::programTitleFromExecutableName_data() {
+  QTest::addColumn<QString>("path");
+  QTest::addColumn<QString>("title");
+  QTest::newRow("cut at first dot") << "/opt/lab/lab.work.exe"
+                                    << "lab";
+  QTest::newRow("rest lower case, first kept") << "PROJECT1.EXE"
+                                               << "Project1";
+  QTest::newRow("first letter lower stays") << "/usr/bin/vagonetka"
+                                            << "vagonetka";
+  QTest::newRow("dots in folder ignored") << "/a.b/Tool"
+                                          << "Tool";
+  QTest::newRow("Cyrillic lowered") << "/x/ПРОГРАММА.exe"
+                                    << "Программа";
+}
+
+void TestErrorReport::programTitleFromExecutableName() {
+  QFETCH(QString, path);
+  QFETCH(QString, title);
+  QCOMPARE(ProgramTitleFromPath(path), title);
+}
+
+void TestErrorReport::programTitleIsThisExecutablesName() {
+  QCOMPARE(ProgramTitle(), QString("tst_errorreport"));
+}
+
+void TestErrorReport::reportShowsStopBoxWithTitleAfterTheHandler() {
+  MessageBoxRecorder recorder;
+  RunGuarded([] { throw EOverflow(); });
+  QVERIFY(recorder.boxes().empty());  // queued: shown once the handler's frames are gone
+  QTRY_COMPARE(recorder.boxes().size(), std::size_t(1));
+  const RecordedBox& box = recorder.boxes().front();
+  QCOMPARE(box.caption, ProgramTitle());
+  QCOMPARE(box.text, QString("Floating point overflow."));
+  QCOMPARE(box.icon, MessageIcon::Stop);
+}
+
+void TestErrorReport::guardedSignalReportsAndProgramGoesOn() {
+  MessageBoxRecorder recorder;
+  QPushButton button;
+  ThrowingHandler handler;
+  ConnectHandler(&button, &QPushButton::clicked, &handler, &ThrowingHandler::Click);
+  button.click();
+  button.click();
+  QTRY_COMPARE(recorder.boxes().size(), std::size_t(2));
+  QCOMPARE(handler.runs, 2);
+  QCOMPARE(recorder.boxes()[1].text, QString("'1.5' is not a valid floating point value."));
+  QVERIFY(!button.isDown());
+}
+
+void TestErrorReport::applicationNetCatchesWhatNoGuardCaught() {
+  MessageBoxRecorder recorder;
+  Thrower thrower;
+  QEvent event(QEvent::User);
+  QCoreApplication::sendEvent(&thrower, &event);
+  QTRY_COMPARE(recorder.boxes().size(), std::size_t(1));
+  QCOMPARE(recorder.boxes().front().text, QString("Floating point division by zero."));
+}
+
+void TestErrorReport::reportCancelsMouseCapture() {
+  MessageBoxRecorder recorder;
+  QWidget widget;
+  widget.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&widget));
+  widget.grabMouse();
+  QCOMPARE(QWidget::mouseGrabber(), &widget);
+  RunGuarded([] { throw EInvalidOp(); });
+  QCOMPARE(QWidget::mouseGrabber(), nullptr);
+  QTRY_COMPARE(recorder.boxes().size(), std::size_t(1));
+}
+
+void TestErrorReport::directCallLetsTheExceptionOut() {
+  ThrowingHandler handler;
+  QVERIFY_THROWS_EXCEPTION(EConvertError, handler.Click());
+}
+
+int main(int argc, char** argv) {
+  LabApplication application(argc, argv);
+  TestErrorReport test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_errorreport.moc"

@@ -1,0 +1,214 @@
+// The four windows after start-up, the way between the two working windows,
+// and the closing rule for every way of closing them.
+#include <QAction>
+#include <QCloseEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+#include <QWindow>
+
+#include "LabWindows.h"
+#include "TStringGrid.h"
+#include "Unit1.h"
+#include "Unit2.h"
+#include "Unit3.h"
+#include "Unit4.h"
+
+namespace {
+
+// What the window manager does for the close box and Alt+F4.
+void PressCloseBox(QWidget* window) {
+  QCloseEvent event;
+  QCoreApplication::sendEvent(window->windowHandle(), &event);
+}
+
+QStringList ItemCaptions(const QList<QAction*>& actions) {
+  QStringList captions;
+  for (const QAction* action : actions) {
+    const QString name = action->menu() ? action->menu()->objectName() : action->objectName();
+    captions << name + "=" + action->text();
+  }
+  return captions;
+}
+
+void GoToResults() { QTest::mouseClick(Form1->BitBtn9, Qt::LeftButton); }
+
+enum class Way { Button, MenuItem, CloseBox };
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Way)
+
+class TestWindows : public QObject {
+  Q_OBJECT
+ private Q_SLOTS:
+  void startsWithOnlyTheInputWindowShown();
+  void windowFrames();
+  void menuBarsAsDesigned();
+  void inputTableAfterStartUp();
+  void navigationKeepsEveryWindowsState();
+  void closingTheInputWindowEndsTheProgram_data();
+  void closingTheInputWindowEndsTheProgram();
+  void closingTheResultsWindowBringsTheInputWindowBack_data();
+  void closingTheResultsWindowBringsTheInputWindowBack();
+};
+
+void TestWindows::startsWithOnlyTheInputWindowShown() {
+  LabWindows windows;
+  QVERIFY(Form1->isVisible());
+  QVERIFY(!About->isVisible());
+  QVERIFY(!Form3->isVisible());
+  QVERIFY(!Form4->isVisible());
+  QCOMPARE(Form1->windowTitle(), QString("Исследование сопротивления движения вагонетки"));
+  QCOMPARE(Form3->windowTitle(), QString("Обработка результатов"));
+  QCOMPARE(QApplication::focusWidget(), Form1->StringGrid1);
+}
+
+void TestWindows::windowFrames() {
+  LabWindows windows;
+  // The input window: a client area of 635 x 373 below the menu bar, fixed.
+  QCOMPARE(Form1->centralWidget()->size(), QSize(635, 373));
+  QCOMPARE(Form1->centralWidget()->y(), Form1->menuBar()->height());
+  QCOMPARE(Form1->minimumSize(), Form1->maximumSize());
+  QCOMPARE(Form1->pos(), QPoint(198, 171));
+  const Qt::WindowFlags flags = Form1->windowFlags();
+  QVERIFY(flags & Qt::WindowCloseButtonHint);
+  QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+  // The results window: resizable, scrolling over 553 x 454 when smaller.
+  QCOMPARE(Form3->pos(), QPoint(415, 336));
+  QVERIFY(Form3->minimumSize() != Form3->maximumSize());
+  QVERIFY(Form3->windowFlags() & Qt::WindowMaximizeButtonHint);
+  Form3->show();
+  Form3->resize(500, 300);
+  QTRY_VERIFY(Form3->ScrollBox->horizontalScrollBar()->isVisible());
+  QCOMPARE(Form3->ScrollBox->horizontalScrollBar()->maximum(), 553 - Form3->ScrollBox->viewport()->width());
+  Form3->resize(760, 600);
+  QTRY_VERIFY(!Form3->ScrollBox->verticalScrollBar()->isVisible());
+  QVERIFY(!Form3->ScrollBox->horizontalScrollBar()->isVisible());
+}
+
+void TestWindows::menuBarsAsDesigned() {
+  LabWindows windows;
+  QCOMPARE(ItemCaptions(Form1->menuBar()->actions()), (QStringList{"N1=Файл", "N6=Справка"}));
+  QCOMPARE(ItemCaptions(Form1->N1->actions()),
+           (QStringList{"N2=Открыть...", "N3=Сохранить...", "N4=Печатать...", "N5=Выход"}));
+  QCOMPARE(ItemCaptions(Form1->N6->actions()), (QStringList{"N7=Вызов справки", "N8=О программе"}));
+  QCOMPARE(ItemCaptions(Form3->menuBar()->actions()),
+           (QStringList{"N1=Файл", "N6=Справка", "N9=Таблица Стьюдента"}));
+  QCOMPARE(ItemCaptions(Form3->N1->actions()),
+           (QStringList{"N2=Открыть", "N3=Сохранить", "N4=Печатать", "N5=Выход"}));
+  QCOMPARE(ItemCaptions(Form3->N6->actions()), (QStringList{"N7=Вызов справки", "N8=О пргограмме"}));
+  QVERIFY(Form3->N9->menu() == nullptr);
+  // No item has a shortcut key or an access letter.
+  for (QWidget* window : {static_cast<QWidget*>(Form1), static_cast<QWidget*>(Form3)}) {
+    for (const QAction* action : window->findChildren<QAction*>()) {
+      QVERIFY2(action->shortcut().isEmpty(), qPrintable(action->text()));
+      QVERIFY2(!action->text().contains('&'), qPrintable(action->text()));
+    }
+  }
+}
+
+void TestWindows::inputTableAfterStartUp() {
+  LabWindows windows;
+  TStringGrid* grid = Form1->StringGrid1;
+  QCOMPARE(grid->columnCount(), 6);
+  QCOMPARE(grid->rowCount(), 11);
+  const QStringList header{"Количество опытов", "      h", "      L1", "       L2", "", ""};
+  for (int col = 0; col < 6; ++col) QCOMPARE(grid->cell(col, 0), header[col]);
+  QCOMPARE(grid->cell(0, 1), QString("            1"));
+  QCOMPARE(grid->cell(0, 10), QString("            10"));
+  for (int row = 1; row <= 10; ++row) {
+    QCOMPARE(grid->cell(0, row), QString(12, ' ') + QString::number(row));
+    for (int col = 1; col < 6; ++col) QVERIFY(grid->cell(col, row).isEmpty());
+  }
+}
+
+void TestWindows::navigationKeepsEveryWindowsState() {
+  LabWindows windows;
+  Form1->StringGrid1->setCell(1, 3, "0,12");
+  GoToResults();
+  QVERIFY(Form3->isVisible());
+  QVERIFY(!Form1->isVisible());
+  QVERIFY(QTest::qWaitForWindowActive(Form3));
+  Form3->resize(600, 480);
+  QTest::mouseClick(Form3->BitBtn8, Qt::LeftButton);
+  QVERIFY(Form1->isVisible());
+  QVERIFY(!Form3->isVisible());
+  QCOMPARE(Form1->StringGrid1->cell(1, 3), QString("0,12"));
+  GoToResults();
+  QCOMPARE(Form3->size(), QSize(600, 480));
+  QCOMPARE(windows.ends.count(), 0);
+}
+
+void TestWindows::closingTheInputWindowEndsTheProgram_data() {
+  QTest::addColumn<Way>("way");
+  QTest::addColumn<bool>("othersOpen");
+  QTest::newRow("button Выход") << Way::Button << false;
+  QTest::newRow("menu item Выход") << Way::MenuItem << false;
+  QTest::newRow("close box") << Way::CloseBox << false;
+  QTest::newRow("button Выход, About and Student open") << Way::Button << true;
+  QTest::newRow("close box, About and Student open") << Way::CloseBox << true;
+}
+
+void TestWindows::closingTheInputWindowEndsTheProgram() {
+  QFETCH(Way, way);
+  QFETCH(bool, othersOpen);
+  LabWindows windows;
+  if (othersOpen) {
+    About->show();
+    Form4->show();
+    Form1->activateWindow();
+  }
+  switch (way) {
+    case Way::Button:
+      QTest::mouseClick(Form1->BitBtn8, Qt::LeftButton);
+      break;
+    case Way::MenuItem:
+      Form1->N5->trigger();
+      break;
+    case Way::CloseBox:
+      PressCloseBox(Form1);
+      break;
+  }
+  QCOMPARE(windows.ends.count(), 1);
+  QVERIFY(!Form1->isVisible());
+}
+
+void TestWindows::closingTheResultsWindowBringsTheInputWindowBack_data() {
+  QTest::addColumn<Way>("way");
+  QTest::newRow("button Выход") << Way::Button;
+  QTest::newRow("menu item Выход") << Way::MenuItem;
+  QTest::newRow("close box") << Way::CloseBox;
+}
+
+void TestWindows::closingTheResultsWindowBringsTheInputWindowBack() {
+  QFETCH(Way, way);
+  LabWindows windows;
+  Form1->StringGrid1->setCell(2, 5, "1,5");
+  GoToResults();
+  QVERIFY(QTest::qWaitForWindowActive(Form3));
+  switch (way) {
+    case Way::Button:
+      QTest::mouseClick(Form3->BitBtn10, Qt::LeftButton);
+      break;
+    case Way::MenuItem:
+      Form3->N5->trigger();
+      break;
+    case Way::CloseBox:
+      PressCloseBox(Form3);
+      break;
+  }
+  QVERIFY(!Form3->isVisible());
+  QVERIFY(Form1->isVisible());
+  QCOMPARE(Form1->StringGrid1->cell(2, 5), QString("1,5"));
+  QCOMPARE(windows.ends.count(), 0);
+  // The results window was only hidden: it comes back as it was.
+  GoToResults();
+  QVERIFY(Form3->isVisible());
+}
+
+QTEST_MAIN(TestWindows)
+#include "tst_windows.moc"
