@@ -1,16 +1,29 @@
-// Placeholder until the exact conversions land: the declarations link, every
-// call fails loudly.
+// The process-wide decimal separator shared by the three conversions.
 #include "NumberText.h"
 
 #include <stdexcept>
 
+#include "Utf8.h"
+
 namespace {
-[[noreturn]] void NotYetBuilt() { throw std::logic_error("number text conversion is not built yet"); }
+
+// Until start-up reads the user's locale the separator is the point.
+std::string& Separator() {
+  static std::string separator = ".";
+  return separator;
+}
+
 }  // namespace
 
-long double TextToNumber(const std::string&) { NotYetBuilt(); }
-std::string NumberToFixedText(long double, int, int) { NotYetBuilt(); }
-std::string NumberToGeneralText(long double, int, int) { NotYetBuilt(); }
-void SetDecimalSeparator(const std::string&) { NotYetBuilt(); }
-const std::string& DecimalSeparator() { NotYetBuilt(); }
-std::string DecimalSeparatorFromLocale(const std::string&) { NotYetBuilt(); }
+void SetDecimalSeparator(const std::string& separator) {
+  if (!IsOneUtf8Character(separator)) {
+    throw std::invalid_argument("the decimal separator must be one character: '" + separator + "'");
+  }
+  Separator() = separator;
+}
+
+const std::string& DecimalSeparator() { return Separator(); }
+
+std::string DecimalSeparatorFromLocale(const std::string& localeSeparator) {
+  return IsOneUtf8Character(localeSeparator) ? localeSeparator : std::string(".");
+}

@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <string>
+
+#include "Errors.h"
+#include "NumberText.h"
+#include "NumberTextSupport.h"
+#include "NumberTextTables.h"
+
+namespace {
+
+// Switches the C library to a locale whose decimal separator is "," and
+// whose grouping is active, for as long as it lives.
+class HostileLocale {
+ public:
+  explicit HostileLocale(const char* name) : active_(std::setlocale(LC_ALL, name) != nullptr) {}
+  ~HostileLocale() { std::setlocale(LC_ALL, "C"); }
+  HostileLocale(const HostileLocale&) = delete;
+  HostileLocale& operator=(const HostileLocale&) = delete;
+  bool active() const { return active_; }
+
+ private:
+  bool active_;
+};
+
+void ExpectEveryWorkedExample() {
+  for (const FormatRow& row : FixedSevenRows())
+    EXPECT_EQ(NumberToFixedText(row.value, 5, 7), row.text) << row.name;
+  for (const FormatRow& row : FixedTenRows())
+    EXPECT_EQ(NumberToFixedText(row.value, 5, 10), row.text) << row.name;
+  for (const FormatRow& row : GeneralRows())
+    EXPECT_EQ(NumberToGeneralText(row.value, 5, 10), row.text) << row.name;
+  for (const ParseRow& row : ValidTextRows())
+    EXPECT_TRUE(SameExtended(TextToNumber(row.text), row.value)) << row.name;
+  for (const ParseRow& row : InvalidTextRows())
+    EXPECT_THROW(TextToNumber(row.text), EConvertError) << row.name;
+}
+
+// The conversions never follow the C library's locale, which the window
+// toolkit switches to the user's at start.
+class LocaleIndependence : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(LocaleIndependence, WorkedExamplesHoldUnderHostileLocale) {
+  HostileLocale locale(GetParam());
+  if (!locale.active()) GTEST_SKIP() << "locale " << GetParam() << " is not generated on this machine";
+  SeparatorScope comma(",");
+  ExpectEveryWorkedExample();
+  // Under "." the C library of this locale would write and read ",".
+  SetDecimalSeparator(".");
+  EXPECT_EQ(NumberToFixedText(0.12L / 2.8L, 5, 7), "0.0428570");
+  EXPECT_EQ(NumberToGeneralText(1234.5678L, 5, 10), "1234.6");
+  EXPECT_EQ(TextToNumber("1.5"), 1.5L);
+  EXPECT_THROW(TextToNumber("1,5"), EConvertError);
+  EXPECT_EQ(TextToNumber("1" + std::string(30, '0') + ".5E-30"), 1.0L);
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, LocaleIndependence, ::testing::Values("de_DE.UTF-8", "ru_RU.UTF-8"),
+                         [](const ::testing::TestParamInfo<const char*>& row) {
+                           return std::string(row.param).substr(0, 5);
+                         });
+
+}  // namespace

@@ -1,0 +1,165 @@
+// The laboratory's worked examples of the three conversions, separator ",".
+// The table tests run them one row at a time; the locale test runs them all
+// again under a hostile C library locale.
+#pragma once
+
+#include <cfloat>
+#include <string>
+#include <vector>
+
+struct FormatRow {
+  const char* name;
+  long double value;
+  const char* text;
+};
+
+struct ParseRow {
+  const char* name;
+  std::string text;
+  long double value;
+};
+
+// fixed-7: precision 5, 7 decimals (the input table).
+inline const std::vector<FormatRow>& FixedSevenRows() {
+  static const std::vector<FormatRow> rows = {
+      {"coefficient_0_12_over_2_8", 0.12L / (1.5L + 1.3L), "0,0428570"},
+      {"sixth_digit_rounds_up", 1.2345678L, "1,2346000"},
+      {"half", 0.5L, "0,5000000"},
+      {"exact_half_away_from_zero", 1.03125L, "1,0313000"},
+      {"four_digits_fit", 0.0001220703125L, "0,0001221"},
+      {"carry_adds_integer_digit", 9.99996L, "10,0000000"},
+      {"five_integer_digits", 99999.4L, "99999,0000000"},
+      {"rounds_to_1E5", 99999.5L, "1E5"},
+      {"scientific", 123456.7L, "1,2346E5"},
+      {"negative_scientific", -123456.7L, "-1,2346E5"},
+      {"negative_small", -0.0000004L, "-0,0000004"},
+      {"negative_rounds_to_zero", -0.00000004L, "0,0000000"},
+      {"zero", 0.0L, "0,0000000"},
+      {"negative_zero", -0.0L, "0,0000000"},
+      {"extended_denormal", 1e-4940L, "0,0000000"},
+      {"largest_extended", LDBL_MAX, "1,1897E4932"},
+      {"above_double_range", 1e400L, "1E400"},
+      {"seventh_decimal_half_goes_up", 0.00000005L, "0,0000001"},
+  };
+  return rows;
+}
+
+// fixed-10: precision 5, 10 decimals (the results table).
+inline const std::vector<FormatRow>& FixedTenRows() {
+  static const std::vector<FormatRow> rows = {
+      {"five_digits_then_zeros", 0.0012345678L, "0,0012346000"},
+      {"deviation", 0.0431250L - 0.0428570L, "0,0002680000"},
+      {"square_of_deviation", (0.0431250L - 0.0428570L) * (0.0431250L - 0.0428570L), "0,0000000718"},
+      {"negative", -0.0000342L, "-0,0000342000"},
+      {"sixth_digit_5_rounds_up", 0.0000015241578L, "0,0000015242"},
+      {"carry_into_tenth_decimal", 0.000000000056L, "0,0000000001"},
+      {"rounds_to_zero", 0.000000000046L, "0,0000000000"},
+      {"pi_like", 3.4567891L, "3,4568000000"},
+      {"twelve_and_a_half", 12.5L, "12,5000000000"},
+  };
+  return rows;
+}
+
+// general: precision 5, exponent digits 10 (the result line).
+inline const std::vector<FormatRow>& GeneralRows() {
+  static const std::vector<FormatRow> rows = {
+      {"mean", 0.042857L, "0,042857"},
+      {"trailing_zeros_dropped", 0.0425L, "0,0425"},
+      {"rounded_to_five", 1234.5678L, "1234,6"},
+      {"five_integer_digits", 12345.0L, "12345"},
+      {"hundred_no_separator", 100.0L, "100"},
+      {"exact_half", 1.03125L, "1,0313"},
+      {"exponent_minus_3_plain", 0.0001L, "0,0001"},
+      {"exponent_minus_4_scientific", 0.000099999L, "9,9999E-5"},
+      {"small_scientific", 0.0000123456L, "1,2346E-5"},
+      {"one_digit_scientific", 0.000000000001L, "1E-12"},
+      {"six_integer_digits", 123456.0L, "1,2346E5"},
+      {"rounds_to_1E5", 99999.5L, "1E5"},
+      {"negative_half", -0.5L, "-0,5"},
+      {"zero", 0.0L, "0"},
+      {"negative_zero", -0.0L, "0"},
+      {"extended_denormal", -1e-4940L, "0"},
+      {"largest_extended", LDBL_MAX, "1,1897E4932"},
+      {"smallest_normal_extended", LDBL_MIN, "3,3621E-4932"},
+      {"infinity", __builtin_infl(), "INF"},
+      {"negative_infinity", -__builtin_infl(), "-INF"},
+      {"not_a_number", __builtin_nanl(""), "NAN"},
+      {"negative_not_a_number", -__builtin_nanl(""), "NAN"},
+  };
+  return rows;
+}
+
+// Texts in the accepted form and the extended number each reads as.
+inline const std::vector<ParseRow>& ValidTextRows() {
+  static const std::vector<ParseRow> rows = {
+      {"plain", "1,5", 1.5L},
+      {"blanks_around", "  1,5  ", 1.5L},
+      {"plus", "+1,5", 1.5L},
+      {"minus", "-1,5", -1.5L},
+      {"no_integer_digits", ",5", 0.5L},
+      {"no_fraction_digits", "5,", 5.0L},
+      {"lone_separator", ",", 0.0L},
+      {"minus_zero", "-0", -0.0L},
+      {"minus_separator", "-,", -0.0L},
+      {"small_exponent_letter", "1,5e3", 1500.0L},
+      {"capital_exponent_letter", "1E5", 100000.0L},
+      {"exponent_without_digits", "1E", 1.0L},
+      {"exponent_sign_without_digits", "1E-", 1.0L},
+      {"exponent_plus_without_digits", "1E+", 1.0L},
+      {"exponent_leading_zeros", "1E0000000000003", 1000.0L},
+      {"zero_largest_exponent", "0E4999", 0.0L},
+      {"zero_smallest_exponent", "0E-4999", 0.0L},
+      {"above_double_range", "1E400", 1e400L},
+      {"cell_text_fixed7", "0,0428570", 0.042857L},
+      {"cell_text_fixed10", "-0,0000342000", -0.0000342L},
+      {"cell_text_general", "1,2346E5", 123460.0L},
+      {"nineteen_digits", "1234567890123456789", 1234567890123456789.0L},
+      {"twenty_digits", "12345678901234567890", 12345678901234567890.0L},
+      {"leading_zeros", "000000000000000000000000012,5", 12.5L},
+      {"largest_extended", "1,18973149535723176502E4932", LDBL_MAX},
+      {"underflow_to_denormal", "1E-4940", 1e-4940L},
+      {"underflow_to_zero", "1E-4999", 0.0L},
+      {"many_fraction_zeros_then_one", "0," + std::string(6000, '0') + "1E4999", 1e-1002L},
+  };
+  return rows;
+}
+
+// Texts outside the accepted form, or above the extended range.
+inline const std::vector<ParseRow>& InvalidTextRows() {
+  static const std::vector<ParseRow> rows = {
+      {"point_under_comma", "1.5", 0},
+      {"thousands_blank", "1 000", 0},
+      {"second_separator", "1,5,", 0},
+      {"trailing_letter", "1,5 x", 0},
+      {"lone_plus", "+", 0},
+      {"lone_minus", "-", 0},
+      {"exponent_without_mantissa", "E5", 0},
+      {"exponent_5000", "1E5000", 0},
+      {"zero_exponent_5000", "0E5000", 0},
+      {"zero_exponent_minus_5000", "0E-5000", 0},
+      {"long_exponent", "1E000000000000000000000000000009999999999", 0},
+      {"above_extended_range", "2E4932", 0},
+      {"integer_above_range", std::string(4934, '1') + "E-4990", 0},
+      {"empty", "", 0},
+      {"blanks_only", "   ", 0},
+      {"tab_before", "\t1", 0},
+      {"no_break_space_before",
+       "\xc2\xa0"
+       "1",
+       0},
+      {"blank_after_sign", "- 1", 0},
+      {"two_signs", "+-1", 0},
+      {"cyrillic_ie_for_e",
+       "1\xd0\x95"
+       "5",
+       0},
+      {"two_exponent_signs", "1E+-5", 0},
+      {"second_exponent", "1E5E5", 0},
+      {"blank_in_exponent", "1E 5", 0},
+      {"sign_after_blanks_after_number", "1 -", 0},
+      {"infinity_word", "INF", 0},
+      {"nan_word", "NAN", 0},
+      {"hexadecimal", "0x10", 0},
+  };
+  return rows;
+}

@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include <cfloat>
+
+#include "Arithmetic.h"
+#include "Errors.h"
+#include "NumberText.h"
+#include "NumberTextSupport.h"
+#include "NumberTextTables.h"
+
+namespace {
+
+// Fixed notation with precision 5 and 7 decimals, as the input table writes.
+using FixedSeven = CommaSeparatorTableTest<FormatRow>;
+TEST_P(FixedSeven, WritesTheText) { EXPECT_EQ(NumberToFixedText(GetParam().value, 5, 7), GetParam().text); }
+INSTANTIATE_TEST_SUITE_P(WorkedExamples, FixedSeven, ::testing::ValuesIn(FixedSevenRows()), RowName());
+
+// Fixed notation with precision 5 and 10 decimals, as the results table writes.
+using FixedTen = CommaSeparatorTableTest<FormatRow>;
+TEST_P(FixedTen, WritesTheText) { EXPECT_EQ(NumberToFixedText(GetParam().value, 5, 10), GetParam().text); }
+INSTANTIATE_TEST_SUITE_P(WorkedExamples, FixedTen, ::testing::ValuesIn(FixedTenRows()), RowName());
+
+// General notation with precision 5 and 10 exponent digits, as the result line writes.
+using General = CommaSeparatorTableTest<FormatRow>;
+TEST_P(General, WritesTheText) { EXPECT_EQ(NumberToGeneralText(GetParam().value, 5, 10), GetParam().text); }
+INSTANTIATE_TEST_SUITE_P(WorkedExamples, General, ::testing::ValuesIn(GeneralRows()), RowName());
+
+using ValidText = CommaSeparatorTableTest<ParseRow>;
+TEST_P(ValidText, ReadsTheNearestExtended) {
+  const long double value = TextToNumber(GetParam().text);
+  EXPECT_TRUE(SameExtended(value, GetParam().value)) << value << " instead of " << GetParam().value;
+}
+INSTANTIATE_TEST_SUITE_P(AcceptedForm, ValidText, ::testing::ValuesIn(ValidTextRows()), RowName());
+
+// The message quotes the whole text as given, blanks and all.
+using InvalidText = CommaSeparatorTableTest<ParseRow>;
+TEST_P(InvalidText, ThrowsConvertErrorQuotingTheText) {
+  try {
+    TextToNumber(GetParam().text);
+    ADD_FAILURE() << "accepted";
+  } catch (const EConvertError& error) {
+    EXPECT_EQ(error.what(), "'" + GetParam().text + "' is not a valid floating point value");
+  }
+}
+INSTANTIATE_TEST_SUITE_P(RejectedForm, InvalidText, ::testing::ValuesIn(InvalidTextRows()), RowName());
+
+// A text with a character of code 0 inside is no number either (its message
+// cannot be compared: the C string of the message ends there).
+TEST_F(CommaSeparatorTest, CodeZeroInsideIsInvalid) {
+  EXPECT_THROW(TextToNumber(std::string("1\0"
+                                        "5",
+                                        3)),
+               EConvertError);
+  EXPECT_THROW(TextToNumber(std::string("1\0", 2)), EConvertError);
+}
+
+// The held coefficient of this trial is 0.01011249999999999996...: only a
+// correctly rounded 18th digit shows 0,0101130 (one unit low gives 0,0101120).
+TEST_F(CommaSeparatorTest, TrialCoefficientNearRoundingBoundary) {
+  const Extended h = TextToNumber("0,0809");
+  const Extended l1 = TextToNumber("4,6");
+  const Extended l2 = TextToNumber("3,4");
+  const double x = Arithmetic::Hold(Arithmetic::Divide(h, Arithmetic::Add(l1, l2)));
+  EXPECT_EQ(NumberToFixedText(x, 5, 7), "0,0101130");
+  EXPECT_EQ(NumberToGeneralText(x, 5, 10), "0,010113");
+}
+
+// Precision is kept within 2 to 18 and decimals at most 18; the exponent is
+// padded only for 0 to 4 exponent digits.
+TEST_F(CommaSeparatorTest, ArgumentLimits) {
+  struct Case {
+    std::string text;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {NumberToFixedText(1.23456L, 1, 7), "1,2000000"},
+      {NumberToFixedText(1.23456L, 0, 3), "1,200"},
+      {NumberToFixedText(0.1L, 30, 30), "0,100000000000000000"},
+      {NumberToFixedText(1.0L / 3, 30, 30), "0,333333333333333333"},
+      {NumberToFixedText(2.5L, 5, 0), "3"},
+      {NumberToGeneralText(1.0L / 3, 30, 10), "0,333333333333333333"},
+      {NumberToGeneralText(123456.0L, 1, 10), "1,2E5"},
+      {NumberToGeneralText(1.5e-7L, 5, 0), "1,5E-7"},
+      {NumberToGeneralText(1.5e-7L, 5, 3), "1,5E-007"},
+      {NumberToGeneralText(1.5e7L, 5, 4), "1,5E0007"},
+      {NumberToGeneralText(1.5e17L, 5, 1), "1,5E17"},
+      {NumberToGeneralText(1.5e7L, 5, 5), "1,5E7"},
+      {NumberToGeneralText(1.5e7L, 5, -1), "1,5E7"},
+      {NumberToFixedText(1.5e7L, 5, 3), "1,5E007"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.text, c.expected);
+}
+
+// 18 significant digits are the most the decimal form holds.
+TEST_F(CommaSeparatorTest, EighteenDigitsAtFullPrecision) {
+  EXPECT_EQ(NumberToGeneralText(1234567890123456789.0L, 18, 10), "1,23456789012345679E18");
+  EXPECT_EQ(NumberToGeneralText(0.1L, 18, 10), "0,1");
+  EXPECT_EQ(NumberToFixedText(123456789012.345678L, 18, 18), "123456789012,345678000000000000");
+}
+
+}  // namespace
