@@ -1,23 +1,38 @@
-// Start-up: the application object, then the four windows, created once in
-// order; the input window, created first, is the main window and comes on
-// screen at once, the other three start hidden. The message loop runs until
-// the input window is closed; then the four windows go and the process exits.
+// Start-up: the arithmetic mode and the decimal separator, the application
+// object, then the four windows, created once in order; the input window,
+// created first, is the main window and comes on screen at once, the other
+// three start hidden. The message loop runs until the input window is
+// closed; then the four windows go and the process exits.
+#include "Arithmetic.h"
 #include "Fonts.h"
 #include "LabApplication.h"
+#include "ProcessSetUp.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Unit3.h"
 #include "Unit4.h"
 
+namespace {
+// Whatever building a window does to the floating-point unit, the
+// calculations find the start-up mode again afterwards.
+template <class Window>
+Window* CreateWindow() {
+  auto* window = new Window;
+  Arithmetic::SetUpMode();
+  return window;
+}
+}  // namespace
+
 int main(int argc, char** argv) {
+  SetUpProcess();
   LabApplication application(argc, argv);
   InstallFontSubstitutes();
 
-  Form1 = new TForm1;
+  Form1 = CreateWindow<TForm1>();
   Form1->show();
-  About = new TAbout;
-  Form3 = new TForm3;
-  Form4 = new TForm4;
+  About = CreateWindow<TAbout>();
+  Form3 = CreateWindow<TForm3>();
+  Form4 = CreateWindow<TForm4>();
 
   const int result = application.exec();
   delete Form4;

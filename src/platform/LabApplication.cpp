@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "ErrorReport.h"
+#include "ProcessSetUp.h"
 
 LabApplication::LabApplication(int& argc, char** argv) : QApplication(argc, argv) {
   setApplicationName(ProgramTitle());
@@ -18,4 +19,10 @@ bool LabApplication::notify(QObject* receiver, QEvent* event) {
     ReportError(std::current_exception());
     return false;
   }
+}
+
+bool LabApplication::event(QEvent* event) {
+  // Texts already in the cells keep their separator; conversions from now on use the new one.
+  if (event->type() == QEvent::LocaleChange) ReadDecimalSeparatorFromLocale();
+  return QApplication::event(event);
 }

@@ -1,6 +1,8 @@
 // The application object. Handlers run inside their own guard (see
 // HandlerGuard.h); the override of notify is the last net for an exception
 // that still reaches the message dispatch, so the program never ends by one.
+// When the user's settings are announced changed (a locale change sent to the
+// application), the decimal separator is read again from the locale.
 #pragma once
 
 #include <QApplication>
@@ -11,4 +13,7 @@ class LabApplication : public QApplication {
   LabApplication(int& argc, char** argv);
 
   bool notify(QObject* receiver, QEvent* event) override;
+
+ protected:
+  bool event(QEvent* event) override;
 };

@@ -11,12 +11,13 @@
 #include "BitButton.h"
 #include "DefaultButton.h"
 #include "Fonts.h"
+#include "GridCells.h"
 #include "HandlerGuard.h"
 #include "ProgramEnd.h"
 #include "StockPictures.h"
 #include "SymbolPictures.h"
 #include "TStringGrid.h"
-#include "TrialRows.h"
+#include "TrialCoefficients.h"
 #include "Unit3.h"
 #include "WindowOps.h"
 
@@ -77,7 +78,8 @@ void TForm1::buildContent(QWidget* client) {
   captionColour.setColor(QPalette::WindowText, Qt::blue);
   GroupBox1->setPalette(captionColour);
 
-  StringGrid1 = new TStringGrid(6, kTrialCount + 1, TStringGrid::Editing::Editable, GroupBox1);
+  StringGrid1 = new TStringGrid(InputTable::kColumnCount, InputTable::kRowCount,
+                                TStringGrid::Editing::Editable, GroupBox1);
   StringGrid1->setObjectName("StringGrid1");
   StringGrid1->setGeometry(12, 20, 573, 285);
   StringGrid1->setFont(DesignedFont(kSerifFace, 16));
@@ -123,7 +125,10 @@ void TForm1::FormCreate() {
     StringGrid1->setCell(0, trial, QString::fromStdString(TrialLabel(trial)));
 }
 
-void TForm1::BitBtn6Click() {}
+void TForm1::BitBtn6Click() {
+  GridCells cells(*StringGrid1);
+  CalculateTrialCoefficients(cells);
+}
 
 void TForm1::BitBtn8Click() { close(); }
 

@@ -1,0 +1,231 @@
+// The input window's calculation over a plain grid: the coefficients, the
+// mean read back from the shown texts, skipped rows, and where each failure
+// stops with what it leaves written.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "Errors.h"
+#include "NumberText.h"
+#include "TrialCoefficients.h"
+
+using namespace InputTable;
+
+namespace {
+
+struct Measurement {
+  std::string h, l1, l2;
+};
+
+class TrialCoefficientsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    previousSeparator_ = DecimalSeparator();
+    SetDecimalSeparator(",");
+  }
+  void TearDown() override { SetDecimalSeparator(previousSeparator_); }
+
+  CellGrid grid_{kColumnCount, kRowCount};
+
+  void measure(int row, const Measurement& m) {
+    grid_.setCell(kHColumn, row, m.h);
+    grid_.setCell(kL1Column, row, m.l1);
+    grid_.setCell(kL2Column, row, m.l2);
+  }
+  void measureAll(const Measurement& m) {
+    for (int row = 1; row <= kTrialCount; ++row) measure(row, m);
+  }
+  std::string coefficient(int row) const { return grid_.cell(kCoefficientColumn, row); }
+  std::string mean() const { return grid_.cell(kMeanColumn, kMeanRow); }
+
+  // Every cell of the grid, to see which ones a run changed.
+  std::vector<std::string> snapshot() const {
+    std::vector<std::string> cells;
+    for (int row = 0; row < kRowCount; ++row)
+      for (int col = 0; col < kColumnCount; ++col) cells.push_back(grid_.cell(col, row));
+    return cells;
+  }
+
+ private:
+  std::string previousSeparator_;
+};
+
+template <class Error>
+std::string MessageOf(CellTable& grid) {
+  try {
+    CalculateTrialCoefficients(grid);
+  } catch (const Error& error) {
+    return error.what();
+  }
+  return "no error";
+}
+
+TEST_F(TrialCoefficientsTest, TenRowsGiveTenCoefficientsAndTheirMeanAndNothingElse) {
+  measureAll({"0,12", "1,5", "1,3"});
+  grid_.setCell(0, 3, "edited label");
+  grid_.setCell(kMeanColumn, 2, "not read");
+  std::vector<std::string> expected = snapshot();
+  CalculateTrialCoefficients(grid_);
+  for (int row = 1; row <= kTrialCount; ++row)
+    expected[static_cast<std::size_t>(row * kColumnCount + kCoefficientColumn)] = "0,0428570";
+  expected[static_cast<std::size_t>(kMeanRow * kColumnCount + kMeanColumn)] = "0,0428570";
+  EXPECT_EQ(snapshot(), expected);
+  CalculateTrialCoefficients(grid_);  // again, on unchanged cells: the same texts
+  EXPECT_EQ(snapshot(), expected);
+}
+
+TEST_F(TrialCoefficientsTest, MeanIsTakenFromTheShownCoefficients) {
+  for (int row = 1; row <= 4; ++row) measure(row, {"0,00000136", "1", "0"});
+  for (int row = 5; row <= kTrialCount; ++row) measure(row, {"0", "1", "0"});
+  CalculateTrialCoefficients(grid_);
+  EXPECT_EQ(coefficient(1), "0,0000014");
+  EXPECT_EQ(coefficient(5), "0,0000000");
+  // 4 x 0.0000014 / 10; the computed values would give 0.000000544 -> "0,0000005".
+  EXPECT_EQ(mean(), "0,0000006");
+}
+
+// Each row's coefficient in fixed-7: the sum is taken first, then the division.
+struct CoefficientCase {
+  const char* name;
+  Measurement m;
+  const char* text;
+};
+
+class CoefficientTexts : public TrialCoefficientsTest,
+                         public ::testing::WithParamInterface<CoefficientCase> {};
+
+TEST_P(CoefficientTexts, RowShowsItsCoefficient) {
+  measureAll(GetParam().m);
+  CalculateTrialCoefficients(grid_);
+  EXPECT_EQ(coefficient(7), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, CoefficientTexts,
+    ::testing::Values(CoefficientCase{"worked_example", {"0,12", "1,5", "1,3"}, "0,0428570"},
+                      CoefficientCase{"blanks_around", {"  0,12 ", " 1,5", "1,3  "}, "0,0428570"},
+                      CoefficientCase{"negative_sum", {"1", "-3", "1"}, "-0,5000000"},
+                      CoefficientCase{"exact_half_rounds_up", {"1,03125", "1", "0"}, "1,0313000"},
+                      CoefficientCase{"tiny_held_as_zero", {"1E-400", "1", "0"}, "0,0000000"},
+                      CoefficientCase{"extended_operands_fine", {"1E400", "1E400", "0"}, "1,0000000"},
+                      CoefficientCase{"hundred_thousand_scientific", {"123456,7", "1", "0"}, "1,2346E5"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(TrialCoefficientsTest, CoefficientOfHundredThousandIsReadBackByTheMean) {
+  measureAll({"123456,7", "1", "0"});
+  CalculateTrialCoefficients(grid_);
+  EXPECT_EQ(coefficient(1), "1,2346E5");
+  EXPECT_EQ(mean(), "1,2346E5");
+}
+
+TEST_F(TrialCoefficientsTest, RowsWithoutMeasurementsKeepColumnFourAndCountWithIt) {
+  measureAll({"1", "1", "1"});
+  measure(3, {"", "", ""});
+  grid_.setCell(kCoefficientColumn, 3, "2,3333333");  // typed by hand
+  CalculateTrialCoefficients(grid_);
+  EXPECT_EQ(coefficient(3), "2,3333333");
+  EXPECT_EQ(coefficient(4), "0,5000000");
+  EXPECT_EQ(mean(), "0,6833300");  // (9 x 0.5 + 2.3333333) / 10 = 0.68333333
+}
+
+TEST_F(TrialCoefficientsTest, ClearedMeasurementsLeaveTheOldCoefficientInTheMean) {
+  measureAll({"1", "1", "1"});
+  CalculateTrialCoefficients(grid_);
+  measure(2, {"", "", ""});
+  measure(1, {"3", "1", "1"});
+  CalculateTrialCoefficients(grid_);
+  EXPECT_EQ(coefficient(2), "0,5000000");
+  EXPECT_EQ(mean(), "0,6000000");
+}
+
+// Where each failure stops: the message, the last row that got its new
+// coefficient, and that the mean is left as it was.
+struct FailureCase {
+  const char* name;
+  std::vector<Measurement> rows;  // rows 1, 2, ...; the rest stay empty
+  std::string message;
+  int rowsWritten;
+};
+
+class Failures : public TrialCoefficientsTest, public ::testing::WithParamInterface<FailureCase> {};
+
+TEST_P(Failures, StopAtTheFailingStepKeepingWhatWasWritten) {
+  const FailureCase& failure = GetParam();
+  for (int row = 1; row <= kTrialCount; ++row) grid_.setCell(kCoefficientColumn, row, "old");
+  grid_.setCell(kMeanColumn, kMeanRow, "old mean");
+  for (std::size_t i = 0; i < failure.rows.size(); ++i) measure(static_cast<int>(i) + 1, failure.rows[i]);
+  try {
+    CalculateTrialCoefficients(grid_);
+    FAIL() << "no error";
+  } catch (const ELabError& error) {
+    EXPECT_EQ(std::string(error.what()), failure.message);
+  }
+  for (int row = 1; row <= kTrialCount; ++row)
+    EXPECT_EQ(coefficient(row) == "old", row > failure.rowsWritten) << "row " << row;
+  EXPECT_EQ(mean(), "old mean");
+}
+
+const Measurement kGood{"0,12", "1,5", "1,3"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, Failures,
+    ::testing::Values(
+        FailureCase{"h_only", {kGood, kGood, {"1", "", ""}}, "'' is not a valid floating point value", 2},
+        FailureCase{
+            "blank_l1_quoted_whole", {{"1", "   ", "1"}}, "'   ' is not a valid floating point value", 0},
+        FailureCase{"leftmost_reported_first",
+                    {kGood, {"", "   ", "x"}},
+                    "'' is not a valid floating point value",
+                    1},
+        FailureCase{
+            "blank_h_counts_as_measured", {{"  ", "", ""}}, "'  ' is not a valid floating point value", 0},
+        FailureCase{"point_under_comma", {{"1.5", "1", "1"}}, "'1.5' is not a valid floating point value", 0},
+        FailureCase{"sum_zero", {kGood, {"1", "2", "-2"}}, "Floating point division by zero", 1},
+        FailureCase{"zero_by_zero", {{"0", "2", "-2"}}, "Invalid floating point operation", 0},
+        FailureCase{
+            "beyond_double", {kGood, kGood, kGood, {"1E400", "1", "0"}}, "Floating point overflow", 3}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(TrialCoefficientsTest, MeanFailsAtTheFirstEmptyCoefficient) {
+  for (int row = 1; row <= 9; ++row) measure(row, {"1", "1", "1"});
+  EXPECT_EQ(MessageOf<EConvertError>(grid_), "'' is not a valid floating point value");
+  EXPECT_EQ(coefficient(9), "0,5000000");
+  EXPECT_EQ(mean(), "");
+  grid_.setCell(kCoefficientColumn, 10, "1,5");  // typed by hand, then again
+  CalculateTrialCoefficients(grid_);
+  EXPECT_EQ(mean(), "0,6000000");
+}
+
+TEST_F(TrialCoefficientsTest, EmptyTableFailsAtTheFirstCoefficientWritingNothing) {
+  EXPECT_EQ(MessageOf<EConvertError>(grid_), "'' is not a valid floating point value");
+  const std::vector<std::string> empty(static_cast<std::size_t>(kColumnCount * kRowCount));
+  EXPECT_EQ(snapshot(), empty);
+}
+
+TEST_F(TrialCoefficientsTest, MeanFailsOnAHandTypedText) {
+  measureAll({"1", "1", "1"});
+  measure(5, {"", "", ""});
+  grid_.setCell(kCoefficientColumn, 5, "abc");
+  grid_.setCell(kMeanColumn, kMeanRow, "kept");
+  EXPECT_EQ(MessageOf<EConvertError>(grid_), "'abc' is not a valid floating point value");
+  EXPECT_EQ(coefficient(10), "0,5000000");
+  EXPECT_EQ(mean(), "kept");
+}
+
+TEST_F(TrialCoefficientsTest, RunningSumBeyondDoubleOverflows) {
+  for (int row = 1; row <= kTrialCount; ++row) grid_.setCell(kCoefficientColumn, row, "1E308");
+  EXPECT_EQ(MessageOf<EOverflow>(grid_), "Floating point overflow");
+  EXPECT_EQ(mean(), "");
+}
+
+TEST_F(TrialCoefficientsTest, TextsFollowTheDecimalSeparator) {
+  SetDecimalSeparator(".");
+  measureAll({"0.12", "1.5", "1.3"});
+  CalculateTrialCoefficients(grid_);
+  EXPECT_EQ(coefficient(1), "0.0428570");
+  EXPECT_EQ(mean(), "0.0428570");
+}
+
+}  // namespace
