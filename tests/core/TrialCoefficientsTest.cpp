@@ -111,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CoefficientCase{"tiny_held_as_zero", {"1E-400", "1", "0"}, "0,0000000"},
                       CoefficientCase{"extended_operands_fine", {"1E400", "1E400", "0"}, "1,0000000"},
                       CoefficientCase{"hundred_thousand_scientific", {"123456,7", "1", "0"}, "1,2346E5"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(TrialCoefficientsTest, CoefficientOfHundredThousandIsReadBackByTheMean) {
   measureAll({"123456,7", "1", "0"});
@@ -186,7 +186,7 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"zero_by_zero", {{"0", "2", "-2"}}, "Invalid floating point operation", 0},
         FailureCase{
             "beyond_double", {kGood, kGood, kGood, {"1E400", "1", "0"}}, "Floating point overflow", 3}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(TrialCoefficientsTest, MeanFailsAtTheFirstEmptyCoefficient) {
   for (int row = 1; row <= 9; ++row) measure(row, {"1", "1", "1"});
