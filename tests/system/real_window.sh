@@ -1,0 +1,100 @@
+#!/usr/bin/env bash
+# The program in a real X session (Xvfb, no window manager): the input window
+# at its designed place and size, the only window on screen; measurements
+# typed with real keys; Enter in the table never ends the program; a bad cell
+# brings up the real error box, titled with the program title, and the
+# program goes on after "OK"; "Выход" ends the process.
+#   real_window.sh PATH_TO_vagonetka
+set -euo pipefail
+program=$1
+
+skip() { echo "SKIP: $*"; exit 77; }
+fail() { echo "FAIL: $*"; exit 1; }
+for tool in Xvfb xdotool xwininfo xdpyinfo; do
+  command -v "$tool" >/dev/null || skip "$tool is not installed (scripts/install-deps.sh installs it)"
+done
+
+work=$(mktemp -d /tmp/real-window-test.XXXXXX)
+xvfb_pid=""
+program_pid=""
+cleanup() {
+  [[ -n $program_pid ]] && kill "$program_pid" 2>/dev/null || true
+  [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# A display number of our own: the first one with no lock file.
+display=90
+while [[ -e /tmp/.X$display-lock || -e /tmp/.X11-unix/X$display ]]; do display=$((display + 1)); done
+export DISPLAY=:$display
+Xvfb "$DISPLAY" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
+xdpyinfo >/dev/null 2>&1 || skip "Xvfb did not start"
+
+# Waits until a window with this exact name is mapped; prints its id.
+wait_window() {
+  local id
+  for _ in $(seq 100); do
+    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 || true)
+    [[ -n $id ]] && { echo "$id"; return 0; }
+    sleep 0.05
+  done
+  return 1
+}
+geometry() { xwininfo -id "$1" | awk -F: -v key="$2" '$1 ~ key {gsub(/ /, "", $2); print $2}'; }
+alive() { kill -0 "$program_pid" 2>/dev/null; }
+
+QT_QPA_PLATFORM=xcb LC_ALL=ru_RU.UTF-8 XDG_RUNTIME_DIR=$work "$program" >"$work/program.log" 2>&1 &
+program_pid=$!
+
+input=$(wait_window "Исследование сопротивления движения вагонетки") || fail "the input window did not appear"
+[[ $(geometry "$input" "Absolute upper-left X") == 198 ]] || fail "input window x is $(geometry "$input" "Absolute upper-left X")"
+[[ $(geometry "$input" "Absolute upper-left Y") == 171 ]] || fail "input window y is $(geometry "$input" "Absolute upper-left Y")"
+[[ $(geometry "$input" "Width") == 635 ]] || fail "input window width is $(geometry "$input" "Width")"
+height=$(geometry "$input" "Height")
+menu=$((height - 373))
+((menu >= 15 && menu <= 30)) || fail "input window height $height: no 373 px client area below a menu bar"
+for hidden in "Обработка результатов" "Таблица Стьюдента" "О программе"; do
+  [[ -z $(xdotool search --onlyvisible --name "^$hidden\$" 2>/dev/null || true) ]] || fail "$hidden is shown at start"
+done
+
+xdotool windowfocus --sync "$input"
+sleep 0.2
+# The current cell is the first label; type h, L1, L2 of ten trials. Enter
+# closes each cell's editor, Right and Down move on.
+xdotool key Right
+for row in $(seq 10); do
+  xdotool type --delay 5 "0,12"; xdotool key Return Right
+  xdotool type --delay 5 "1,5"; xdotool key Return Right
+  xdotool type --delay 5 "1,3"; xdotool key Return Down Left Left
+done
+# Enter with the table focused and no editor open opens one; again closes it.
+xdotool key Return Return
+sleep 0.3
+alive || fail "Enter in the input table ended the program"
+
+click_in_input() { xdotool mousemove --window "$input" "$1" $(($2 + menu)) click 1; }
+click_in_input 354 330  # "Рассчитать"
+sleep 0.5
+[[ -z $(xdotool search --onlyvisible --name "^vagonetka\$" 2>/dev/null || true) ]] || fail "an error box came up for ten good rows"
+
+# A cell that is not a number: the error box, titled with the program title.
+xdotool mousemove --window "$input" 100 $((22 + 2 + 24 * 5 + 12 + menu)) click 1  # label cell of trial 5
+xdotool key Right
+xdotool type --delay 5 "x"; xdotool key Return
+click_in_input 354 330
+box=$(wait_window "vagonetka") || fail "no error box for a bad cell"
+xdotool windowfocus --sync "$box"
+xdotool key Return
+for _ in $(seq 40); do [[ -z $(xdotool search --onlyvisible --name "^vagonetka\$" 2>/dev/null || true) ]] && break; sleep 0.05; done
+[[ -z $(xdotool search --onlyvisible --name "^vagonetka\$" 2>/dev/null || true) ]] || fail "the error box did not close on Enter"
+alive || fail "the program ended after the error report"
+
+click_in_input 523 330  # "Выход"
+for _ in $(seq 60); do alive || break; sleep 0.05; done
+alive && fail "\"Выход\" did not end the program"
+wait "$program_pid" || fail "the program exited with status $?"
+program_pid=""
+echo "PASS"
