@@ -3,7 +3,7 @@
 // stops with what it leaves written.
 #include <gtest/gtest.h>
 
-#include <array>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -93,6 +93,8 @@ struct CoefficientCase {
   const char* text;
 };
 
+void PrintTo(const CoefficientCase& row, std::ostream* out) { *out << row.name; }
+
 class CoefficientTexts : public TrialCoefficientsTest,
                          public ::testing::WithParamInterface<CoefficientCase> {};
 
@@ -148,6 +150,8 @@ struct FailureCase {
   std::string message;
   int rowsWritten;
 };
+
+void PrintTo(const FailureCase& row, std::ostream* out) { *out << row.name; }
 
 class Failures : public TrialCoefficientsTest, public ::testing::WithParamInterface<FailureCase> {};
 
