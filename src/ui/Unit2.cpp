@@ -1,8 +1,70 @@
 #include "Unit2.h"
 
+#include <QFrame>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+
+#include "Fonts.h"
+#include "HandlerGuard.h"
+#include "ProgramIcon.h"
+#include "ScrolledClient.h"
+
 TAbout* About = nullptr;
+
+namespace {
+constexpr QPoint kDesignedPosition(288, 181);
+constexpr QSize kOuterSize(426, 285);
+// The panel and the button below it: scroll bars come when the client is smaller.
+constexpr QSize kContentExtent(409, 241);
+
+QLabel* CreateLabel(QWidget* parent, const char* name, const QString& text, QPoint place,
+                    bool italic = false) {
+  auto* label = new QLabel(text, parent);
+  label->setObjectName(name);
+  label->setFont(DesignedFont(kSansSerifFace, 11, true, italic));
+  label->move(place);
+  label->adjustSize();
+  return label;
+}
+}  // namespace
 
 TAbout::TAbout() {
   setObjectName("About");
   setWindowTitle(QStringLiteral("О программе"));
+  setFont(WindowFont());
+  const ScrolledClient client = CreateScrolledClient(this, kContentExtent);
+  ScrollBox = client.scrollBox;
+  ClientArea = client.clientArea;
+
+  Panel1 = new QFrame(ClientArea);
+  Panel1->setObjectName("Panel1");
+  Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  Panel1->setLineWidth(1);
+  Panel1->setGeometry(8, 8, 401, 201);
+
+  ProgramIcon = new QLabel(Panel1);
+  ProgramIcon->setObjectName("ProgramIcon");
+  ProgramIcon->setPixmap(QPixmap::fromImage(ProgramIconPicture()));
+  ProgramIcon->setScaledContents(true);
+  ProgramIcon->setGeometry(8, 8, 65, 57);
+
+  Label1 = CreateLabel(Panel1, "Label1", QStringLiteral("Исследование сопротивления"), {144, 16});
+  Label2 = CreateLabel(Panel1, "Label2", QStringLiteral("движения вагонетки"), {173, 36});
+  Label2->setWordWrap(true);
+  Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  Label2->setGeometry(173, 36, 132, 26);
+  Label3 = CreateLabel(Panel1, "Label3", QStringLiteral("Разработчик:"), {23, 98});
+  Label4 = CreateLabel(Panel1, "Label4", QStringLiteral("Тавремин"), {19, 120}, true);
+
+  Button1 = new QPushButton(QStringLiteral("ОК"), ClientArea);
+  Button1->setObjectName("Button1");
+  Button1->setGeometry(160, 216, 65, 25);
+  ConnectHandler(Button1, &QPushButton::clicked, this, &TAbout::Button1Click);
+
+  resize(ClientSizeForOuterSize(kOuterSize));
+  move(kDesignedPosition);
 }
+
+// Not the main window: closing hides it and the program goes on.
+void TAbout::Button1Click() { close(); }

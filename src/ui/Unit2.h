@@ -1,12 +1,31 @@
-// The About window: the program's title and its developer.
+// The About window: the program's title and its developer beside the
+// program's picture on a raised panel, and one button that closes it. It
+// shows fixed texts only; the working windows' "О программе" items show it.
 #pragma once
 
 #include <QWidget>
+
+class QFrame;
+class QLabel;
+class QPushButton;
+class QScrollArea;
 
 class TAbout : public QWidget {
   Q_OBJECT
  public:
   TAbout();
+
+  void Button1Click();  // "ОК"
+
+  QScrollArea* ScrollBox;
+  QWidget* ClientArea;
+  QFrame* Panel1;
+  QLabel* ProgramIcon;
+  QLabel* Label1;
+  QLabel* Label2;
+  QLabel* Label3;
+  QLabel* Label4;
+  QPushButton* Button1;
 };
 
 extern TAbout* About;

@@ -1,8 +1,35 @@
 #include "Unit4.h"
 
+#include <QLabel>
+#include <QPixmap>
+
+#include "Fonts.h"
+#include "ScrolledClient.h"
+#include "StudentTablePicture.h"
+
 TForm4* Form4 = nullptr;
+
+namespace {
+constexpr QPoint kDesignedPosition(190, 75);
+constexpr QSize kOuterSize(579, 257);
+constexpr QRect kImage1Place(0, 0, 561, 217);
+}  // namespace
 
 TForm4::TForm4() {
   setObjectName("Form4");
   setWindowTitle(QStringLiteral("Таблица Стьюдента"));
+  setFont(WindowFont());
+  const ScrolledClient client = CreateScrolledClient(this, kImage1Place.size());
+  ScrollBox = client.scrollBox;
+  ClientArea = client.clientArea;
+
+  // Drawn here, once: the picture lives as long as the window.
+  Image1 = new QLabel(ClientArea);
+  Image1->setObjectName("Image1");
+  Image1->setPixmap(QPixmap::fromImage(StudentTablePicture()));
+  Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  Image1->setGeometry(kImage1Place);
+
+  resize(ClientSizeForOuterSize(kOuterSize));
+  move(kDesignedPosition);
 }

@@ -1,12 +1,22 @@
-// The Student table window: the coefficients to look up.
+// The Student table window: a picture of the table of Student coefficients,
+// from which the user takes the coefficient to type into the results window.
+// It has no controls and no behaviour; the results window's "Таблица
+// Стьюдента" shows it.
 #pragma once
 
 #include <QWidget>
+
+class QLabel;
+class QScrollArea;
 
 class TForm4 : public QWidget {
   Q_OBJECT
  public:
   TForm4();
+
+  QScrollArea* ScrollBox;
+  QWidget* ClientArea;
+  QLabel* Image1;
 };
 
 extern TForm4* Form4;

@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QPainter>
 
+#include "Fonts.h"
 #include "StudentCoefficients.h"
 
 namespace {
@@ -36,11 +37,8 @@ ConfidenceLevel LevelOfColumn(int column) {
 }
 int TrialCountOfRow(int row) { return kFewestTrials + row - 1; }
 
-QFont TableFont() {
-  QFont font(QStringLiteral("Times New Roman"));
-  font.setPixelSize(15);
-  return font;
-}
+// A printed table's serif face, sized to sit in a 20-pixel row.
+QFont TableFont(bool italic = false) { return DesignedFont(kSerifFace, 15, false, italic); }
 
 void DrawRules(QPainter& painter) {
   for (int column = 0; column <= kStudentTableColumns; ++column) {
@@ -55,9 +53,7 @@ void DrawRules(QPainter& painter) {
 void DrawCornerLetters(QPainter& painter) {
   constexpr int kInset = 3;  // keeps the letters clear of the ruled lines
   const QRect corner = StudentTableCellRect(0, 0).adjusted(kInset, 0, -kInset, 0);
-  QFont letters = TableFont();
-  letters.setItalic(true);
-  painter.setFont(letters);
+  painter.setFont(TableFont(true));
   painter.drawText(corner, Qt::AlignRight | Qt::AlignTop, QStringLiteral("ε"));
   painter.drawText(corner, Qt::AlignLeft | Qt::AlignBottom, QStringLiteral("n"));
 }

@@ -1,0 +1,26 @@
+#include "ScrolledClient.h"
+
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int kBorder = 4;
+constexpr int kTitle = 30;
+}  // namespace
+
+ScrolledClient CreateScrolledClient(QWidget* window, QSize extent) {
+  auto* scrollBox = new QScrollArea(window);
+  scrollBox->setObjectName("ScrollBox");
+  scrollBox->setFrameShape(QFrame::NoFrame);
+  scrollBox->setWidgetResizable(true);
+  auto* clientArea = new QWidget;
+  clientArea->setObjectName("ClientArea");
+  clientArea->setMinimumSize(extent);
+  scrollBox->setWidget(clientArea);
+  auto* layout = new QVBoxLayout(window);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(scrollBox);
+  return {scrollBox, clientArea};
+}
+
+QSize ClientSizeForOuterSize(QSize outer) { return outer - QSize(2 * kBorder, 2 * kBorder + kTitle); }
