@@ -3,10 +3,14 @@
 // created first, is the main window and comes on screen at once, the other
 // three start hidden. The message loop runs until the input window is
 // closed; then the four windows go and the process exits.
+#include <QIcon>
+#include <QPixmap>
+
 #include "Arithmetic.h"
 #include "Fonts.h"
 #include "LabApplication.h"
 #include "ProcessSetUp.h"
+#include "ProgramIcon.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Unit3.h"
@@ -27,6 +31,7 @@ int main(int argc, char** argv) {
   SetUpProcess();
   LabApplication application(argc, argv);
   InstallFontSubstitutes();
+  application.setWindowIcon(QIcon(QPixmap::fromImage(ProgramIconPicture())));
 
   Form1 = CreateWindow<TForm1>();
   Form1->show();

@@ -18,6 +18,7 @@
 #include "SymbolPictures.h"
 #include "TStringGrid.h"
 #include "TrialCoefficients.h"
+#include "Unit2.h"
 #include "Unit3.h"
 #include "WindowOps.h"
 
@@ -147,7 +148,7 @@ void TForm1::N5Click() { close(); }
 
 void TForm1::N7Click() {}
 
-void TForm1::N8Click() {}
+void TForm1::N8Click() { ShowWindow(About); }
 
 void TForm1::closeEvent(QCloseEvent* event) {
   // The main window: its closing ends the program, whatever the other windows show.

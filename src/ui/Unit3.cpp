@@ -13,6 +13,8 @@
 #include "HandlerGuard.h"
 #include "StockPictures.h"
 #include "Unit1.h"
+#include "Unit2.h"
+#include "Unit4.h"
 #include "WindowOps.h"
 
 TForm3* Form3 = nullptr;
@@ -97,9 +99,9 @@ void TForm3::N5Click() { close(); }
 
 void TForm3::N7Click() {}
 
-void TForm3::N8Click() {}
+void TForm3::N8Click() { ShowWindow(About); }
 
-void TForm3::N9Click() {}
+void TForm3::N9Click() { ShowWindow(Form4); }
 
 void TForm3::closeEvent(QCloseEvent* event) {
   // Not the main window: closing only hides it, with its whole state kept.
