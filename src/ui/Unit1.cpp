@@ -13,6 +13,7 @@
 #include "Fonts.h"
 #include "GridCells.h"
 #include "HandlerGuard.h"
+#include "MenuItems.h"
 #include "ProgramEnd.h"
 #include "StockPictures.h"
 #include "SymbolPictures.h"
@@ -51,23 +52,14 @@ TForm1::TForm1() {
 void TForm1::buildMenu() {
   QMenuBar* bar = menuBar();
   bar->setObjectName("MainMenu1");
-  const auto addItem = [this](QMenu* menu, const char* name, const QString& caption,
-                              void (TForm1::*handler)()) {
-    QAction* action = menu->addAction(caption);
-    action->setObjectName(name);
-    ConnectHandler(action, &QAction::triggered, this, handler);
-    return action;
-  };
-  N1 = bar->addMenu(QStringLiteral("Файл"));
-  N1->setObjectName("N1");
-  N2 = addItem(N1, "N2", QStringLiteral("Открыть..."), &TForm1::N2Click);
-  N3 = addItem(N1, "N3", QStringLiteral("Сохранить..."), &TForm1::N3Click);
-  N4 = addItem(N1, "N4", QStringLiteral("Печатать..."), &TForm1::N4Click);
-  N5 = addItem(N1, "N5", QStringLiteral("Выход"), &TForm1::N5Click);
-  N6 = bar->addMenu(QStringLiteral("Справка"));
-  N6->setObjectName("N6");
-  N7 = addItem(N6, "N7", QStringLiteral("Вызов справки"), &TForm1::N7Click);
-  N8 = addItem(N6, "N8", QStringLiteral("О программе"), &TForm1::N8Click);
+  N1 = AddMenu(bar, "N1", QStringLiteral("Файл"));
+  N2 = AddMenuItem(N1, "N2", QStringLiteral("Открыть..."), this, &TForm1::N2Click);
+  N3 = AddMenuItem(N1, "N3", QStringLiteral("Сохранить..."), this, &TForm1::N3Click);
+  N4 = AddMenuItem(N1, "N4", QStringLiteral("Печатать..."), this, &TForm1::N4Click);
+  N5 = AddMenuItem(N1, "N5", QStringLiteral("Выход"), this, &TForm1::N5Click);
+  N6 = AddMenu(bar, "N6", QStringLiteral("Справка"));
+  N7 = AddMenuItem(N6, "N7", QStringLiteral("Вызов справки"), this, &TForm1::N7Click);
+  N8 = AddMenuItem(N6, "N8", QStringLiteral("О программе"), this, &TForm1::N8Click);
 }
 
 void TForm1::buildContent(QWidget* client) {

@@ -11,6 +11,7 @@
 #include "DefaultButton.h"
 #include "Fonts.h"
 #include "HandlerGuard.h"
+#include "MenuItems.h"
 #include "StockPictures.h"
 #include "Unit1.h"
 #include "Unit2.h"
@@ -59,27 +60,16 @@ TForm3::TForm3() {
 void TForm3::buildMenu() {
   QMenuBar* bar = menuBar();
   bar->setObjectName("MainMenu1");
-  const auto addItem = [this](QMenu* menu, const char* name, const QString& caption,
-                              void (TForm3::*handler)()) {
-    QAction* action = menu->addAction(caption);
-    action->setObjectName(name);
-    ConnectHandler(action, &QAction::triggered, this, handler);
-    return action;
-  };
-  N1 = bar->addMenu(QStringLiteral("Файл"));
-  N1->setObjectName("N1");
-  N2 = addItem(N1, "N2", QStringLiteral("Открыть"), &TForm3::N2Click);
-  N3 = addItem(N1, "N3", QStringLiteral("Сохранить"), &TForm3::N3Click);
-  N4 = addItem(N1, "N4", QStringLiteral("Печатать"), &TForm3::N4Click);
-  N5 = addItem(N1, "N5", QStringLiteral("Выход"), &TForm3::N5Click);
-  N6 = bar->addMenu(QStringLiteral("Справка"));
-  N6->setObjectName("N6");
-  N7 = addItem(N6, "N7", QStringLiteral("Вызов справки"), &TForm3::N7Click);
-  N8 = addItem(N6, "N8", QStringLiteral("О пргограмме"), &TForm3::N8Click);
+  N1 = AddMenu(bar, "N1", QStringLiteral("Файл"));
+  N2 = AddMenuItem(N1, "N2", QStringLiteral("Открыть"), this, &TForm3::N2Click);
+  N3 = AddMenuItem(N1, "N3", QStringLiteral("Сохранить"), this, &TForm3::N3Click);
+  N4 = AddMenuItem(N1, "N4", QStringLiteral("Печатать"), this, &TForm3::N4Click);
+  N5 = AddMenuItem(N1, "N5", QStringLiteral("Выход"), this, &TForm3::N5Click);
+  N6 = AddMenu(bar, "N6", QStringLiteral("Справка"));
+  N7 = AddMenuItem(N6, "N7", QStringLiteral("Вызов справки"), this, &TForm3::N7Click);
+  N8 = AddMenuItem(N6, "N8", QStringLiteral("О пргограмме"), this, &TForm3::N8Click);
   // A command of the menu bar itself, with no menu below it.
-  N9 = bar->addAction(QStringLiteral("Таблица Стьюдента"));
-  N9->setObjectName("N9");
-  ConnectHandler(N9, &QAction::triggered, this, &TForm3::N9Click);
+  N9 = AddMenuItem(bar, "N9", QStringLiteral("Таблица Стьюдента"), this, &TForm3::N9Click);
 }
 
 void TForm3::BitBtn8Click() {
