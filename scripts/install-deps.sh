@@ -12,7 +12,7 @@ packages=(
   # fonts standing in for the designed faces (named in src/ui/Fonts.cpp)
   fonts-liberation2 fonts-dejavu-core
   # real-window checks, printing through a spooler, PDF pages to images
-  xvfb xauth xdotool x11-utils imagemagick cups cups-client poppler-utils
+  xvfb xauth xdotool x11-utils openbox imagemagick cups cups-client poppler-utils
   # locales for the locale-independence checks
   locales
 )

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# The program in a real X session (Xvfb, no window manager): the input window
-# at its designed place and size, the only window on screen; measurements
+# The program in a real X session (Xvfb, with openbox as window manager when
+# it is installed): the input and results windows with their outer frames at
+# their designed places, the input window's size, the only window on screen
+# at start, and the way to the results window and back; measurements
 # typed with real keys; Enter in the table never ends the program; a bad cell
 # brings up the real error box, titled with the program title, and the
 # program goes on after "OK"; "Выход" ends the process.
@@ -16,9 +18,11 @@ done
 
 work=$(mktemp -d /tmp/real-window-test.XXXXXX)
 xvfb_pid=""
+wm_pid=""
 program_pid=""
 cleanup() {
   [[ -n $program_pid ]] && kill "$program_pid" 2>/dev/null || true
+  [[ -n $wm_pid ]] && kill "$wm_pid" 2>/dev/null || true
   [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null || true
   rm -rf "$work"
 }
@@ -32,6 +36,11 @@ Xvfb "$DISPLAY" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
 for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
 xdpyinfo >/dev/null 2>&1 || skip "Xvfb did not start"
+if command -v openbox >/dev/null; then
+  openbox >"$work/openbox.log" 2>&1 &
+  wm_pid=$!
+  for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break; sleep 0.05; done
+fi
 
 # Waits until a window with this exact name is mapped; prints its id.
 wait_window() {
@@ -45,13 +54,22 @@ wait_window() {
 }
 geometry() { xwininfo -id "$1" | awk -F: -v key="$2" '$1 ~ key {gsub(/ /, "", $2); print $2}'; }
 alive() { kill -0 "$program_pid" 2>/dev/null; }
+# The outer frame's top-left: the client's place less the frame's left and top
+# edges (none without a window manager).
+frame_origin() {
+  local extents left top
+  extents=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= //p' | tr -d ' ')
+  left=$(cut -d, -f1 <<<"${extents:-0,0,0,0}")
+  top=$(cut -d, -f3 <<<"${extents:-0,0,0,0}")
+  echo "$(($(geometry "$1" "Absolute upper-left X") - left)),$(($(geometry "$1" "Absolute upper-left Y") - top))"
+}
 
 QT_QPA_PLATFORM=xcb LC_ALL=ru_RU.UTF-8 XDG_RUNTIME_DIR=$work "$program" >"$work/program.log" 2>&1 &
 program_pid=$!
 
 input=$(wait_window "Исследование сопротивления движения вагонетки") || fail "the input window did not appear"
-[[ $(geometry "$input" "Absolute upper-left X") == 198 ]] || fail "input window x is $(geometry "$input" "Absolute upper-left X")"
-[[ $(geometry "$input" "Absolute upper-left Y") == 171 ]] || fail "input window y is $(geometry "$input" "Absolute upper-left Y")"
+sleep 0.3  # the window manager's frame comes after the window
+[[ $(frame_origin "$input") == 198,171 ]] || fail "input window frame at $(frame_origin "$input")"
 [[ $(geometry "$input" "Width") == 635 ]] || fail "input window width is $(geometry "$input" "Width")"
 height=$(geometry "$input" "Height")
 menu=$((height - 373))
@@ -60,11 +78,26 @@ for hidden in "Обработка результатов" "Таблица Сть
   [[ -z $(xdotool search --onlyvisible --name "^$hidden\$" 2>/dev/null || true) ]] || fail "$hidden is shown at start"
 done
 
-xdotool windowfocus --sync "$input"
+focus() { if [[ -n $wm_pid ]]; then xdotool windowactivate --sync "$1"; else xdotool windowfocus --sync "$1"; fi; }
+focus "$input"
 sleep 0.2
-# The current cell is the first label; type h, L1, L2 of ten trials. Enter
+click_in_input() { xdotool mousemove --window "$input" "$1" $(($2 + menu)) click 1; }
+
+# "Обработка результатов" and back: the results window at its place, then the input window again.
+click_in_input 126 330
+results=$(wait_window "Обработка результатов") || fail "the results window did not appear"
+sleep 0.3
+[[ $(frame_origin "$results") == 415,336 ]] || fail "results window frame at $(frame_origin "$results")"
+[[ -z $(xdotool search --onlyvisible --name "^Исследование сопротивления движения вагонетки\$" 2>/dev/null || true) ]] ||
+  fail "the input window stayed on screen"
+results_menu=$(($(geometry "$results" "Height") - 471))
+xdotool mousemove --window "$results" 147 $((441 + results_menu)) click 1  # "Назад"
+input=$(wait_window "Исследование сопротивления движения вагонетки") || fail "\"Назад\" did not bring the input window back"
+focus "$input"
+sleep 0.2
+# Click the cell h of trial 1, then type h, L1, L2 of ten trials. Enter
 # closes each cell's editor, Right and Down move on.
-xdotool key Right
+click_in_input 190 58
 for row in $(seq 10); do
   xdotool type --delay 5 "0,12"; xdotool key Return Right
   xdotool type --delay 5 "1,5"; xdotool key Return Right
@@ -75,7 +108,6 @@ xdotool key Return Return
 sleep 0.3
 alive || fail "Enter in the input table ended the program"
 
-click_in_input() { xdotool mousemove --window "$input" "$1" $(($2 + menu)) click 1; }
 click_in_input 354 330  # "Рассчитать"
 sleep 0.5
 [[ -z $(xdotool search --onlyvisible --name "^vagonetka\$" 2>/dev/null || true) ]] || fail "an error box came up for ten good rows"
@@ -86,7 +118,7 @@ xdotool key Right
 xdotool type --delay 5 "x"; xdotool key Return
 click_in_input 354 330
 box=$(wait_window "vagonetka") || fail "no error box for a bad cell"
-xdotool windowfocus --sync "$box"
+focus "$box"
 xdotool key Return
 for _ in $(seq 40); do [[ -z $(xdotool search --onlyvisible --name "^vagonetka\$" 2>/dev/null || true) ]] && break; sleep 0.05; done
 [[ -z $(xdotool search --onlyvisible --name "^vagonetka\$" 2>/dev/null || true) ]] || fail "the error box did not close on Enter"
