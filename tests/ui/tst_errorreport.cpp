@@ -1,9 +1,13 @@
 // The error report: its text rule, its caption, and that every way an
 // exception leaves a handler (the guard at a control's signal, the
 // application's last net) ends in one report while the program goes on.
+#include <QApplication>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <stdexcept>
 
 #include "ErrorReport.h"
@@ -45,6 +49,7 @@ class TestErrorReport : public QObject {
   void applicationNetCatchesWhatNoGuardCaught();
   void reportCancelsMouseCapture();
   void directCallLetsTheExceptionOut();
+  void realBoxHasOneOkAndGivesTheFocusBack();
 };
 
 void TestErrorReport::appendsFullStopByLastCharacter_data() {
@@ -154,6 +159,45 @@ void TestErrorReport::reportCancelsMouseCapture() {
 void TestErrorReport::directCallLetsTheExceptionOut() {
   ThrowingHandler handler;
   QVERIFY_THROWS_EXCEPTION(EConvertError, handler.Click());
+}
+
+void TestErrorReport::realBoxHasOneOkAndGivesTheFocusBack() {
+  QWidget window;
+  new QLineEdit(&window);  // would take the focus if nothing gave it back
+  auto* second = new QLineEdit(&window);
+  second->move(0, 30);
+  window.show();
+  window.activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&window));
+  second->setFocus();
+
+  QString caption, text;
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+  QStringList buttons;
+  bool otherWindowsBlocked = false;
+  // The box comes up from a queued call after the handler; answer it once it is there.
+  QTimer poll;
+  poll.setInterval(10);
+  connect(&poll, &QTimer::timeout, this, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box) return;
+    poll.stop();
+    caption = box->windowTitle();
+    text = box->text();
+    icon = box->icon();
+    for (const QAbstractButton* button : box->buttons()) buttons << button->text();
+    otherWindowsBlocked = box->windowModality() == Qt::ApplicationModal;
+    box->button(QMessageBox::Ok)->click();
+  });
+  poll.start();
+  RunGuarded([] { throw EZeroDivide(); });
+  QTRY_COMPARE(caption, ProgramTitle());
+  QCOMPARE(text, QString("Floating point division by zero."));
+  QCOMPARE(icon, QMessageBox::Critical);
+  QCOMPARE(buttons, QStringList{"OK"});
+  QVERIFY(otherWindowsBlocked);
+  QTRY_COMPARE(QApplication::activeWindow(), &window);
+  QCOMPARE(QApplication::focusWidget(), second);
 }
 
 int main(int argc, char** argv) {
