@@ -2,17 +2,26 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPalette>
 #include <QPushButton>
 #include <QScrollArea>
 
 #include "BitButton.h"
 #include "DefaultButton.h"
+#include "ErrorStatistics.h"
 #include "Fonts.h"
+#include "FormulaPictures.h"
+#include "GridCells.h"
 #include "HandlerGuard.h"
 #include "MenuItems.h"
 #include "StockPictures.h"
+#include "TStringGrid.h"
+#include "TrialRows.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Unit4.h"
@@ -27,6 +36,30 @@ constexpr QPoint kDesignedPosition(415, 336);
 constexpr QSize kClientSize(750, 471);
 // Scroll bars appear when the client area is narrower or lower than these.
 constexpr QSize kScrollExtents(553, 454);
+
+constexpr QColor kSummaryGround(255, 251, 240);  // the cream of "Сводная таблица"
+
+QLabel* PlacedLabel(QWidget* parent, const char* name, const QString& caption, QPoint at) {
+  auto* label = new QLabel(caption, parent);
+  label->setObjectName(name);
+  label->move(at);
+  label->adjustSize();
+  return label;
+}
+
+// A caption wrapped onto two lines within its box.
+QLabel* WrappedLabel(QWidget* parent, const char* name, const QString& caption, const QRect& box) {
+  QLabel* label = PlacedLabel(parent, name, caption, box.topLeft());
+  label->setWordWrap(true);
+  label->setGeometry(box);
+  return label;
+}
+
+// A label grows with its text, as the numbers of the result line do.
+void SetLabelText(QLabel* label, const std::string& text) {
+  label->setText(QString::fromStdString(text));
+  label->adjustSize();
+}
 }  // namespace
 
 TForm3::TForm3() {
@@ -52,9 +85,103 @@ TForm3::TForm3() {
   ConnectHandler(BitBtn8, &QPushButton::clicked, this, &TForm3::BitBtn8Click);
   ConnectHandler(BitBtn10, &QPushButton::clicked, this, &TForm3::BitBtn10Click);
   InstallDefaultButton(this, BitBtn10);
+  buildContent(ClientArea);
 
   resize(kClientSize.width(), kClientSize.height() + menuBar()->sizeHint().height());
   move(kDesignedPosition);
+  FormCreate();
+}
+
+void TForm3::buildContent(QWidget* client) {
+  Label1 = PlacedLabel(client, "Label1", QStringLiteral("Среднее арифметическое выборки:"), {0, 10});
+  new FormulaPicture(Formula::MeanDefinition, {184, -5, 89, 49}, client);
+  Label2 = PlacedLabel(client, "Label2", QStringLiteral("Отклонения:"), {1, 45});
+  new FormulaPicture(Formula::DeviationDefinition, {176, 48, 97, 17}, client);
+  Label3 = PlacedLabel(client, "Label3", QStringLiteral("Квадраты отклонений"), {0, 81});
+  new FormulaPicture(Formula::SquaredDeviation, {181, 71, 41, 25}, client);
+  Label4 = WrappedLabel(client, "Label4", QStringLiteral("Среднеквадратическое отклонение наблюдений"),
+                        {0, 106, 124, 26});
+  new FormulaPicture(Formula::ObservationDeviationDefinition, {128, 102, 161, 33}, client);
+  Label5 =
+      WrappedLabel(client, "Label5", QStringLiteral("Среднеквадратическое отклонение результатов измерений"),
+                   {290, 3, 181, 26});
+  new FormulaPicture(Formula::MeanDeviationDefinition, {474, 4, 81, 26}, client);
+  Label6 = PlacedLabel(client, "Label6", QStringLiteral("Ввод коэффициента  Стьюдента"), {293, 47});
+  Edit1 = new QLineEdit(client);
+  Edit1->setObjectName("Edit1");
+  Edit1->setGeometry(474, 44, 58, 21);
+  Label7 = PlacedLabel(client, "Label7", QStringLiteral("Максимальная погрешность"), {294, 80});
+  new FormulaPicture(Formula::MaximumErrorDefinition, {456, 84, 89, 25}, client);
+  Label9 = PlacedLabel(client, "Label9", QStringLiteral("Относительная погрешность"), {291, 115});
+  new FormulaPicture(Formula::RelativeErrorDefinition, {449, 109, 120, 23}, client);
+
+  GroupBox1 = new QGroupBox(QStringLiteral("Сводная таблица"), client);
+  GroupBox1->setObjectName("GroupBox1");
+  GroupBox1->setGeometry(3, 139, 726, 270);
+  GroupBox1->setFont(CaptionFont());
+  QPalette cream = GroupBox1->palette();
+  cream.setColor(QPalette::Window, kSummaryGround);
+  cream.setColor(QPalette::WindowText, Qt::blue);
+  GroupBox1->setPalette(cream);
+  GroupBox1->setAutoFillBackground(true);
+
+  StringGrid1 = new TStringGrid(ErrorStatistics::kResultColumns, ErrorStatistics::kResultRows,
+                                TStringGrid::Editing::ReadOnly, GroupBox1);
+  StringGrid1->setObjectName("StringGrid1");
+  StringGrid1->setGeometry(5, 23, 716, 226);
+  StringGrid1->setFont(WindowFont());
+  QPalette black = StringGrid1->palette();
+  black.setColor(QPalette::Text, Qt::black);
+  black.setColor(QPalette::WindowText, Qt::black);
+  StringGrid1->setPalette(black);
+  StringGrid1->setFixedFirstRow(true);
+  StringGrid1->setFixedFirstColumn(true);
+  StringGrid1->setColumnWidths({108, 62, 89, 91, 84, 92, 86, 79});
+  StringGrid1->setRowHeights({25, 16, 15, 17, 16, 17, 18, 17, 18, 17, 17});
+  // Over the header cells of columns 1 ... 7, which hold no text of their own.
+  new FormulaPicture(Formula::MeanSymbol, {137, 32, 10, 13}, GroupBox1);
+  new FormulaPicture(Formula::DeviationSymbol, {215, 30, 28, 16}, GroupBox1);
+  new FormulaPicture(Formula::SquaredDeviation, {306, 26, 25, 23}, GroupBox1);
+  new FormulaPicture(Formula::ObservationDeviationSymbol, {391, 31, 25, 16}, GroupBox1);
+  new FormulaPicture(Formula::MeanDeviationSymbol, {487, 29, 22, 17}, GroupBox1);
+  new FormulaPicture(Formula::MaximumErrorSymbol, {573, 30, 23, 16}, GroupBox1);
+  new FormulaPicture(Formula::RelativeErrorSymbol, {653, 29, 19, 16}, GroupBox1);
+
+  GroupBox2 = new QGroupBox(QStringLiteral("Результаты измерения"), client);
+  GroupBox2->setObjectName("GroupBox2");
+  GroupBox2->setGeometry(580, 0, 157, 129);
+  new FormulaPicture(Formula::ResultLineTitle, {37, 25, 81, 17}, GroupBox2);
+  Label8 = PlacedLabel(GroupBox2, "Label8", QStringLiteral("х="), {4, 73});  // a Cyrillic х
+  Label8->setFont(DesignedFont(kSansSerifFace, 13, true));
+  Label8->adjustSize();
+  Label10 = PlacedLabel(GroupBox2, "Label10", QString(), {25, 76});
+  new FormulaPicture(Formula::PlusMinus, {74, 74, 8, 16}, GroupBox2);
+  Label11 = PlacedLabel(GroupBox2, "Label11", QString(), {91, 75});
+
+  BitBtn9 = CreateBitBtn(client, "BitBtn9", QStringLiteral("Рассчитать"), DoubleCheckMarkPicture(),
+                         {306, 429, 145, 25});
+  ConnectHandler(BitBtn9, &QPushButton::clicked, this, &TForm3::BitBtn9Click);
+
+  setTabOrder(Edit1, StringGrid1);
+  setTabOrder(StringGrid1, BitBtn8);
+  setTabOrder(BitBtn8, BitBtn9);
+  setTabOrder(BitBtn9, BitBtn10);
+  Edit1->setFocus();
+}
+
+void TForm3::FormCreate() {
+  StringGrid1->setCell(0, 0, QStringLiteral("Количество опытов"));
+  for (int trial = 1; trial <= kTrialCount; ++trial)
+    StringGrid1->setCell(0, trial, QString::fromStdString(TrialLabel(trial)));
+}
+
+void TForm3::BitBtn9Click() {
+  // The input table is read where it stands, shown or hidden.
+  const GridCells input(*Form1->StringGrid1);
+  GridCells results(*StringGrid1);
+  const ResultLine line = CalculateErrorStatistics(input, Edit1->text().toStdString(), results);
+  SetLabelText(Label10, line.mean);
+  SetLabelText(Label11, line.maximumError);
 }
 
 void TForm3::buildMenu() {

@@ -1,21 +1,29 @@
 // The results window: the statistics over the ten trial coefficients of the
 // input window's table. It owns the results table, the Student coefficient
 // field and the result line; it is reached from the input window and leads
-// back to it.
+// back to it. "Рассчитать" reads the input table by cell position, never
+// writing to it, and hands the work to ErrorStatistics; the formula pictures
+// around the labels and over the header cells only show what is computed.
 #pragma once
 
 #include <QMainWindow>
 
 class QAction;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
 class QMenu;
 class QPushButton;
 class QScrollArea;
+class TStringGrid;
 
 class TForm3 : public QMainWindow {
   Q_OBJECT
  public:
   TForm3();
 
+  void FormCreate();
+  void BitBtn9Click();   // "Рассчитать"
   void BitBtn8Click();   // "Назад"
   void BitBtn10Click();  // "Выход"
   void N2Click();        // "Открыть"
@@ -30,7 +38,23 @@ class TForm3 : public QMainWindow {
   // scrolls over fixed extents when the window is made smaller.
   QWidget* ClientArea;
   QScrollArea* ScrollBox;
+  QLabel* Label1;
+  QLabel* Label2;
+  QLabel* Label3;
+  QLabel* Label4;
+  QLabel* Label5;
+  QLabel* Label6;
+  QLabel* Label7;
+  QLabel* Label9;
+  QLineEdit* Edit1;  // the Student coefficient as typed
+  QGroupBox* GroupBox1;
+  TStringGrid* StringGrid1;
+  QGroupBox* GroupBox2;
+  QLabel* Label8;
+  QLabel* Label10;  // the mean of the result line
+  QLabel* Label11;  // the maximum error of the result line
   QPushButton* BitBtn8;
+  QPushButton* BitBtn9;
   QPushButton* BitBtn10;
   QMenu* N1;
   QAction* N2;
@@ -47,6 +71,7 @@ class TForm3 : public QMainWindow {
 
  private:
   void buildMenu();
+  void buildContent(QWidget* client);
 };
 
 extern TForm3* Form3;

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QtTest/QtTest>
 
+#include "Fonts.h"
 #include "FormulaPictures.h"
 
 Q_DECLARE_METATYPE(Formula)
@@ -35,6 +36,7 @@ Ink InkOf(const QImage& image) {
 class FormulaPicturesTest : public QObject {
   Q_OBJECT
  private Q_SLOTS:
+  void initTestCase() { InstallFontSubstitutes(); }
   void drawsItsFormulaInsideItsBox_data();
   void drawsItsFormulaInsideItsBox();
 };

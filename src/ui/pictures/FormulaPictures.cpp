@@ -3,13 +3,12 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "Fonts.h"
 #include "FormulaLayout.h"
 
 using namespace FormulaLayout;
 
 namespace {
-
-constexpr char kFormulaFace[] = "Times New Roman";
 
 const QString kBar = QString(QChar(0x0304));
 const QString kDelta = QString(QChar(0x0394));
@@ -83,19 +82,13 @@ Design DesignOf(Formula formula) {
   return {Text({}), 14};
 }
 
-QFont FormulaFont(int pixelSize) {
-  QFont font(kFormulaFace);
-  font.setPixelSize(pixelSize);
-  return font;
-}
-
 }  // namespace
 
 QString FormulaText(Formula formula) { return DesignOf(formula).piece->linear(); }
 
 void DrawFormula(QPainter& painter, Formula formula, const QRectF& box) {
   const Design design = DesignOf(formula);
-  const QFont font = FormulaFont(design.pixelSize);
+  const QFont font = DesignedFont(kSerifFace, design.pixelSize);
   const Extent extent = design.piece->measure(font);
   const qreal height = extent.ascent + extent.descent;
   if (extent.width <= 0 || height <= 0) return;
