@@ -47,11 +47,16 @@ QLabel* PlacedLabel(QWidget* parent, const char* name, const QString& caption, Q
   return label;
 }
 
+// The installed stand-in for the window's face sets a line up to a few pixels
+// wider than the designed face did; without this slack a caption designed for
+// two lines would wrap onto a third.
+constexpr int kStandInFaceSlack = 4;
+
 // A caption wrapped onto two lines within its box.
 QLabel* WrappedLabel(QWidget* parent, const char* name, const QString& caption, const QRect& box) {
   QLabel* label = PlacedLabel(parent, name, caption, box.topLeft());
   label->setWordWrap(true);
-  label->setGeometry(box);
+  label->setGeometry(box.adjusted(0, 0, kStandInFaceSlack, 0));
   return label;
 }
 
