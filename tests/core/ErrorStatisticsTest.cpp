@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <map>
+#include <ostream>
 #include <string>
 #include <typeindex>
 #include <utility>
@@ -112,6 +113,8 @@ struct SuccessCase {
   ResultLine expectedLine;
 };
 
+void PrintTo(const SuccessCase& testCase, std::ostream* out) { *out << testCase.name; }
+
 class ErrorStatisticsRuns : public ErrorStatisticsTest, public ::testing::WithParamInterface<SuccessCase> {};
 
 TEST_P(ErrorStatisticsRuns, WritesTheCellsAndReturnsTheResultLine) {
@@ -202,6 +205,8 @@ struct FailureCase {
   std::string expectedMessage;
   Cells expectedCells;
 };
+
+void PrintTo(const FailureCase& testCase, std::ostream* out) { *out << testCase.name; }
 
 class ErrorStatisticsFailures : public ErrorStatisticsTest,
                                 public ::testing::WithParamInterface<FailureCase> {};

@@ -1,0 +1,317 @@
+// The results window: its content at start, "Рассчитать" over the input
+// window's table, what a failed calculation leaves, Enter in its controls,
+// and a whole lab session through both windows with real keys and clicks.
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "Arithmetic.h"
+#include "FormulaPictures.h"
+#include "LabWindows.h"
+#include "NumberText.h"
+#include "TStringGrid.h"
+#include "Unit1.h"
+#include "Unit3.h"
+
+namespace {
+
+using Snapshot = QList<QStringList>;  // rows of cell texts
+
+Snapshot CellsOf(const TStringGrid* grid) {
+  Snapshot rows;
+  for (int row = 0; row < grid->rowCount(); ++row) {
+    QStringList cells;
+    for (int column = 0; column < grid->columnCount(); ++column) cells << grid->cell(column, row);
+    rows << cells;
+  }
+  return rows;
+}
+
+// The laboratory's worked example as the input window shows it.
+const QStringList kCoefficients = {"0,0500000", "0,0520000", "0,0480000", "0,0510000", "0,0490000",
+                                   "0,0500000", "0,0500000", "0,0530000", "0,0470000", "0,0500000"};
+const QString kMean = "0,0500000";
+
+// Fills the input table as a student and the input window's calculation
+// leave it: h, L1, L2, the coefficient and, in row 6, the mean.
+void FillInputTable() {
+  for (int row = 1; row <= 10; ++row) {
+    Form1->StringGrid1->setCell(1, row, kCoefficients[row - 1].left(5));
+    Form1->StringGrid1->setCell(2, row, "0,6");
+    Form1->StringGrid1->setCell(3, row, "0,4");
+    Form1->StringGrid1->setCell(4, row, kCoefficients[row - 1]);
+  }
+  Form1->StringGrid1->setCell(5, 6, kMean);
+}
+
+void GoToResults() {
+  QTest::mouseClick(Form1->BitBtn9, Qt::LeftButton);
+  QVERIFY(QTest::qWaitForWindowExposed(Form3));
+  QVERIFY(!Form1->isVisible());
+}
+
+}  // namespace
+
+class TestResultsWindow : public QObject {
+  Q_OBJECT
+ private Q_SLOTS:
+  void initTestCase();
+  void startsWithItsLabelsAndCaptions_data();
+  void startsWithItsLabelsAndCaptions();
+  void tableTakesNoTyping();
+  void headerPicturesLieOverTheirColumns();
+  void readsTheInputTableByPositionWithoutWritingIt();
+  void failedCalculationKeepsTheResultLineAndIsReported();
+  void keepsItsContentWhileHidden();
+  void enterHidesTheWindowWithoutComputing_data();
+  void enterHidesTheWindowWithoutComputing();
+  void wholeLabSession();
+};
+
+void TestResultsWindow::initTestCase() {
+  Arithmetic::SetUpMode();
+  SetDecimalSeparator(",");
+}
+
+void TestResultsWindow::startsWithItsLabelsAndCaptions_data() {
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<QString>("caption");
+  QTest::newRow("Label1") << "Label1"
+                          << "Среднее арифметическое выборки:";
+  QTest::newRow("Label2") << "Label2"
+                          << "Отклонения:";
+  QTest::newRow("Label3") << "Label3"
+                          << "Квадраты отклонений";
+  QTest::newRow("Label4") << "Label4"
+                          << "Среднеквадратическое отклонение наблюдений";
+  QTest::newRow("Label5") << "Label5"
+                          << "Среднеквадратическое отклонение результатов измерений";
+  QTest::newRow("Label6 two blanks") << "Label6"
+                                     << "Ввод коэффициента  Стьюдента";
+  QTest::newRow("Label7") << "Label7"
+                          << "Максимальная погрешность";
+  QTest::newRow("Label9") << "Label9"
+                          << "Относительная погрешность";
+  QTest::newRow("Label8 Cyrillic ha") << "Label8"
+                                      << "\u0445=";
+  QTest::newRow("Label10 empty") << "Label10"
+                                 << "";
+  QTest::newRow("Label11 empty") << "Label11"
+                                 << "";
+  QTest::newRow("GroupBox1") << "GroupBox1"
+                             << "Сводная таблица";
+  QTest::newRow("GroupBox2") << "GroupBox2"
+                             << "Результаты измерения";
+  QTest::newRow("BitBtn9") << "BitBtn9"
+                           << "Рассчитать";
+  QTest::newRow("Edit1 empty") << "Edit1"
+                               << "";
+}
+
+void TestResultsWindow::startsWithItsLabelsAndCaptions() {
+  QFETCH(QString, name);
+  QFETCH(QString, caption);
+  LabWindows windows;
+  QObject* control = Form3->findChild<QObject*>(name);
+  QVERIFY2(control, qPrintable(name));
+  if (auto* label = qobject_cast<QLabel*>(control))
+    QCOMPARE(label->text(), caption);
+  else if (auto* group = qobject_cast<QGroupBox*>(control))
+    QCOMPARE(group->title(), caption);
+  else if (auto* button = qobject_cast<QPushButton*>(control))
+    QCOMPARE(button->text(), caption);
+  else if (auto* edit = qobject_cast<QLineEdit*>(control))
+    QCOMPARE(edit->text(), caption);
+  else
+    QFAIL("not a control with a caption");
+
+  // The table holds only its labels: column 0 as the input table's.
+  Snapshot expected;
+  for (int row = 0; row <= 10; ++row) expected << QStringList(8, QString());
+  expected[0][0] = "Количество опытов";
+  for (int row = 1; row <= 10; ++row) expected[row][0] = QString(12, ' ') + QString::number(row);
+  QCOMPARE(CellsOf(Form3->StringGrid1), expected);
+}
+
+void TestResultsWindow::tableTakesNoTyping() {
+  LabWindows windows;
+  GoToResults();
+  TStringGrid* grid = Form3->StringGrid1;
+  QVERIFY(grid->isFixedCell(0, 4) && grid->isFixedCell(3, 0) && !grid->isFixedCell(1, 1));
+  TypeIntoCell(grid, 2, 3, "5");
+  QTest::keyClick(grid, Qt::Key_F2);
+  QVERIFY(!grid->isEditing());
+  QCOMPARE(grid->cell(2, 3), QString());
+  QVERIFY(Form3->isVisible());
+}
+
+// Each symbol lies inside the header cell of the column it names.
+void TestResultsWindow::headerPicturesLieOverTheirColumns() {
+  LabWindows windows;
+  const QList<std::pair<Formula, int>> columns = {
+      {Formula::MeanSymbol, 1},          {Formula::DeviationSymbol, 2},
+      {Formula::SquaredDeviation, 3},    {Formula::ObservationDeviationSymbol, 4},
+      {Formula::MeanDeviationSymbol, 5}, {Formula::MaximumErrorSymbol, 6},
+      {Formula::RelativeErrorSymbol, 7}};
+  TStringGrid* grid = Form3->StringGrid1;
+  int found = 0;
+  for (const FormulaPicture* picture : Form3->GroupBox1->findChildren<FormulaPicture*>()) {
+    const auto match = std::find_if(columns.begin(), columns.end(), [picture](const auto& entry) {
+      return entry.first == picture->formula();
+    });
+    QVERIFY2(match != columns.end(), qPrintable(FormulaText(picture->formula())));
+    const QRect cell = grid->visualItemRect(grid->item(0, match->second));
+    const QRect onGrid(grid->viewport()->mapFrom(Form3->GroupBox1, picture->geometry().topLeft()),
+                       picture->size());
+    QVERIFY2(cell.contains(onGrid), qPrintable(FormulaText(picture->formula())));
+    ++found;
+  }
+  QCOMPARE(found, columns.size());
+}
+
+void TestResultsWindow::readsTheInputTableByPositionWithoutWritingIt() {
+  LabWindows windows;
+  FillInputTable();
+  GoToResults();
+  const Snapshot input = CellsOf(Form1->StringGrid1);
+  Form3->Edit1->setText("2,3");
+
+  QTest::mouseClick(Form3->BitBtn9, Qt::LeftButton);
+
+  QVERIFY(windows.messages.boxes().empty());
+  QCOMPARE(CellsOf(Form1->StringGrid1), input);
+  TStringGrid* results = Form3->StringGrid1;
+  QCOMPARE(results->cell(1, 6), kMean);
+  QCOMPARE(results->cell(2, 8), "0,0030000000");
+  QCOMPARE(results->cell(3, 9), "0,0000090000");
+  const QStringList summary = {results->cell(4, 5), results->cell(5, 5), results->cell(6, 5),
+                               results->cell(7, 5)};
+  QCOMPARE(summary, QStringList({"0,0017638000", "0,0005577700", "0,0012829000", "2,5658000000"}));
+  QCOMPARE(Form3->Label10->text(), "0,05");
+  QCOMPARE(Form3->Label11->text(), "0,0012829");
+}
+
+void TestResultsWindow::failedCalculationKeepsTheResultLineAndIsReported() {
+  LabWindows windows;
+  FillInputTable();
+  GoToResults();
+  Form3->Edit1->setText("2,3");
+  QTest::mouseClick(Form3->BitBtn9, Qt::LeftButton);
+  // A mean of zero: S_x, S_x̄ and Δx are written, then k_γ divides by zero.
+  Form1->StringGrid1->setCell(5, 6, "0");
+
+  QTest::mouseClick(Form3->BitBtn9, Qt::LeftButton);
+
+  QTRY_COMPARE(windows.messages.boxes().size(), std::size_t(1));
+  QCOMPARE(windows.messages.boxes().front().text, "Floating point division by zero.");
+  QCOMPARE(Form3->StringGrid1->cell(1, 6), "0");
+  QCOMPARE(Form3->StringGrid1->cell(2, 2), "0,0520000000");
+  QCOMPARE(Form3->StringGrid1->cell(7, 5), "2,5658000000");  // the earlier run's
+  QCOMPARE(Form3->Label10->text(), "0,05");
+  QCOMPARE(Form3->Label11->text(), "0,0012829");
+  QVERIFY(Form3->isVisible());
+}
+
+void TestResultsWindow::keepsItsContentWhileHidden() {
+  LabWindows windows;
+  FillInputTable();
+  GoToResults();
+  Form3->Edit1->setText("2,3");
+  QTest::mouseClick(Form3->BitBtn9, Qt::LeftButton);
+  const Snapshot results = CellsOf(Form3->StringGrid1);
+
+  QTest::mouseClick(Form3->BitBtn8, Qt::LeftButton);  // "Назад"
+  QVERIFY(!Form3->isVisible());
+  Form1->StringGrid1->setCell(4, 2, "0,0600000");  // nothing recomputes until "Рассчитать"
+  GoToResults();
+
+  QCOMPARE(CellsOf(Form3->StringGrid1), results);
+  QCOMPARE(Form3->Edit1->text(), "2,3");
+  QCOMPARE(Form3->Label10->text(), "0,05");
+  QCOMPARE(Form3->Label11->text(), "0,0012829");
+}
+
+void TestResultsWindow::enterHidesTheWindowWithoutComputing_data() {
+  QTest::addColumn<QString>("focus");
+  QTest::addColumn<int>("key");
+  QTest::newRow("Return in Edit1") << "Edit1" << int(Qt::Key_Return);
+  QTest::newRow("keypad Enter in Edit1") << "Edit1" << int(Qt::Key_Enter);
+  QTest::newRow("Return in the table") << "StringGrid1" << int(Qt::Key_Return);
+}
+
+void TestResultsWindow::enterHidesTheWindowWithoutComputing() {
+  QFETCH(QString, focus);
+  QFETCH(int, key);
+  LabWindows windows;
+  FillInputTable();
+  GoToResults();
+  QVERIFY(QTest::qWaitForWindowActive(Form3));
+  const Snapshot before = CellsOf(Form3->StringGrid1);
+  auto* target = Form3->findChild<QWidget*>(focus);
+  QVERIFY(target);
+  QTest::mouseClick(Form3->Edit1, Qt::LeftButton);
+  QTest::keyClicks(Form3->Edit1, "2,3");
+  target->setFocus();
+  QCOMPARE(QApplication::focusWidget(), target);
+
+  QTest::keyClick(target, Qt::Key(key));
+
+  QVERIFY(!Form3->isVisible());
+  QCOMPARE(CellsOf(Form3->StringGrid1), before);
+  QCOMPARE(Form3->Label11->text(), QString());
+  QCOMPARE(windows.ends.count(), 0);
+  QVERIFY(windows.messages.boxes().empty());
+}
+
+// A student's whole session: typing the measurements, computing the
+// coefficients, going on to the results, typing t, computing, going back and
+// forth; every key and click a real event.
+void TestResultsWindow::wholeLabSession() {
+  LabWindows windows;
+  TStringGrid* input = Form1->StringGrid1;
+  // L1 + L2 = 1, so each coefficient is its h.
+  const QStringList heights = {"0,05", "0,052", "0,048", "0,051", "0,049",
+                               "0,05", "0,05",  "0,053", "0,047", "0,05"};
+  for (int row = 1; row <= 10; ++row) {
+    TypeIntoCell(input, 1, row, heights[row - 1]);
+    PressEnterOnFocus();
+    TypeIntoCell(input, 2, row, "0,6");
+    PressEnterOnFocus();
+    TypeIntoCell(input, 3, row, "0,4");
+    PressEnterOnFocus();
+  }
+  QTRY_COMPARE(input->cell(3, 10), "0,4");
+  QTest::mouseClick(Form1->BitBtn6, Qt::LeftButton);
+  QCOMPARE(input->cell(4, 8), "0,0530000");
+  QCOMPARE(input->cell(5, 6), kMean);
+
+  GoToResults();
+  QTest::mouseClick(Form3->Edit1, Qt::LeftButton);
+  QTest::keyClicks(Form3->Edit1, "2,3");
+  QTest::mouseClick(Form3->BitBtn9, Qt::LeftButton);
+  QVERIFY(windows.messages.boxes().empty());
+  QCOMPARE(Form3->StringGrid1->cell(6, 5), "0,0012829000");
+  QCOMPARE(Form3->Label10->text(), "0,05");
+  QCOMPARE(Form3->Label11->text(), "0,0012829");
+
+  // An empty coefficient field is reported and changes nothing.
+  const Snapshot results = CellsOf(Form3->StringGrid1);
+  Form3->Edit1->clear();
+  QTest::mouseClick(Form3->BitBtn9, Qt::LeftButton);
+  QTRY_COMPARE(windows.messages.boxes().size(), std::size_t(1));
+  QCOMPARE(windows.messages.boxes().front().text, "'' is not a valid floating point value.");
+  QCOMPARE(CellsOf(Form3->StringGrid1), results);
+  QCOMPARE(Form3->Label11->text(), "0,0012829");
+
+  const Snapshot typed = CellsOf(input);
+  QTest::mouseClick(Form3->BitBtn8, Qt::LeftButton);  // "Назад"
+  QVERIFY(Form1->isVisible() && !Form3->isVisible());
+  QCOMPARE(CellsOf(input), typed);
+  GoToResults();
+  QCOMPARE(CellsOf(Form3->StringGrid1), results);
+}
+
+QTEST_MAIN(TestResultsWindow)
+#include "tst_resultswindow.moc"
