@@ -38,6 +38,10 @@ void DrawFormula(QPainter& painter, Formula formula, const QRectF& box);
 // A plain picture: it paints its formula over whatever lies under it and
 // takes no focus, no click and no key.
 class FormulaPicture final : public QWidget {
+  // Its own meta-object, so that a window's pictures can be told from its
+  // other children.
+  Q_OBJECT
+
  public:
   FormulaPicture(Formula formula, const QRect& box, QWidget* parent);
   Formula formula() const { return formula_; }
