@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "CLocale.h"
+#include "ExactDigits.h"
 
 namespace {
 
@@ -34,9 +35,14 @@ void TrimTrailingZeros(std::string& digits) {
   while (!digits.empty() && digits.back() == '0') digits.pop_back();
 }
 
+// Extended numbers are significand x 2^(exponent bits - bias - 63).
+constexpr int kExponentBias = 16383;
+constexpr int kSignificandPower = 63;
+
 // 18 significant digits, correctly rounded, from the C library's exact
-// conversion ("d.ddddddddddddddddde+X").
-void WriteEighteenDigits(long double magnitude, DecimalForm& form) {
+// conversion ("d.ddddddddddddddddde+X"), for magnitudes our own exact
+// method leaves out.
+void WriteEighteenDigitsOfLibrary(long double magnitude, DecimalForm& form) {
   char text[64];
   {
     ScopedCLocale cLocale;
@@ -69,7 +75,18 @@ DecimalForm ToDecimalForm(long double value) {
     return form;
   }
   form.negative = bits.negative;
-  WriteEighteenDigits(bits.negative ? -value : value, form);
+  const int power = static_cast<int>(bits.exponentBits) - kExponentBias - kSignificandPower;
+  if (const std::optional<RoundedDigits> rounded = EighteenDigits(bits.significand, power)) {
+    form.exponent = rounded->exponent;
+    char text[DecimalForm::kMaxDigits];
+    std::uint64_t rest = rounded->digits;
+    for (int i = DecimalForm::kMaxDigits - 1; i >= 0; --i, rest /= 10)
+      text[i] = static_cast<char>('0' + rest % 10);
+    form.digits.assign(text, DecimalForm::kMaxDigits);
+    TrimTrailingZeros(form.digits);
+  } else {
+    WriteEighteenDigitsOfLibrary(bits.negative ? -value : value, form);
+  }
   return form;
 }
 

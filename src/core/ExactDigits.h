@@ -1,0 +1,18 @@
+// The 18 leading decimal digits of an extended number, correctly rounded
+// (to nearest, ties to even), by exact integer arithmetic. It covers the
+// magnitudes the laboratory meets, from about 1E-70 to about 1E18; outside
+// them it declines and the caller takes the C library's exact conversion.
+//
+//   EighteenDigits(significand of 0.5L, its power of two) -> 500000000000000000, exponent 0
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+struct RoundedDigits {
+  std::uint64_t digits;  // 10^17 <= digits < 10^18
+  int exponent;          // the value is 0.d1 d2 ... d18 x 10^exponent
+};
+
+// The value significand x 2^power, with significand's top bit set.
+std::optional<RoundedDigits> EighteenDigits(std::uint64_t significand, int power);
