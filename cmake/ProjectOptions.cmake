@@ -13,3 +13,13 @@ if(LAB_SANITIZE)
   target_compile_options(lab_options INTERFACE -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   target_link_options(lab_options INTERFACE -fsanitize=address,undefined)
 endif()
+if(LAB_BUILD_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "LAB_BUILD_FUZZ needs clang: configure with CXX=clang++")
+  endif()
+  # Coverage for the fuzzer and the sanitizers in every library the fuzz
+  # targets link; the targets themselves add the fuzzer's main.
+  target_compile_options(lab_options INTERFACE -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all
+                                               -fno-omit-frame-pointer)
+  target_link_options(lab_options INTERFACE -fsanitize=address,undefined)
+endif()
