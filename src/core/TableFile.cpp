@@ -50,7 +50,7 @@ class TemporaryFile {
 
   int fd() const { return fd_; }
   const std::string& path() const { return path_; }
-  // Closing reports late write errors (on network file systems especially).
+  // Closing reports late write errors (network file systems above all).
   int Close() {
     const int result = close(fd_);
     fd_ = -1;
