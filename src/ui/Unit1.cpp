@@ -10,10 +10,13 @@
 
 #include "BitButton.h"
 #include "DefaultButton.h"
+#include "FileCommands.h"
 #include "Fonts.h"
 #include "GridCells.h"
 #include "HandlerGuard.h"
+#include "HelpKey.h"
 #include "MenuItems.h"
+#include "PrintCommand.h"
 #include "ProgramEnd.h"
 #include "StockPictures.h"
 #include "SymbolPictures.h"
@@ -21,6 +24,7 @@
 #include "TrialCoefficients.h"
 #include "Unit2.h"
 #include "Unit3.h"
+#include "WinHelp.h"
 #include "WindowOps.h"
 
 TForm1* Form1 = nullptr;
@@ -46,6 +50,7 @@ TForm1::TForm1() {
 
   setFixedSize(kClientSize.width(), kClientSize.height() + menuBar()->sizeHint().height());
   move(kDesignedPosition);
+  setUpCommandDialogs();
   FormCreate();
 }
 
@@ -109,6 +114,11 @@ void TForm1::buildContent(QWidget* client) {
   InstallDefaultButton(this, BitBtn8);
 }
 
+void TForm1::setUpCommandDialogs() {
+  PrinterSetupDialog1.onClose = [this] { RunGuarded([this] { PrinterSetupDialog1Close(); }); };
+  InstallHelpKey(*this);
+}
+
 void TForm1::FormCreate() {
   StringGrid1->setCell(0, 0, QStringLiteral("Количество опытов"));
   StringGrid1->setCell(1, 0, QStringLiteral("      h"));
@@ -130,15 +140,23 @@ void TForm1::BitBtn9Click() {
   hide();
 }
 
-void TForm1::N2Click() {}
+void TForm1::N2Click() {
+  GridCells table(*StringGrid1);
+  OpenTableCommand(OpenDialog1, this, table, *this);
+}
 
-void TForm1::N3Click() {}
+void TForm1::N3Click() {
+  GridCells table(*StringGrid1);
+  SaveTableCommand(SaveDialog1, this, table, *this);
+}
 
-void TForm1::N4Click() {}
+void TForm1::N4Click() { PrintCommand(PrinterSetupDialog1, *this); }
+
+void TForm1::PrinterSetupDialog1Close() { PrintWindowOnDialogClose(*this); }
 
 void TForm1::N5Click() { close(); }
 
-void TForm1::N7Click() {}
+void TForm1::N7Click() { WinHelp(Form1, kHelpFileName, HELP_CONTEXT, kWindowHelpContext); }
 
 void TForm1::N8Click() { ShowWindow(About); }
 

@@ -7,6 +7,9 @@
 
 #include <QMainWindow>
 
+#include "FileDialog.h"
+#include "PrinterSetupDialog.h"
+
 class QAction;
 class QGroupBox;
 class QMenu;
@@ -28,6 +31,7 @@ class TForm1 : public QMainWindow {
   void N5Click();       // "Выход"
   void N7Click();       // "Вызов справки"
   void N8Click();       // "О программе"
+  void PrinterSetupDialog1Close();
 
   QGroupBox* GroupBox1;
   TStringGrid* StringGrid1;
@@ -44,6 +48,9 @@ class TForm1 : public QMainWindow {
   QMenu* N6;
   QAction* N7;
   QAction* N8;
+  FileDialog OpenDialog1{FileDialogKind::Open};
+  FileDialog SaveDialog1{FileDialogKind::Save};
+  PrinterSetupDialog PrinterSetupDialog1;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -51,6 +58,7 @@ class TForm1 : public QMainWindow {
  private:
   void buildMenu();
   void buildContent(QWidget* client);
+  void setUpCommandDialogs();
 };
 
 extern TForm1* Form1;

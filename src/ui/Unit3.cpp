@@ -14,17 +14,21 @@
 #include "BitButton.h"
 #include "DefaultButton.h"
 #include "ErrorStatistics.h"
+#include "FileCommands.h"
 #include "Fonts.h"
 #include "FormulaPictures.h"
 #include "GridCells.h"
 #include "HandlerGuard.h"
+#include "HelpKey.h"
 #include "MenuItems.h"
+#include "PrintCommand.h"
 #include "StockPictures.h"
 #include "TStringGrid.h"
 #include "TrialRows.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Unit4.h"
+#include "WinHelp.h"
 #include "WindowOps.h"
 
 TForm3* Form3 = nullptr;
@@ -94,6 +98,7 @@ TForm3::TForm3() {
 
   resize(kClientSize.width(), kClientSize.height() + menuBar()->sizeHint().height());
   move(kDesignedPosition);
+  setUpCommandDialogs();
   FormCreate();
 }
 
@@ -174,6 +179,11 @@ void TForm3::buildContent(QWidget* client) {
   Edit1->setFocus();
 }
 
+void TForm3::setUpCommandDialogs() {
+  PrinterSetupDialog1.onClose = [this] { RunGuarded([this] { PrinterSetupDialog1Close(); }); };
+  InstallHelpKey(*this);
+}
+
 void TForm3::FormCreate() {
   StringGrid1->setCell(0, 0, QStringLiteral("Количество опытов"));
   for (int trial = 1; trial <= kTrialCount; ++trial)
@@ -211,15 +221,26 @@ void TForm3::BitBtn8Click() {
 
 void TForm3::BitBtn10Click() { close(); }
 
-void TForm3::N2Click() {}
+// The file commands work on the input table and retitle the input window,
+// which is hidden meanwhile and shows the new title on "Назад".
+void TForm3::N2Click() {
+  GridCells table(*Form1->StringGrid1);
+  OpenTableCommand(OpenDialog1, this, table, *Form1);
+}
 
-void TForm3::N3Click() {}
+void TForm3::N3Click() {
+  GridCells table(*Form1->StringGrid1);
+  SaveTableCommand(SaveDialog1, this, table, *Form1);
+}
 
-void TForm3::N4Click() {}
+void TForm3::N4Click() { PrintCommand(PrinterSetupDialog1, *this); }
+
+void TForm3::PrinterSetupDialog1Close() { PrintWindowOnDialogClose(*this); }
 
 void TForm3::N5Click() { close(); }
 
-void TForm3::N7Click() {}
+// The help request names the input window, as from the input window itself.
+void TForm3::N7Click() { WinHelp(Form1, kHelpFileName, HELP_CONTEXT, kWindowHelpContext); }
 
 void TForm3::N8Click() { ShowWindow(About); }
 

@@ -8,6 +8,9 @@
 
 #include <QMainWindow>
 
+#include "FileDialog.h"
+#include "PrinterSetupDialog.h"
+
 class QAction;
 class QGroupBox;
 class QLabel;
@@ -33,6 +36,7 @@ class TForm3 : public QMainWindow {
   void N7Click();        // "Вызов справки"
   void N8Click();        // "О пргограмме"
   void N9Click();        // "Таблица Стьюдента"
+  void PrinterSetupDialog1Close();
 
   // The area the window's controls are placed on, in client coordinates; it
   // scrolls over fixed extents when the window is made smaller.
@@ -65,6 +69,9 @@ class TForm3 : public QMainWindow {
   QAction* N7;
   QAction* N8;
   QAction* N9;
+  FileDialog OpenDialog1{FileDialogKind::Open};
+  FileDialog SaveDialog1{FileDialogKind::Save};
+  PrinterSetupDialog PrinterSetupDialog1;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -72,6 +79,7 @@ class TForm3 : public QMainWindow {
  private:
   void buildMenu();
   void buildContent(QWidget* client);
+  void setUpCommandDialogs();
 };
 
 extern TForm3* Form3;

@@ -1,0 +1,19 @@
+#include "FileCommands.h"
+
+#include <QWidget>
+
+#include "TableFile.h"
+
+void OpenTableCommand(FileDialog& dialog, QWidget* dialogParent, CellTable& inputTable,
+                      QWidget& inputWindow) {
+  if (!dialog.Execute(dialogParent)) return;
+  LoadTableFile(dialog.fileName().toStdString(), inputTable);
+  inputWindow.setWindowTitle(dialog.fileName());
+}
+
+void SaveTableCommand(FileDialog& dialog, QWidget* dialogParent, const CellTable& inputTable,
+                      QWidget& inputWindow) {
+  if (!dialog.Execute(dialogParent)) return;
+  SaveTableFile(inputTable, dialog.fileName().toStdString());
+  inputWindow.setWindowTitle(dialog.fileName());
+}

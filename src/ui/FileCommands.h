@@ -1,0 +1,19 @@
+// The open and save commands, the same from either working window. Both
+// work on the input table; only a successful read or write makes the chosen
+// path the input window's title, and a failure leaves table, title and any
+// existing file exactly as they were.
+#pragma once
+
+#include "CellTable.h"
+#include "FileDialog.h"
+
+class QWidget;
+
+// Runs the open dialog; on a confirmed name reads the file into rows 1 ... 10
+// of the input table. Throws EFileError.
+void OpenTableCommand(FileDialog& dialog, QWidget* dialogParent, CellTable& inputTable, QWidget& inputWindow);
+
+// Runs the save dialog; on a confirmed name writes the whole input table.
+// Throws EFileError.
+void SaveTableCommand(FileDialog& dialog, QWidget* dialogParent, const CellTable& inputTable,
+                      QWidget& inputWindow);
