@@ -1,0 +1,273 @@
+// The open and save commands of both working windows: what reaches the disk,
+// what comes back into the input table, when the input window's title
+// changes, and that a failure changes neither the table, the title nor a file.
+#include <QAction>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <deque>
+#include <optional>
+
+#include "CsvTable.h"
+#include "ErrorReport.h"
+#include "Errors.h"
+#include "FileDialog.h"
+#include "GridCells.h"
+#include "LabWindows.h"
+#include "TStringGrid.h"
+#include "Unit1.h"
+#include "Unit3.h"
+
+namespace {
+
+const QString kInputTitle = "Исследование сопротивления движения вагонетки";
+
+struct DialogRun {
+  FileDialogKind kind;
+  QString prefilled;
+  QWidget* parent;
+};
+
+// Answers the file dialogs from a queue: a path confirms, nothing cancels.
+class FakeFileDialogs {
+ public:
+  FakeFileDialogs() {
+    SetFileDialogRunner([this](const FileDialog& dialog, QWidget* parent) -> std::optional<QString> {
+      runs.push_back({dialog.kind(), dialog.fileName(), parent});
+      if (answers.empty()) {
+        qWarning("unexpected file dialog");
+        return std::nullopt;
+      }
+      const std::optional<QString> answer = answers.front();
+      answers.pop_front();
+      return answer;
+    });
+  }
+  ~FakeFileDialogs() { SetFileDialogRunner({}); }
+
+  std::deque<std::optional<QString>> answers;
+  std::vector<DialogRun> runs;
+};
+
+void FillMeasurements() {
+  for (int row = 1; row <= 10; ++row) {
+    Form1->StringGrid1->setCell(1, row, QString("0,%1").arg(row));
+    Form1->StringGrid1->setCell(2, row, QString(" 1,5;%1").arg(row));  // needs quoting
+    Form1->StringGrid1->setCell(3, row, "1,3\"");
+  }
+  Form1->StringGrid1->setCell(5, 6, "0,0428570");
+}
+
+QStringList InputCells() {
+  QStringList cells;
+  for (int row = 0; row <= 10; ++row) {
+    for (int column = 0; column < 6; ++column) cells << Form1->StringGrid1->cell(column, row);
+  }
+  return cells;
+}
+
+QByteArray Contents(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void Put(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  file.write(bytes);
+}
+
+// Calls the command of the named window directly, so its error comes out here.
+void RunCommand(const QString& window, const QString& command) {
+  const bool input = window == "input";
+  if (command == "open") input ? Form1->N2Click() : Form3->N2Click();
+  if (command == "save") input ? Form1->N3Click() : Form3->N3Click();
+}
+
+QString FileErrorOf(const QString& window, const QString& command) {
+  try {
+    RunCommand(window, command);
+  } catch (const EFileError& error) {
+    return QString::fromUtf8(error.what());
+  }
+  return {};
+}
+
+}  // namespace
+
+class FileCommandsTest : public QObject {
+  Q_OBJECT
+ private Q_SLOTS:
+  void saveWritesTheTableAndOpenReadsItBack_data();
+  void saveWritesTheTableAndOpenReadsItBack();
+  void cancelledDialogsChangeNothing_data();
+  void cancelledDialogsChangeNothing();
+  void failedSaveKeepsTitleAndExistingFile();
+  void refusedFileLeavesTableAndTitle_data();
+  void refusedFileLeavesTableAndTitle();
+  void menuErrorGoesToTheErrorReport();
+  void eachDialogKeepsItsOwnName();
+
+ private:
+  QTemporaryDir folder_;
+};
+
+void FileCommandsTest::saveWritesTheTableAndOpenReadsItBack_data() {
+  QTest::addColumn<QString>("window");
+  QTest::newRow("input window") << "input";
+  QTest::newRow("results window") << "results";
+}
+
+void FileCommandsTest::saveWritesTheTableAndOpenReadsItBack() {
+  QFETCH(QString, window);
+  LabWindows windows;
+  FakeFileDialogs dialogs;
+  FillMeasurements();
+  const QStringList saved = InputCells();
+  const QString path = folder_.filePath("опыт " + window + ".csv");
+
+  dialogs.answers = {path};
+  RunCommand(window, "save");
+  GridCells table(*Form1->StringGrid1);
+  QCOMPARE(Contents(path), QByteArray::fromStdString(TableToCsv(table)));
+  QVERIFY(
+      Contents(path).startsWith("\xEF\xBB\xBF"
+                                "Количество опытов;"));
+  QCOMPARE(Form1->windowTitle(), path);
+  QCOMPARE(Form3->windowTitle(), QString("Обработка результатов"));
+
+  for (int row = 1; row <= 10; ++row) {
+    for (int column = 0; column < 6; ++column) Form1->StringGrid1->setCell(column, row, "другое");
+  }
+  Form1->setWindowTitle(kInputTitle);
+  dialogs.answers = {path};
+  RunCommand(window, "open");
+  QCOMPARE(InputCells(), saved);
+  QCOMPARE(Form1->windowTitle(), path);
+  QCOMPARE(Form3->windowTitle(), QString("Обработка результатов"));
+  QCOMPARE(windows.messages.boxes().size(), size_t(0));
+}
+
+void FileCommandsTest::cancelledDialogsChangeNothing_data() { saveWritesTheTableAndOpenReadsItBack_data(); }
+
+void FileCommandsTest::cancelledDialogsChangeNothing() {
+  QFETCH(QString, window);
+  LabWindows windows;
+  FakeFileDialogs dialogs;
+  FillMeasurements();
+  const QStringList before = InputCells();
+  const QStringList filesBefore = QDir(folder_.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries);
+  dialogs.answers = {std::nullopt, std::nullopt};
+  RunCommand(window, "save");
+  RunCommand(window, "open");
+  QCOMPARE(dialogs.runs.size(), size_t(2));
+  QCOMPARE(InputCells(), before);
+  QCOMPARE(Form1->windowTitle(), kInputTitle);
+  QCOMPARE(QDir(folder_.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), filesBefore);
+}
+
+// A save that cannot be written says so, in Russian, with the file and the
+// reason; the title stays and a file already there keeps its bytes.
+void FileCommandsTest::failedSaveKeepsTitleAndExistingFile() {
+  LabWindows windows;
+  FakeFileDialogs dialogs;
+  FillMeasurements();
+  const QString good = folder_.filePath("good.csv");
+  dialogs.answers = {good};
+  Form1->N3Click();
+  const QByteArray goodBytes = Contents(good);
+
+  QDir(folder_.path()).mkdir("папка");
+  const QString folder = folder_.filePath("папка");
+  dialogs.answers = {folder, folder_.filePath("нет/t.csv")};
+  QCOMPARE(FileErrorOf("input", "save"), "Не удалось сохранить файл «" + folder + "»: Is a directory");
+  QCOMPARE(FileErrorOf("results", "save"),
+           "Не удалось сохранить файл «" + folder_.filePath("нет/t.csv") + "»: No such file or directory");
+  QCOMPARE(Form1->windowTitle(), good);
+  QCOMPARE(Contents(good), goodBytes);
+}
+
+// Every file that is not one of our tables is refused before the table or
+// the title changes.
+void FileCommandsTest::refusedFileLeavesTableAndTitle_data() {
+  QTest::addColumn<QString>("window");
+  QTest::addColumn<QByteArray>("bytes");  // empty: no file at all
+  QTest::addColumn<QString>("message");   // with %1 for the path
+  QTest::newRow("missing") << "input" << QByteArray()
+                           << "Не удалось открыть файл «%1»: No such file or directory";
+  QTest::newRow("not UTF-8") << "results" << QByteArray("\xEF\xBB\xBF\xFF")
+                             << "Файл «%1», строка 1: текст не в кодировке UTF-8";
+  // A whole table, but under another header.
+  QByteArray otherHeader =
+      "\xEF\xBB\xBF"
+      "Опыты;\"      h\";\"      L1\";\"       L2\";;\r\n";
+  for (int row = 1; row <= 10; ++row) otherHeader += QByteArray::number(row) + ";1;2;3;;\r\n";
+  QTest::newRow("other header") << "input" << otherHeader
+                                << "Файл «%1», строка 1: первая запись не совпадает с заголовком таблицы";
+  QTest::newRow("too large") << "results" << QByteArray(1024 * 1024 + 1, ' ')
+                             << "Файл «%1» слишком велик для таблицы измерений: больше 1048576 байт";
+}
+
+void FileCommandsTest::refusedFileLeavesTableAndTitle() {
+  QFETCH(QString, window);
+  QFETCH(QByteArray, bytes);
+  QFETCH(QString, message);
+  LabWindows windows;
+  FakeFileDialogs dialogs;
+  FillMeasurements();
+  Form1->setWindowTitle("/earlier/title.csv");
+  const QStringList before = InputCells();
+  const QString path = folder_.filePath(QTest::currentDataTag() + QString(".csv"));
+  if (!bytes.isEmpty()) Put(path, bytes);
+  dialogs.answers = {path};
+  QCOMPARE(FileErrorOf(window, "open"), message.arg(path));
+  QCOMPARE(InputCells(), before);
+  QCOMPARE(Form1->windowTitle(), QString("/earlier/title.csv"));
+}
+
+// From the menu the error reaches the error report: stop icon, program title,
+// the message with its full stop.
+void FileCommandsTest::menuErrorGoesToTheErrorReport() {
+  LabWindows windows;
+  FakeFileDialogs dialogs;
+  const QString missing = folder_.filePath("нет.csv");
+  dialogs.answers = {missing};
+  Form3->N2->trigger();
+  QTRY_COMPARE(windows.messages.boxes().size(), size_t(1));
+  const RecordedBox& box = windows.messages.boxes().front();
+  QCOMPARE(box.caption, ProgramTitle());
+  QCOMPARE(box.icon, MessageIcon::Stop);
+  QCOMPARE(box.text, "Не удалось открыть файл «" + missing + "»: No such file or directory.");
+}
+
+// Four dialogs, four names: a confirmed name comes back pre-filled in the same
+// dialog only, and each dialog runs over its own window.
+void FileCommandsTest::eachDialogKeepsItsOwnName() {
+  LabWindows windows;
+  FakeFileDialogs dialogs;
+  const QString a = folder_.filePath("a.csv");
+  GridCells table(*Form1->StringGrid1);
+  Put(a, QByteArray::fromStdString(TableToCsv(table)));
+  dialogs.answers = {a, std::nullopt, std::nullopt, std::nullopt, std::nullopt};
+  Form1->N2Click();  // confirmed open in the input window
+  Form1->N2Click();  // then cancelled
+  Form3->N2Click();
+  Form1->N3Click();
+  Form3->N3Click();
+  const std::vector<std::tuple<FileDialogKind, QString, QWidget*>> expected = {
+      {FileDialogKind::Open, "", Form1},
+      {FileDialogKind::Open, a, Form1},
+      {FileDialogKind::Open, "", Form3},
+      {FileDialogKind::Save, "", Form1},
+      {FileDialogKind::Save, "", Form3}};
+  QCOMPARE(dialogs.runs.size(), expected.size());
+  for (size_t i = 0; i < expected.size(); ++i) {
+    QVERIFY(dialogs.runs[i].kind == std::get<0>(expected[i]));
+    QCOMPARE(dialogs.runs[i].prefilled, std::get<1>(expected[i]));
+    QCOMPARE(dialogs.runs[i].parent, std::get<2>(expected[i]));
+  }
+  QCOMPARE(Form1->OpenDialog1.fileName(), a);
+}
+
+QTEST_MAIN(FileCommandsTest)
+#include "tst_filecommands.moc"
