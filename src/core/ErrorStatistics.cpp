@@ -2,24 +2,16 @@
 
 #include "Arithmetic.h"
 #include "NumberText.h"
+#include "TrialCoefficients.h"
+#include "TrialRows.h"
 
 using namespace ErrorStatistics;
 
 namespace {
 
-// The input table's cells that the statistics read.
-constexpr int kInputFirstDataColumn = 1;  // h
-constexpr int kInputLastDataColumn = 5;   // the mean's column: a row counts if any of these holds text
-constexpr int kInputCoefficientColumn = 4;
-constexpr int kInputMeanColumn = 5;
-constexpr int kInputMeanRow = 6;
-
-constexpr int kFirstTrialRow = 1;
-constexpr int kLastTrialRow = 10;
-
 // Ten trials, fixed: the divisors are these numbers, never a count of rows.
-constexpr Extended kDegreesOfFreedom = 9;  // n − 1
-constexpr Extended kTrials = 10;           // n
+constexpr Extended kDegreesOfFreedom = kTrialCount - 1;  // n − 1
+constexpr Extended kTrials = kTrialCount;                // n
 constexpr Extended kPercent = 100;
 
 constexpr int kPrecision = 5;
@@ -29,19 +21,22 @@ constexpr int kLineExponentDigits = 10;
 std::string TableText(Extended value) { return NumberToFixedText(value, kPrecision, kTableDecimals); }
 std::string LineText(Extended value) { return NumberToGeneralText(value, kPrecision, kLineExponentDigits); }
 
+// A row counts when any of h, L1, L2, its coefficient or the mean's column
+// holds text, blanks included.
 bool RowHoldsText(const CellTable& input, int row) {
-  for (int column = kInputFirstDataColumn; column <= kInputLastDataColumn; ++column)
+  for (int column = InputTable::kHColumn; column <= InputTable::kMeanColumn; ++column)
     if (!input.cell(column, row).empty()) return true;
   return false;
 }
 
-// Each deviation is held as a double; its square is taken of that held value,
-// not of the rounded text, and goes to its cell at full precision.
+// Each deviation is held as a double; its square is taken, in extended
+// precision, of that held value, not of the deviation's rounded text.
 void WriteDeviations(const CellTable& input, CellTable& results) {
-  for (int row = kFirstTrialRow; row <= kLastTrialRow; ++row) {
+  for (int row = 1; row <= kTrialCount; ++row) {
     if (!RowHoldsText(input, row)) continue;  // an empty row keeps what an earlier run left
-    const Extended coefficient = TextToNumber(input.cell(kInputCoefficientColumn, row));
-    const Extended mean = TextToNumber(input.cell(kInputMeanColumn, kInputMeanRow));
+    // The coefficient's text is converted first, so it is the one named when both are bad.
+    const Extended coefficient = TextToNumber(input.cell(InputTable::kCoefficientColumn, row));
+    const Extended mean = TextToNumber(input.cell(InputTable::kMeanColumn, InputTable::kMeanRow));
     const double deviation = Arithmetic::Hold(Arithmetic::Subtract(coefficient, mean));
     results.setCell(kDeviationColumn, row, TableText(deviation));
     results.setCell(kSquareColumn, row, TableText(Arithmetic::Multiply(deviation, deviation)));
@@ -52,7 +47,7 @@ void WriteDeviations(const CellTable& input, CellTable& results) {
 // decimals carries into the standard deviations.
 double SumOfShownSquares(const CellTable& results) {
   double sum = 0;
-  for (int row = kFirstTrialRow; row <= kLastTrialRow; ++row)
+  for (int row = 1; row <= kTrialCount; ++row)
     sum = Arithmetic::Hold(Arithmetic::Add(TextToNumber(results.cell(kSquareColumn, row)), sum));
   return sum;
 }
@@ -63,7 +58,9 @@ ResultLine CalculateErrorStatistics(const CellTable& input, const std::string& c
                                     CellTable& results) {
   const double studentCoefficient = Arithmetic::Hold(TextToNumber(coefficientText));
 
-  results.setCell(kMeanColumn, kMeanRow, input.cell(kInputMeanColumn, kInputMeanRow));
+  // Copied as it stands, an empty text too: the mean is shown as the input
+  // table shows it.
+  results.setCell(kMeanColumn, kMeanRow, input.cell(InputTable::kMeanColumn, InputTable::kMeanRow));
   WriteDeviations(input, results);
 
   const double mean = Arithmetic::Hold(TextToNumber(results.cell(kMeanColumn, kMeanRow)));
@@ -75,8 +72,11 @@ ResultLine CalculateErrorStatistics(const CellTable& input, const std::string& c
       Arithmetic::SquareRoot(Arithmetic::Divide(sumOfSquares, kDegreesOfFreedom));
   results.setCell(kObservationDeviationColumn, kSummaryRow, TableText(observationDeviation));
 
-  // The mean of n observations scatters √n times less than one observation,
-  // so its standard deviation divides by √n.
+  // The standard deviation of the result is that of the mean of the n
+  // trials. The variance of a mean of n independent observations is the
+  // variance of one observation divided by n, so its standard deviation is
+  // S_x / √n: the square root divides. Multiplying by √n instead would make
+  // S_x̄, Δx and k_γ n = 10 times too large.
   const Extended meanDeviation = Arithmetic::Divide(observationDeviation, Arithmetic::SquareRoot(kTrials));
   results.setCell(kMeanDeviationColumn, kSummaryRow, TableText(meanDeviation));
 

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "CellTable.h"
+#include "TrialRows.h"
 
 namespace ErrorStatistics {
 
@@ -26,7 +27,7 @@ inline constexpr int kMeanDeviationColumn = 5;
 inline constexpr int kMaximumErrorColumn = 6;
 inline constexpr int kRelativeErrorColumn = 7;
 inline constexpr int kResultColumns = 8;
-inline constexpr int kResultRows = 11;
+inline constexpr int kResultRows = kTrialCount + 1;  // the header row and the trials
 
 }  // namespace ErrorStatistics
 

@@ -284,6 +284,16 @@ INSTANTIATE_TEST_SUITE_P(
                     typeid(EConvertError),
                     kNotANumberEmpty,
                     {{{1, 6}, ""}}},
+        // Of a bad coefficient and a missing mean, the coefficient is converted first.
+        FailureCase{"coefficient_named_before_the_missing_mean",
+                    [](CellGrid& input) {
+                      Coefficients(kExampleCoefficients, "")(input);
+                      input.setCell(4, 1, "0,05x");
+                    },
+                    "2,3",
+                    typeid(EConvertError),
+                    "'0,05x' is not a valid floating point value",
+                    {{{1, 6}, ""}}},
         // Nothing typed at all: no row counts, the mean read back fails.
         FailureCase{"input_table_empty",
                     [](CellGrid&) {},
