@@ -114,5 +114,8 @@ FormulaPicture::FormulaPicture(Formula formula, const QRect& box, QWidget* paren
 
 void FormulaPicture::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  DrawFormula(painter, formula_, QRectF(rect()));
+  // A box may reach past its parent's edge (the mean's definition starts
+  // above the client area); the formula goes into the part that is seen.
+  const QRect seen = rect() & QRect(mapFromParent(QPoint(0, 0)), parentWidget()->size());
+  DrawFormula(painter, formula_, QRectF(seen));
 }
