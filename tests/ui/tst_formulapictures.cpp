@@ -104,4 +104,4 @@ void FormulaPicturesTest::drawsItsFormulaInsideItsBox() {
 }
 
 QTEST_MAIN(FormulaPicturesTest)
-#include "tst_FormulaPictures.moc"
+#include "tst_formulapictures.moc"

@@ -2,8 +2,10 @@
 // window's table, what a failed calculation leaves, Enter in its controls,
 // and a whole lab session through both windows with real keys and clicks.
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
 
@@ -14,6 +16,7 @@
 #include "TStringGrid.h"
 #include "Unit1.h"
 #include "Unit3.h"
+#include "Unit4.h"
 
 namespace {
 
@@ -34,16 +37,28 @@ const QStringList kCoefficients = {"0,0500000", "0,0520000", "0,0480000", "0,051
                                    "0,0500000", "0,0500000", "0,0530000", "0,0470000", "0,0500000"};
 const QString kMean = "0,0500000";
 
-// Fills the input table as a student and the input window's calculation
-// leave it: h, L1, L2, the coefficient and, in row 6, the mean.
+// Fills the input table with the worked example's coefficients in column 4
+// and its mean in (5, 6), as a user may type them there. The measurements
+// beside them give other coefficients (1 / (2 + 3)), so results that match the
+// example can only come from column 4 and (5, 6).
 void FillInputTable() {
   for (int row = 1; row <= 10; ++row) {
-    Form1->StringGrid1->setCell(1, row, kCoefficients[row - 1].left(5));
-    Form1->StringGrid1->setCell(2, row, "0,6");
-    Form1->StringGrid1->setCell(3, row, "0,4");
+    Form1->StringGrid1->setCell(1, row, "1");
+    Form1->StringGrid1->setCell(2, row, "2");
+    Form1->StringGrid1->setCell(3, row, "3");
     Form1->StringGrid1->setCell(4, row, kCoefficients[row - 1]);
   }
   Form1->StringGrid1->setCell(5, 6, kMean);
+}
+
+// Dark pixels of a widget's picture as it is seen, in its parent's coordinates.
+QRect InkInParent(QWidget* widget) {
+  const QImage image = widget->grab().toImage();
+  QRect ink;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (qGray(image.pixel(x, y)) < 128) ink |= QRect(x, y, 1, 1);
+  return ink.translated(widget->pos());
 }
 
 void GoToResults() {
@@ -62,6 +77,7 @@ class TestResultsWindow : public QObject {
   void startsWithItsLabelsAndCaptions();
   void tableTakesNoTyping();
   void headerPicturesLieOverTheirColumns();
+  void picturesDrawInsideTheirBoxesWhereSeen();
   void readsTheInputTableByPositionWithoutWritingIt();
   void failedCalculationKeepsTheResultLineAndIsReported();
   void keepsItsContentWhileHidden();
@@ -140,6 +156,13 @@ void TestResultsWindow::tableTakesNoTyping() {
   GoToResults();
   TStringGrid* grid = Form3->StringGrid1;
   QVERIFY(grid->isFixedCell(0, 4) && grid->isFixedCell(3, 0) && !grid->isFixedCell(1, 1));
+  // A click selects a cell; typing, F2 and a double click open no editor.
+  QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(grid->item(3, 2)).center());
+  QCOMPARE(grid->currentRow(), 3);
+  QCOMPARE(grid->currentColumn(), 2);
+  QVERIFY(grid->item(3, 2)->isSelected());
+  QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(grid->item(3, 2)).center());
+  QVERIFY(!grid->isEditing());
   TypeIntoCell(grid, 2, 3, "5");
   QTest::keyClick(grid, Qt::Key_F2);
   QVERIFY(!grid->isEditing());
@@ -169,6 +192,23 @@ void TestResultsWindow::headerPicturesLieOverTheirColumns() {
     ++found;
   }
   QCOMPARE(found, columns.size());
+}
+
+// Every formula is inked inside the part of its box that is seen, clear of
+// its edges, so none is cut off: the mean's definition, whose box starts above
+// the client area, shows its whole sum.
+void TestResultsWindow::picturesDrawInsideTheirBoxesWhereSeen() {
+  LabWindows windows;
+  GoToResults();
+  const QList<FormulaPicture*> pictures = Form3->findChildren<FormulaPicture*>();
+  QCOMPARE(pictures.size(), 16);
+  for (FormulaPicture* picture : pictures) {
+    const QRect seen = picture->geometry() & picture->parentWidget()->rect();
+    const QRect ink = InkInParent(picture);
+    const QString name = FormulaText(picture->formula());
+    QVERIFY2(!ink.isEmpty(), qPrintable(name));
+    QVERIFY2(seen.adjusted(1, 1, -1, -1).contains(ink), qPrintable(name));
+  }
 }
 
 void TestResultsWindow::readsTheInputTableByPositionWithoutWritingIt() {
@@ -266,8 +306,9 @@ void TestResultsWindow::enterHidesTheWindowWithoutComputing() {
 }
 
 // A student's whole session: typing the measurements, computing the
-// coefficients, going on to the results, typing t, computing, going back and
-// forth; every key and click a real event.
+// coefficients, going on to the results, looking t up in the Student table,
+// typing it, computing, going back and forth, and leaving the program; every
+// key and click a real event.
 void TestResultsWindow::wholeLabSession() {
   LabWindows windows;
   TStringGrid* input = Form1->StringGrid1;
@@ -288,6 +329,11 @@ void TestResultsWindow::wholeLabSession() {
   QCOMPARE(input->cell(5, 6), kMean);
 
   GoToResults();
+  QMenuBar* bar = Form3->menuBar();
+  QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(Form3->N9).center());
+  QTRY_VERIFY(Form4->isVisible());
+  Form3->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(Form3));
   QTest::mouseClick(Form3->Edit1, Qt::LeftButton);
   QTest::keyClicks(Form3->Edit1, "2,3");
   QTest::mouseClick(Form3->BitBtn9, Qt::LeftButton);
@@ -298,7 +344,10 @@ void TestResultsWindow::wholeLabSession() {
 
   // An empty coefficient field is reported and changes nothing.
   const Snapshot results = CellsOf(Form3->StringGrid1);
-  Form3->Edit1->clear();
+  QTest::mouseDClick(Form3->Edit1, Qt::LeftButton);
+  QTest::keyClick(Form3->Edit1, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(Form3->Edit1, Qt::Key_Delete);
+  QCOMPARE(Form3->Edit1->text(), QString());
   QTest::mouseClick(Form3->BitBtn9, Qt::LeftButton);
   QTRY_COMPARE(windows.messages.boxes().size(), std::size_t(1));
   QCOMPARE(windows.messages.boxes().front().text, "'' is not a valid floating point value.");
@@ -311,6 +360,10 @@ void TestResultsWindow::wholeLabSession() {
   QCOMPARE(CellsOf(input), typed);
   GoToResults();
   QCOMPARE(CellsOf(Form3->StringGrid1), results);
+  QTest::mouseClick(Form3->BitBtn8, Qt::LeftButton);
+
+  QTest::mouseClick(Form1->BitBtn8, Qt::LeftButton);  // "Выход" ends the program
+  QCOMPARE(windows.ends.count(), 1);
 }
 
 QTEST_MAIN(TestResultsWindow)
