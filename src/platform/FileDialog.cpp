@@ -2,6 +2,8 @@
 
 #include <QFileDialog>
 
+#include "ActiveWindowReturn.h"
+
 namespace {
 
 FileDialogRunner& Runner() {
@@ -10,6 +12,7 @@ FileDialogRunner& Runner() {
 }
 
 std::optional<QString> RunSystemDialog(const FileDialog& request, QWidget* parent) {
+  const ActiveWindowReturn activeWindow;
   QFileDialog dialog(parent);
   dialog.setWindowModality(Qt::ApplicationModal);
   dialog.setFileMode(QFileDialog::AnyFile);
@@ -17,6 +20,8 @@ std::optional<QString> RunSystemDialog(const FileDialog& request, QWidget* paren
   if (request.kind() == FileDialogKind::Save) {
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("csv"));
+    // The save really replaces the file now, so naming an existing one asks first.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
     dialog.setNameFilters({QStringLiteral("Таблицы CSV (*.csv)"), QStringLiteral("Все файлы (*)")});
   } else {
     dialog.setAcceptMode(QFileDialog::AcceptOpen);

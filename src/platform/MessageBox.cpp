@@ -1,10 +1,9 @@
 #include "MessageBox.h"
 
-#include <QApplication>
 #include <QMessageBox>
-#include <QPointer>
-#include <QWidget>
 #include <utility>
+
+#include "ActiveWindowReturn.h"
 
 namespace {
 
@@ -14,9 +13,7 @@ MessageBoxHandler& CurrentHandler() {
 }
 
 void ShowRealMessageBox(const QString& caption, const QString& text, MessageIcon icon) {
-  const QPointer<QWidget> activeWindow = QApplication::activeWindow();
-  const QPointer<QWidget> focusWidget = activeWindow ? activeWindow->focusWidget() : nullptr;
-
+  const ActiveWindowReturn activeWindow;
   // Without a parent the box is centred on the screen and, being modal to the
   // application, keeps every window of the program from taking input.
   QMessageBox box(icon == MessageIcon::Stop ? QMessageBox::Critical : QMessageBox::NoIcon, caption, text,
@@ -24,11 +21,6 @@ void ShowRealMessageBox(const QString& caption, const QString& text, MessageIcon
   box.setWindowModality(Qt::ApplicationModal);
   box.setEscapeButton(QMessageBox::Ok);
   box.exec();
-
-  if (activeWindow && activeWindow->isVisible()) {
-    activeWindow->activateWindow();
-    if (focusWidget) focusWidget->setFocus();
-  }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
+#include "ActiveWindowReturn.h"
 #include "PrinterSetting.h"
 
 namespace {
@@ -13,6 +14,7 @@ PrinterDialogRunner& Runner() {
 }
 
 bool RunSystemDialog(QPrinter& working, QWidget* parent, const std::function<void()>& closed) {
+  const ActiveWindowReturn activeWindow;
   QPrintDialog dialog(&working, parent);
   dialog.setWindowModality(Qt::ApplicationModal);
   // Setting up a printer, not choosing what to print.

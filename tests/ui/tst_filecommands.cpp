@@ -2,7 +2,12 @@
 // what comes back into the input table, when the input window's title
 // changes, and that a failure changes neither the table, the title nor a file.
 #include <QAction>
+#include <QApplication>
 #include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <deque>
@@ -16,7 +21,9 @@
 #include "LabWindows.h"
 #include "TStringGrid.h"
 #include "Unit1.h"
+#include "Unit2.h"
 #include "Unit3.h"
+#include "WhenModalOpens.h"
 
 namespace {
 
@@ -107,6 +114,7 @@ class FileCommandsTest : public QObject {
   void refusedFileLeavesTableAndTitle();
   void menuErrorGoesToTheErrorReport();
   void eachDialogKeepsItsOwnName();
+  void systemSaveDialogBlocksEveryWindowAndAsksBeforeReplacing();
 
  private:
   QTemporaryDir folder_;
@@ -267,6 +275,57 @@ void FileCommandsTest::eachDialogKeepsItsOwnName() {
     QCOMPARE(dialogs.runs[i].parent, std::get<2>(expected[i]));
   }
   QCOMPARE(Form1->OpenDialog1.fileName(), a);
+}
+
+// The system's own save dialog from the results window's menu: no window of
+// the program takes a click while it is open, and the results window is
+// active again afterwards. Naming the file again, now that it exists, asks
+// before replacing it; "No" leaves the file and the title as they were.
+void FileCommandsTest::systemSaveDialogBlocksEveryWindowAndAsksBeforeReplacing() {
+  LabWindows windows;
+  FillMeasurements();
+  About->show();  // a window the dialog does not belong to
+  GoToActiveResultsWindow();
+  const QString path = folder_.filePath("система.csv");
+  bool clickReached = true;
+  QStringList prefilled;
+  WhenModalOpens<QFileDialog>([&](QFileDialog* dialog) {
+    prefilled = dialog->selectedFiles();
+    clickReached = ClickReachesButton(Form3->BitBtn8) || ClickReachesButton(About->Button1);
+    // The click moved the focus within the dialog: the name goes into the
+    // dialog's name field, as the user types it.
+    auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+    if (!name) return dialog->reject();
+    name->setFocus();
+    name->setText(path);
+    static_cast<QDialog*>(dialog)->accept();
+  });
+  Form3->N3->trigger();
+  QVERIFY(!clickReached);
+  GridCells table(*Form1->StringGrid1);
+  const QByteArray saved = Contents(path);
+  QCOMPARE(saved, QByteArray::fromStdString(TableToCsv(table)));
+  QCOMPARE(Form1->windowTitle(), path);
+  QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(Form3));
+
+  Form1->StringGrid1->setCell(1, 1, "9,99");
+  Form1->setWindowTitle(kInputTitle);
+  bool asked = false;
+  WhenModalOpens<QFileDialog>([&](QFileDialog* dialog) {
+    prefilled = dialog->selectedFiles();
+    WhenModalOpens<QMessageBox>([&](QMessageBox* question) {
+      asked = true;
+      question->button(QMessageBox::No)->click();
+    });
+    static_cast<QDialog*>(dialog)->accept();  // returns once the question is answered, the dialog still open
+    dialog->reject();
+  });
+  Form3->N3->trigger();
+  QCOMPARE(prefilled, QStringList(path));
+  QVERIFY(asked);
+  QCOMPARE(Contents(path), saved);
+  QCOMPARE(Form1->windowTitle(), kInputTitle);
+  QCOMPARE(windows.messages.boxes().size(), size_t(0));
 }
 
 QTEST_MAIN(FileCommandsTest)

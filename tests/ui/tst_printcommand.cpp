@@ -2,9 +2,12 @@
 // order of events, the printer notice, the no-printer case (the window stays
 // open) and the printed page of the input window.
 #include <QAction>
+#include <QApplication>
 #include <QFile>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -20,7 +23,9 @@
 #include "PrinterSetupDialog.h"
 #include "TStringGrid.h"
 #include "Unit1.h"
+#include "Unit2.h"
 #include "Unit3.h"
+#include "WhenModalOpens.h"
 
 namespace {
 
@@ -142,6 +147,8 @@ class PrintCommandTest : public QObject {
   void noPrinterShowsNoticeThenErrorAndKeepsTheWindow_data();
   void noPrinterShowsNoticeThenErrorAndKeepsTheWindow();
   void failedPrintShowsNoticeThenError();
+  void systemDialogEndedAnyWayPrintsOnce_data();
+  void systemDialogEndedAnyWayPrintsOnce();
   void printedPageShowsTheClientAreaWithItsCells();
 
  private:
@@ -150,6 +157,7 @@ class PrintCommandTest : public QObject {
 };
 
 void PrintCommandTest::init() {
+  ForgetSharedPrinterSetting();
   folder_ = std::make_unique<QTemporaryDir>();
   defaultPdf_ = folder_->filePath("default.pdf");
   SetDefaultPrinterLookup([this] { return std::optional<PrinterSetting>(PdfSetting(defaultPdf_)); });
@@ -253,6 +261,42 @@ void PrintCommandTest::failedPrintShowsNoticeThenError() {
   QTest::qWait(0);
   QCOMPARE(windows.messages.boxes().size(), size_t(2));
   QVERIFY(Form1->isVisible());
+}
+
+void PrintCommandTest::systemDialogEndedAnyWayPrintsOnce_data() {
+  QTest::addColumn<QString>("end");
+  QTest::newRow("Cancel") << "cancel";
+  QTest::newRow("Esc") << "escape";
+  QTest::newRow("close box") << "close";
+  QTest::newRow("OK") << "ok";
+}
+
+// The system's own printer-setup dialog from the results window's menu: while
+// it is open no window of the program takes a click; however it ends, the
+// window is printed once with the notice, and the window is active again.
+void PrintCommandTest::systemDialogEndedAnyWayPrintsOnce() {
+  QFETCH(QString, end);
+  LabWindows windows;
+  About->show();  // a window the dialog does not belong to
+  GoToActiveResultsWindow();
+  bool modalOverForm3 = false;
+  bool clickReached = true;
+  WhenModalOpens<QPrintDialog>([&](QPrintDialog* dialog) {
+    modalOverForm3 = dialog->windowModality() == Qt::ApplicationModal && dialog->parentWidget() == Form3;
+    clickReached = ClickReachesButton(Form3->BitBtn8) || ClickReachesButton(About->Button1);
+    if (end == "cancel") dialog->reject();
+    if (end == "escape") QTest::keyClick(dialog, Qt::Key_Escape);
+    if (end == "close") dialog->close();
+    if (end == "ok") dialog->accept();
+  });
+  Form3->N4->trigger();
+  QVERIFY(modalOverForm3);
+  QVERIFY(!clickReached);
+  QCOMPARE(PdfPages(defaultPdf_), 1);
+  QCOMPARE(windows.messages.boxes().size(), size_t(1));
+  QCOMPARE(windows.messages.boxes()[0].text, kNoticeBox.text);
+  QVERIFY(Form3->isVisible());
+  QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(Form3));
 }
 
 // The page holds the client area as the window paints it now, cell texts

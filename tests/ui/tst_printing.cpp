@@ -19,6 +19,7 @@
 #include "PrintWindow.h"
 #include "PrinterSetting.h"
 #include "PrinterSetupDialog.h"
+#include "WhenModalOpens.h"
 
 namespace {
 
@@ -27,21 +28,6 @@ PrinterSetting PdfSetting(const QString& file) {
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setOutputFileName(file);
   return ReadPrinterSetting(printer);
-}
-
-// Runs `answer` on the modal dialog once it is up.
-template <typename Answer>
-void WhenModalDialogOpens(Answer answer) {
-  auto* timer = new QTimer;
-  timer->setInterval(10);
-  QObject::connect(timer, &QTimer::timeout, timer, [timer, answer] {
-    if (QWidget* modal = QApplication::activeModalWidget()) {
-      timer->deleteLater();
-      timer->stop();
-      answer(modal);
-    }
-  });
-  timer->start();
 }
 
 // Finds the bounding box of pixels far from white.
@@ -219,7 +205,7 @@ void PrintingTest::systemDialogClosesBeforeItsRunReturns() {
   const QString chosen = folder_.filePath(confirm ? "print.pdf" : "cancel.pdf");
   LookUpSharedPrinterSetting();
   bool wasApplicationModal = false;
-  WhenModalDialogOpens([&](QWidget* modal) {
+  WhenModalOpens([&](QWidget* modal) {
     auto* dialog = qobject_cast<QPrintDialog*>(modal);
     QVERIFY(dialog);
     wasApplicationModal = dialog->windowModality() == Qt::ApplicationModal;
@@ -262,21 +248,24 @@ void PrintingTest::fileDialogsAreApplicationModalAndPrefilled() {
   QWidget window;
   window.show();
   QStringList seen;
+  QStringList filters;
   bool modal = false;
-  WhenModalDialogOpens([&](QWidget* widget) {
+  WhenModalOpens([&](QWidget* widget) {
     auto* fileDialog = qobject_cast<QFileDialog*>(widget);
     QVERIFY(fileDialog);
     modal = fileDialog->windowModality() == Qt::ApplicationModal;
+    filters = fileDialog->nameFilters();
     seen = fileDialog->selectedFiles();
     fileDialog->selectFile(folder_.filePath(typed));
     static_cast<QDialog*>(fileDialog)->accept();
   });
   QVERIFY(dialog.Execute(&window));
   QVERIFY(modal);
+  if (save) QCOMPARE(filters, QStringList({"Таблицы CSV (*.csv)", "Все файлы (*)"}));
   QCOMPARE(dialog.fileName(), folder_.filePath(result));
 
   // The next run shows that name; Cancel keeps it.
-  WhenModalDialogOpens([&](QWidget* widget) {
+  WhenModalOpens([&](QWidget* widget) {
     seen = qobject_cast<QFileDialog*>(widget)->selectedFiles();
     qobject_cast<QDialog*>(widget)->reject();
   });

@@ -1,5 +1,6 @@
 #include "LabWindows.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QTest>
 
@@ -56,3 +57,20 @@ void TypeIntoCell(TStringGrid* grid, int col, int row, const QString& text) {
 }
 
 void PressEnterOnFocus() { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); }
+
+void GoToActiveResultsWindow() {
+  Form1->BitBtn9Click();
+  Form3->activateWindow();
+  if (!QTest::qWaitForWindowActive(Form3)) qWarning("the results window did not become active");
+}
+
+bool ClickReachesButton(QAbstractButton* button) {
+  bool reached = false;
+  QWidget* window = button->window();
+  const QMetaObject::Connection seen =
+      QObject::connect(button, &QAbstractButton::clicked, button, [&reached] { reached = true; });
+  QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {},
+                    button->mapTo(window, button->rect().center()));
+  QObject::disconnect(seen);
+  return reached;
+}

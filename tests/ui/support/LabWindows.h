@@ -9,6 +9,7 @@
 #include "MessageBox.h"
 #include "ProgramEnd.h"
 
+class QAbstractButton;
 class QWidget;
 class TStringGrid;
 
@@ -70,3 +71,10 @@ void TypeIntoCell(TStringGrid* grid, int col, int row, const QString& text);
 
 // Sends Return to whatever widget has the keyboard focus now.
 void PressEnterOnFocus();
+
+// "Обработка результатов", then waits until the results window is active.
+void GoToActiveResultsWindow();
+
+// Clicks the button through the window system, as a real click arrives, so
+// that a modal dialog's blocking applies; true when the button took it.
+bool ClickReachesButton(QAbstractButton* button);
