@@ -3,11 +3,6 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-namespace {
-constexpr int kBorder = 4;
-constexpr int kTitle = 30;
-}  // namespace
-
 ScrolledClient CreateScrolledClient(QWidget* window, QSize extent) {
   auto* scrollBox = new QScrollArea(window);
   scrollBox->setObjectName("ScrollBox");
@@ -22,5 +17,3 @@ ScrolledClient CreateScrolledClient(QWidget* window, QSize extent) {
   layout->addWidget(scrollBox);
   return {scrollBox, clientArea};
 }
-
-QSize ClientSizeForOuterSize(QSize outer) { return outer - QSize(2 * kBorder, 2 * kBorder + kTitle); }

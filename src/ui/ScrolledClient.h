@@ -16,11 +16,3 @@ struct ScrolledClient {
 
 // Fills the window with a scroll area over a client of at least `extent`.
 ScrolledClient CreateScrolledClient(QWidget* window, QSize extent);
-
-// The sizes are designed as outer sizes, frame included. Qt sizes the client,
-// and the frame is the window manager's, unknown before the window is shown;
-// so the client is the outer size less the sizeable frame the windows were
-// designed with (4-pixel borders and a 30-pixel title, as for the results
-// window), and the designed position is given to the window the same way as
-// to the working windows.
-QSize ClientSizeForOuterSize(QSize outer);

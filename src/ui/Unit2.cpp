@@ -9,6 +9,7 @@
 #include "HandlerGuard.h"
 #include "ProgramIcon.h"
 #include "ScrolledClient.h"
+#include "WindowOps.h"
 
 TAbout* About = nullptr;
 
@@ -62,7 +63,7 @@ TAbout::TAbout() {
   Button1->setGeometry(160, 216, 65, 25);
   ConnectHandler(Button1, &QPushButton::clicked, this, &TAbout::Button1Click);
 
-  resize(ClientSizeForOuterSize(kOuterSize));
+  SetOuterSize(this, kOuterSize);
   move(kDesignedPosition);
 }
 

@@ -35,9 +35,7 @@ TForm3* Form3 = nullptr;
 
 namespace {
 constexpr QPoint kDesignedPosition(415, 336);
-// Outer 758 x 525 with a sizeable frame of 4 px borders and a 30 px title:
-// the client area below the menu bar is 750 x 471.
-constexpr QSize kClientSize(750, 471);
+constexpr QSize kOuterSize(758, 525);  // reaching down to 861 px from the top of the screen
 // Scroll bars appear when the client area is narrower or lower than these.
 constexpr QSize kScrollExtents(553, 454);
 
@@ -96,7 +94,7 @@ TForm3::TForm3() {
   InstallDefaultButton(this, BitBtn10);
   buildContent(ClientArea);
 
-  resize(kClientSize.width(), kClientSize.height() + menuBar()->sizeHint().height());
+  SetOuterSize(this, kOuterSize);
   move(kDesignedPosition);
   setUpCommandDialogs();
   FormCreate();

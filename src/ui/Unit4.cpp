@@ -6,6 +6,7 @@
 #include "Fonts.h"
 #include "ScrolledClient.h"
 #include "StudentTablePicture.h"
+#include "WindowOps.h"
 
 TForm4* Form4 = nullptr;
 
@@ -30,6 +31,6 @@ TForm4::TForm4() {
   Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   Image1->setGeometry(kImage1Place);
 
-  resize(ClientSizeForOuterSize(kOuterSize));
+  SetOuterSize(this, kOuterSize);
   move(kDesignedPosition);
 }

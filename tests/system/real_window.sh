@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The program in a real X session (Xvfb, with openbox as window manager when
 # it is installed): the input and results windows with their outer frames at
-# their designed places, the input window's size, the only window on screen
+# their designed places, the input window's client size, the results window's
+# outer size, the only window on screen
 # at start, and the way to the results window and back; measurements
 # typed with real keys; Enter in the table never ends the program; a bad cell
 # brings up the real error box, titled with the program title, and the
@@ -54,15 +55,15 @@ wait_window() {
 }
 geometry() { xwininfo -id "$1" | awk -F: -v key="$2" '$1 ~ key {gsub(/ /, "", $2); print $2}'; }
 alive() { kill -0 "$program_pid" 2>/dev/null; }
-# The outer frame's top-left: the client's place less the frame's left and top
-# edges (none without a window manager).
-frame_origin() {
-  local extents left top
+# The outer frame: the client's place less the frame's left and top edges,
+# its size plus all four (no frame without a window manager). Prints x,y,w,h.
+frame_geometry() {
+  local extents left right top bottom
   extents=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= //p' | tr -d ' ')
-  left=$(cut -d, -f1 <<<"${extents:-0,0,0,0}")
-  top=$(cut -d, -f3 <<<"${extents:-0,0,0,0}")
-  echo "$(($(geometry "$1" "Absolute upper-left X") - left)),$(($(geometry "$1" "Absolute upper-left Y") - top))"
+  IFS=, read -r left right top bottom <<<"${extents:-0,0,0,0}"
+  echo "$(($(geometry "$1" "Absolute upper-left X") - left)),$(($(geometry "$1" "Absolute upper-left Y") - top)),$(($(geometry "$1" Width) + left + right)),$(($(geometry "$1" Height) + top + bottom))"
 }
+frame_origin() { cut -d, -f1,2 <<<"$(frame_geometry "$1")"; }
 
 QT_QPA_PLATFORM=xcb LC_ALL=ru_RU.UTF-8 XDG_RUNTIME_DIR=$work "$program" >"$work/program.log" 2>&1 &
 program_pid=$!
@@ -87,12 +88,17 @@ click_in_input() { xdotool mousemove --window "$input" "$1" $(($2 + menu)) click
 click_in_input 126 330
 results=$(wait_window "Обработка результатов") || fail "the results window did not appear"
 sleep 0.3
-[[ $(frame_origin "$results") == 415,336 ]] || fail "results window frame at $(frame_origin "$results")"
+if [[ -n $wm_pid ]]; then
+  # Sized to the window manager's frame once it is known: the outer size as designed.
+  [[ $(frame_geometry "$results") == 415,336,758,525 ]] || fail "results window frame is $(frame_geometry "$results")"
+else
+  [[ $(frame_origin "$results") == 415,336 ]] || fail "results window at $(frame_origin "$results")"
+fi
 [[ -z $(xdotool search --onlyvisible --name "^Исследование сопротивления движения вагонетки\$" 2>/dev/null || true) ]] ||
   fail "the input window stayed on screen"
-results_menu=$(($(geometry "$results" "Height") - 471))
-xdotool mousemove --window "$results" 147 $((441 + results_menu)) click 1  # "Назад"
+xdotool mousemove --window "$results" 147 $((441 + menu)) click 1  # "Назад", below a menu bar like the input window's
 input=$(wait_window "Исследование сопротивления движения вагонетки") || fail "\"Назад\" did not bring the input window back"
+sleep 0.3  # framed and placed again by the window manager
 focus "$input"
 sleep 0.2
 # Click the cell h of trial 1, then type h, L1, L2 of ten trials. Enter

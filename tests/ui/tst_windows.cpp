@@ -47,6 +47,7 @@ class TestWindows : public QObject {
  private Q_SLOTS:
   void startsWithOnlyTheInputWindowShown();
   void windowFrames();
+  void resizableWindowsHaveTheirDesignedOuterFrames();
   void menuBarsAsDesigned();
   void inputTableAfterStartUp();
   void navigationKeepsEveryWindowsState();
@@ -88,6 +89,27 @@ void TestWindows::windowFrames() {
   Form3->resize(760, 600);
   QTRY_VERIFY(!Form3->ScrollBox->verticalScrollBar()->isVisible());
   QVERIFY(!Form3->ScrollBox->horizontalScrollBar()->isVisible());
+}
+
+// The designed sizes of these are outer sizes: once on screen, the frame that
+// the window system gives them is what measures the designed size.
+void TestWindows::resizableWindowsHaveTheirDesignedOuterFrames() {
+  LabWindows windows;
+  const struct {
+    QWidget* window;
+    QRect frame;
+  } designed[] = {{Form3, {415, 336, 758, 525}}, {About, {288, 181, 426, 285}}, {Form4, {190, 75, 579, 257}}};
+  for (const auto& [window, frame] : designed) {
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QVERIFY(!window->windowHandle()->frameMargins().isNull());
+    QTRY_COMPARE(window->frameGeometry(), frame);
+    // Sized once: what the user makes of it afterwards stays, also when hidden and shown again.
+    window->resize(500, 200);
+    window->hide();
+    window->show();
+    QCOMPARE(window->size(), QSize(500, 200));
+  }
 }
 
 void TestWindows::menuBarsAsDesigned() {
