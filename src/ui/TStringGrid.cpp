@@ -12,9 +12,9 @@ namespace {
 constexpr int kGridLineWidth = 1;  // drawn inside the last pixel of each row and column
 constexpr int kBorderWidth = 2;    // the sunken border around the cells
 
-// Hands every change of the open editor to the cell at once, so a value still
-// being typed is the cell's text; Tab leaves the table instead of moving to
-// the next cell.
+// Hands every edit in the open editor to the cell at once, so a value still
+// being typed is the cell's text; Enter closes the editor; Tab leaves the
+// table instead of moving to the next cell.
 class LiveCellDelegate final : public QStyledItemDelegate {
  public:
   using QStyledItemDelegate::QStyledItemDelegate;
@@ -22,8 +22,9 @@ class LiveCellDelegate final : public QStyledItemDelegate {
   QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                         const QModelIndex& index) const override {
     QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+    // Edits only: the cell's own text loaded into the editor is no change.
     if (auto* line = qobject_cast<QLineEdit*>(editor)) {
-      connect(line, &QLineEdit::textChanged, this,
+      connect(line, &QLineEdit::textEdited, this,
               [this, line] { Q_EMIT const_cast<LiveCellDelegate*>(this)->commitData(line); });
     }
     return editor;
@@ -34,6 +35,14 @@ class LiveCellDelegate final : public QStyledItemDelegate {
       const int key = static_cast<QKeyEvent*>(event)->key();
       if (key == Qt::Key_Tab || key == Qt::Key_Backtab)
         return false;  // the editor's own focus chain moves on
+      if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        // Closed now rather than by the toolkit's queued close, so that a key
+        // typed right after Enter reaches the table, not the closing editor.
+        auto* editor = static_cast<QWidget*>(object);
+        Q_EMIT commitData(editor);
+        Q_EMIT closeEditor(editor, QAbstractItemDelegate::NoHint);
+        return true;
+      }
     }
     return QStyledItemDelegate::eventFilter(object, event);
   }
@@ -135,7 +144,7 @@ void TStringGrid::setUniformRowHeight(int height) { setRowHeights(std::vector<in
 void TStringGrid::keyPressEvent(QKeyEvent* event) {
   const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
   if (enter && isEditable()) {
-    // The editor being open, Enter went to it and closed it; here it opens one.
+    // An open editor takes Enter itself and closes; here it opens one.
     if (state() != QAbstractItemView::EditingState && currentIndex().isValid()) edit(currentIndex());
     event->accept();
     return;

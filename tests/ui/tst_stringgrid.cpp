@@ -48,6 +48,7 @@ class TestStringGrid : public QObject {
   void fixedRowTakesNeitherCursorNorEditing();
   void cellTextFollowsEveryKeystroke();
   void f2OpensTheEditorAndTabLeavesTheTable();
+  void enterClosesTheEditorBeforeTheNextKey();
   void arrowsMoveAndShiftArrowsSelectARectangle();
   void readOnlyGridTakesNoTyping();
   void inputTablePicturesLieOverTheirHeaderCells();
@@ -143,6 +144,22 @@ void TestStringGrid::f2OpensTheEditorAndTabLeavesTheTable() {
   w.grid->setFocus();
   QTest::keyClick(w.grid, Qt::Key_Tab);
   QCOMPARE(QApplication::focusWidget(), w.next);
+}
+
+// Keys typed ahead, as a fast hand or a key-sending tool gives them: Enter,
+// then an arrow key delivered before any other event is processed. The arrow
+// must already find the editor closed and move on, not move the caret.
+void TestStringGrid::enterClosesTheEditorBeforeTheNextKey() {
+  GridWindow w;
+  QVERIFY(QTest::qWaitForWindowActive(&w.window));
+  TypeIntoCell(w.grid, 1, 1, "12");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  QVERIFY(!w.grid->isEditing());
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+  QCOMPARE(CurrentCell(w.grid), QPoint(2, 1));
+  TypeIntoCell(w.grid, 2, 1, "3");
+  QCOMPARE(w.grid->cell(1, 1), QString("12"));
+  QCOMPARE(w.grid->cell(2, 1), QString("3"));
 }
 
 void TestStringGrid::arrowsMoveAndShiftArrowsSelectARectangle() {
