@@ -50,6 +50,7 @@ class TestEnterKeys : public QObject {
   void enterInTheInputTableOpensAndClosesTheEditor();
   void enterOnFocusedCalculateButtonPressesIt();
   void enterOnOtherInputWindowControls();
+  void tabWalksTheInputWindowAndPicturesDoNothing();
   void enterInTheResultsWindowHidesIt();
   void escapePressesNoButton();
 };
@@ -125,6 +126,32 @@ void TestEnterKeys::enterOnOtherInputWindowControls() {
   Form1->BitBtn8->setFocus();
   PressEnterOnFocus();
   QCOMPARE(windows.ends.count(), 1);
+}
+
+// The table, "Рассчитать", the two pictures, then "Выход" and "Обработка
+// результатов", and round again. A focused picture takes Enter for itself
+// and, having no command, leaves everything as it was.
+void TestEnterKeys::tabWalksTheInputWindowAndPicturesDoNothing() {
+  LabWindows windows;
+  Form1->StringGrid1->setCell(4, 1, "0,5");
+  const QWidget* order[] = {Form1->BitBtn6, Form1->BitBtn1, Form1->BitBtn2,
+                            Form1->BitBtn8, Form1->BitBtn9, Form1->StringGrid1};
+  QCOMPARE(QApplication::focusWidget(), Form1->StringGrid1);
+  for (const QWidget* expected : order) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), expected);
+    if (expected == Form1->BitBtn1 || expected == Form1->BitBtn2) {
+      QSignalSpy clicked(qobject_cast<const QPushButton*>(expected), &QPushButton::clicked);
+      PressEnterOnFocus();
+      QCOMPARE(clicked.count(), 1);
+    }
+  }
+  QVERIFY(Form1->isVisible());
+  QVERIFY(!Form3->isVisible());
+  QCOMPARE(windows.ends.count(), 0);
+  QVERIFY(windows.messages.boxes().empty());
+  QCOMPARE(Form1->StringGrid1->cell(4, 1), QString("0,5"));
+  QVERIFY(Form1->StringGrid1->cell(5, 6).isEmpty());
 }
 
 void TestEnterKeys::enterInTheResultsWindowHidesIt() {
