@@ -3,7 +3,8 @@
 # it is installed): the input and results windows with their outer frames at
 # their designed places, the input window's client size, the results window's
 # outer size, the only window on screen
-# at start, and the way to the results window and back; measurements
+# at start, the way to the results window and back, Alt+F4 there bringing
+# the input window back (with a window manager); measurements
 # typed with real keys; Enter in the table never ends the program; a bad cell
 # brings up the real error box, titled with the program title, and the
 # program goes on after "OK"; "Выход" ends the process.
@@ -99,6 +100,21 @@ fi
 xdotool mousemove --window "$results" 147 $((441 + menu)) click 1  # "Назад", below a menu bar like the input window's
 input=$(wait_window "Исследование сопротивления движения вагонетки") || fail "\"Назад\" did not bring the input window back"
 sleep 0.3  # framed and placed again by the window manager
+if [[ -n $wm_pid ]]; then
+  # Alt+F4 in the results window, the window manager's close: the results
+  # window goes and the input window comes back, so one is always on screen.
+  focus "$input"
+  click_in_input 126 330
+  results=$(wait_window "Обработка результатов") || fail "the results window did not appear again"
+  sleep 0.3
+  focus "$results"
+  xdotool key alt+F4
+  input=$(wait_window "Исследование сопротивления движения вагонетки") || fail "Alt+F4 in the results window left no window"
+  [[ -z $(xdotool search --onlyvisible --name "^Обработка результатов\$" 2>/dev/null || true) ]] ||
+    fail "Alt+F4 did not hide the results window"
+  alive || fail "Alt+F4 in the results window ended the program"
+  sleep 0.3
+fi
 focus "$input"
 sleep 0.2
 # Click the cell h of trial 1, then type h, L1, L2 of ten trials. Enter
