@@ -192,7 +192,21 @@ INSTANTIATE_TEST_SUITE_P(
                                   {{{1, 6}, "0,05"}}),
                            // s = 0,0000015241 as shown: S_x = √(s / 9) = 0,00041151…
                            Summary("0,0004115100", "0,0001301300", "0,0001301300", "0,2602600000")),
-                    {"0,05", "0,00013013"}}),
+                    {"0,05", "0,00013013"}},
+        // A maximum error below a millionth keeps only four digits in its cell:
+        // k_γ is taken of the unrounded Δx (5,2705E-7 / 0,05 · 100), while the
+        // result line shows Δx as its cell does.
+        SuccessCase{"maximum_error_cell_rounds_off_a_digit",
+                    {"0,05001", "0,05", "0,05", "0,05", "0,05", "0,05", "0,05", "0,05", "0,05", "0,05"},
+                    "0,05",
+                    "0,5",
+                    Merged(Merged(RowCells({"0,0000100000", kZero, kZero, kZero, kZero, kZero, kZero, kZero,
+                                            kZero, kZero},
+                                           {"0,0000000001", kZero, kZero, kZero, kZero, kZero, kZero, kZero,
+                                            kZero, kZero}),
+                                  {{{1, 6}, "0,05"}}),
+                           Summary("0,0000033333", "0,0000010541", "0,0000005270", "0,0010541000")),
+                    {"0,05", "5,27E-7"}}),
     CaseName<SuccessCase>);
 
 // Runs that stop at a failing step: the error, and exactly the cells written
@@ -317,6 +331,27 @@ INSTANTIATE_TEST_SUITE_P(
                      {{3, 1}, kZero},
                      {{2, 2}, "0,0020000000"},
                      {{3, 2}, "0,0000040000"}}},
+        // The mean alone makes row 6 count: its empty coefficient fails there,
+        // before rows 7 … 10.
+        FailureCase{"row_counted_through_the_mean_alone",
+                    [](CellGrid& input) {
+                      Coefficients(kExampleCoefficients, kExampleMean)(input);
+                      input.setCell(4, 6, "");
+                    },
+                    "2,3",
+                    typeid(EConvertError),
+                    kNotANumberEmpty,
+                    {{{1, 6}, "0,0500000"},
+                     {{2, 1}, kZero},
+                     {{3, 1}, kZero},
+                     {{2, 2}, "0,0020000000"},
+                     {{3, 2}, "0,0000040000"},
+                     {{2, 3}, "-0,0020000000"},
+                     {{3, 3}, "0,0000040000"},
+                     {{2, 4}, "0,0010000000"},
+                     {{3, 4}, "0,0000010000"},
+                     {{2, 5}, "-0,0010000000"},
+                     {{3, 5}, "0,0000010000"}}},
         FailureCase{"coefficient_not_a_number",
                     [](CellGrid& input) {
                       Coefficients(kExampleCoefficients, kExampleMean)(input);
