@@ -75,6 +75,7 @@ class TestResultsWindow : public QObject {
   void initTestCase();
   void startsWithItsLabelsAndCaptions_data();
   void startsWithItsLabelsAndCaptions();
+  void placesItsControlsAsDesigned();
   void tableTakesNoTyping();
   void headerPicturesLieOverTheirColumns();
   void picturesDrawInsideTheirBoxesWhereSeen();
@@ -149,6 +150,99 @@ void TestResultsWindow::startsWithItsLabelsAndCaptions() {
   expected[0][0] = "Количество опытов";
   for (int row = 1; row <= 10; ++row) expected[row][0] = QString(12, ' ') + QString::number(row);
   QCOMPARE(CellsOf(Form3->StringGrid1), expected);
+}
+
+// Places, sizes and faces of the window's content as the window was
+// designed, in client coordinates (inside a group, in the group's).
+void TestResultsWindow::placesItsControlsAsDesigned() {
+  LabWindows windows;
+  QWidget* client = Form3->ClientArea;
+  const QList<std::pair<QLabel*, QPoint>> labels = {
+      {Form3->Label1, {0, 10}},   {Form3->Label2, {1, 45}},   {Form3->Label3, {0, 81}},
+      {Form3->Label4, {0, 106}},  {Form3->Label5, {290, 3}},  {Form3->Label6, {293, 47}},
+      {Form3->Label7, {294, 80}}, {Form3->Label9, {291, 115}}};
+  for (const auto& [label, place] : labels) {
+    QCOMPARE(label->parentWidget(), client);
+    QCOMPARE(label->pos(), place);
+    QCOMPARE(label->font().pixelSize(), 11);
+  }
+  // The two long captions wrap onto two lines within a box 26 high.
+  for (QLabel* wrapped : {Form3->Label4, Form3->Label5}) {
+    QVERIFY(wrapped->wordWrap());
+    QCOMPARE(wrapped->height(), 26);
+    QVERIFY(wrapped->fontMetrics().horizontalAdvance(wrapped->text()) > wrapped->width());
+  }
+  QCOMPARE(Form3->Edit1->geometry(), QRect(474, 44, 58, 21));
+
+  struct PictureBox {
+    QWidget* parent;
+    Formula formula;
+    QRect box;
+  };
+  const QList<PictureBox> boxes = {
+      {client, Formula::MeanDefinition, {184, -5, 89, 49}},
+      {client, Formula::DeviationDefinition, {176, 48, 97, 17}},
+      {client, Formula::SquaredDeviation, {181, 71, 41, 25}},
+      {client, Formula::ObservationDeviationDefinition, {128, 102, 161, 33}},
+      {client, Formula::MeanDeviationDefinition, {474, 4, 81, 26}},
+      {client, Formula::MaximumErrorDefinition, {456, 84, 89, 25}},
+      {client, Formula::RelativeErrorDefinition, {449, 109, 120, 23}},
+      {Form3->GroupBox1, Formula::MeanSymbol, {137, 32, 10, 13}},
+      {Form3->GroupBox1, Formula::DeviationSymbol, {215, 30, 28, 16}},
+      {Form3->GroupBox1, Formula::SquaredDeviation, {306, 26, 25, 23}},
+      {Form3->GroupBox1, Formula::ObservationDeviationSymbol, {391, 31, 25, 16}},
+      {Form3->GroupBox1, Formula::MeanDeviationSymbol, {487, 29, 22, 17}},
+      {Form3->GroupBox1, Formula::MaximumErrorSymbol, {573, 30, 23, 16}},
+      {Form3->GroupBox1, Formula::RelativeErrorSymbol, {653, 29, 19, 16}},
+      {Form3->GroupBox2, Formula::ResultLineTitle, {37, 25, 81, 17}},
+      {Form3->GroupBox2, Formula::PlusMinus, {74, 74, 8, 16}}};
+  for (const PictureBox& expected : boxes) {
+    const QList<FormulaPicture*> inParent =
+        expected.parent->findChildren<FormulaPicture*>(Qt::FindDirectChildrenOnly);
+    const auto found = std::find_if(inParent.begin(), inParent.end(), [&](const FormulaPicture* picture) {
+      return picture->formula() == expected.formula;
+    });
+    QVERIFY2(found != inParent.end(), qPrintable(FormulaText(expected.formula)));
+    QCOMPARE((*found)->geometry(), expected.box);
+  }
+
+  // "Сводная таблица": cream, its caption blue, bold and italic; the table in
+  // the window's face, black.
+  QGroupBox* summary = Form3->GroupBox1;
+  QCOMPARE(summary->geometry(), QRect(3, 139, 726, 270));
+  QVERIFY(summary->autoFillBackground());
+  QCOMPARE(summary->palette().color(QPalette::Window), QColor(255, 251, 240));
+  QCOMPARE(summary->palette().color(QPalette::WindowText), QColor(Qt::blue));
+  QCOMPARE(summary->font().pixelSize(), 13);
+  QVERIFY(summary->font().bold() && summary->font().italic());
+  TStringGrid* grid = Form3->StringGrid1;
+  QCOMPARE(grid->parentWidget(), summary);
+  QCOMPARE(grid->geometry(), QRect(5, 23, 716, 226));
+  QCOMPARE(grid->font().pixelSize(), 11);
+  QVERIFY(!grid->font().bold() && !grid->font().italic());
+  QCOMPARE(grid->palette().color(QPalette::Text), QColor(Qt::black));
+  // Each cell's own size, its 1 px grid line apart.
+  const QList<int> widths = {108, 62, 89, 91, 84, 92, 86, 79};
+  const QList<int> heights = {25, 16, 15, 17, 16, 17, 18, 17, 18, 17, 17};
+  for (int column = 0; column < widths.size(); ++column) QCOMPARE(grid->columnWidth(column) - 1, widths[column]);
+  for (int row = 0; row < heights.size(); ++row) QCOMPARE(grid->rowHeight(row) - 1, heights[row]);
+
+  // The result line "х= x̄ ± Δx".
+  QCOMPARE(Form3->GroupBox2->geometry(), QRect(580, 0, 157, 129));
+  QCOMPARE(Form3->Label8->parentWidget(), Form3->GroupBox2);
+  QCOMPARE(Form3->Label8->pos(), QPoint(4, 73));
+  QCOMPARE(Form3->Label8->font().pixelSize(), 13);
+  QVERIFY(Form3->Label8->font().bold() && !Form3->Label8->font().italic());
+  QCOMPARE(Form3->Label10->parentWidget(), Form3->GroupBox2);
+  QCOMPARE(Form3->Label10->pos(), QPoint(25, 76));
+  QCOMPARE(Form3->Label11->parentWidget(), Form3->GroupBox2);
+  QCOMPARE(Form3->Label11->pos(), QPoint(91, 75));
+
+  QCOMPARE(Form3->BitBtn8->geometry(), QRect(75, 429, 145, 25));
+  QCOMPARE(Form3->BitBtn9->geometry(), QRect(306, 429, 145, 25));
+  QCOMPARE(Form3->BitBtn10->geometry(), QRect(534, 428, 145, 25));
+  QCOMPARE(Form3->BitBtn9->font().pixelSize(), 13);
+  QVERIFY(Form3->BitBtn9->font().bold() && Form3->BitBtn9->font().italic());
 }
 
 void TestResultsWindow::tableTakesNoTyping() {
