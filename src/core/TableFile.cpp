@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <system_error>
 
 #include "CsvTable.h"
@@ -64,13 +65,31 @@ class TemporaryFile {
   bool released_ = false;
 };
 
+// A name that is a symbolic link saves into the file it points to, as a plain
+// write would: renaming over the name would put a file in the link's place
+// and leave the linked file as it was. A name not there yet stays as it is.
+std::string FileBehindName(const std::string& path) {
+  char* resolved = realpath(path.c_str(), nullptr);
+  if (resolved == nullptr) return path;
+  std::string target(resolved);
+  std::free(resolved);
+  return target;
+}
+
 }  // namespace
 
 void WriteFileReplacing(const std::string& path, std::string_view bytes) {
+  const std::string target = FileBehindName(path);
   struct stat existing {};
-  if (stat(path.c_str(), &existing) == 0 && S_ISDIR(existing.st_mode)) SaveFailed(path, EISDIR);
+  const bool replacing = stat(target.c_str(), &existing) == 0;
+  if (replacing && S_ISDIR(existing.st_mode)) SaveFailed(path, EISDIR);
+  // The rename needs only the folder's permission; a file its owner made
+  // read-only is refused as a plain write would refuse it.
+  if (replacing && faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) SaveFailed(path, errno);
 
-  TemporaryFile temporary(path);
+  TemporaryFile temporary(target);
+  // The new file takes the old one's permissions, so a private file stays private.
+  if (replacing && fchmod(temporary.fd(), existing.st_mode & 0777) != 0) SaveFailed(path, errno);
   for (std::size_t written = 0; written < bytes.size();) {
     const ssize_t n = write(temporary.fd(), bytes.data() + written, bytes.size() - written);
     if (n < 0) {
@@ -81,12 +100,12 @@ void WriteFileReplacing(const std::string& path, std::string_view bytes) {
   }
   if (fsync(temporary.fd()) != 0) SaveFailed(path, errno);
   if (temporary.Close() != 0) SaveFailed(path, errno);
-  if (rename(temporary.path().c_str(), path.c_str()) != 0) SaveFailed(path, errno);
+  if (rename(temporary.path().c_str(), target.c_str()) != 0) SaveFailed(path, errno);
   temporary.Release();
 
   // The rename itself reaches the disk with the folder's entry; a folder that
   // cannot be synced does not undo a save that has already happened.
-  const int folder = open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const int folder = open(FolderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (folder >= 0) {
     fsync(folder);
     close(folder);
@@ -94,12 +113,15 @@ void WriteFileReplacing(const std::string& path, std::string_view bytes) {
 }
 
 std::string ReadFileLimited(const std::string& path, std::size_t maxBytes) {
-  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // Opening a named pipe would wait for a writer, with the program frozen;
+  // opened without waiting, a pipe nobody writes to reads as empty.
+  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) OpenFailed(path, errno);
   struct Closer {
     int fd;
     ~Closer() { close(fd); }
   } closer{fd};
+  if (fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) OpenFailed(path, errno);
 
   struct stat info {};
   if (fstat(fd, &info) != 0) OpenFailed(path, errno);

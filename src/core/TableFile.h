@@ -1,7 +1,9 @@
 // The input table on disk. Saving writes a temporary file in the target's
 // folder, flushes it to the disk and only then renames it over the target, so
-// a failed save leaves an existing file exactly as it was. Loading refuses
-// anything larger than a table could be before reading it.
+// a failed save leaves an existing file exactly as it was. The file replaced
+// keeps its permissions, a read-only one is refused, and a name that is a
+// symbolic link saves into the file it points to. Loading refuses anything
+// larger than a table could be before reading it.
 #pragma once
 
 #include <cstddef>

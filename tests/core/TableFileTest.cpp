@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -73,6 +76,48 @@ TEST_F(TableFile, SaveReplacesAnExistingFile) {
   EXPECT_EQ(Contents(path), TableToCsv(table_));
 }
 
+// Replacing a file changes its bytes only: a private file stays private, and
+// through a symbolic link the linked file is written while the link stays.
+TEST_F(TableFile, SaveKeepsPermissionsAndFollowsALink) {
+  const std::string privateFile = PathOf("личный.csv");
+  Put(privateFile, "old");
+  fs::permissions(privateFile, fs::perms::owner_read | fs::perms::owner_write);
+  SaveTableFile(table_, privateFile);
+  EXPECT_EQ(Contents(privateFile), TableToCsv(table_));
+  EXPECT_EQ(static_cast<int>(fs::status(privateFile).permissions()), 0600);
+
+  fs::create_directory(folder_ / "данные");
+  const std::string linked = PathOf("данные/опыт.csv");
+  Put(linked, "old");
+  fs::create_symlink(linked, folder_ / "ссылка.csv");
+  SaveTableFile(table_, PathOf("ссылка.csv"));
+  EXPECT_TRUE(fs::is_symlink(folder_ / "ссылка.csv"));
+  EXPECT_EQ(Contents(linked), TableToCsv(table_));
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder_ / "данные"), {}), 1)
+      << "a temporary file was left behind";
+}
+
+// A file its owner made read-only is not replaced, though the folder would
+// allow the rename. Root may write any file, so the save runs in a child
+// process that has given root up.
+TEST_F(TableFile, ReadOnlyFileIsNotReplaced) {
+  const std::string path = PathOf("t.csv");
+  Put(path, "old");
+  fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  constexpr uid_t kNobody = 65534;
+  if (geteuid() == 0) fs::permissions(folder_, fs::perms::all);
+  EXPECT_EXIT(
+      {
+        if (geteuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0)) std::exit(2);
+        if (access(folder_.c_str(), W_OK) != 0) std::exit(3);  // the refusal must come from the file
+        const std::string message = FileErrorOf([&] { SaveTableFile(table_, path); });
+        const bool refused = message == "Не удалось сохранить файл «" + path + "»: Permission denied";
+        std::fprintf(stderr, "%s\n", message.c_str());
+        std::exit(refused && Contents(path) == "old" && EntriesInFolder() == 1 ? 0 : 1);
+      },
+      testing::ExitedWithCode(0), "");
+}
+
 // A save that fails names the file and the system's reason and changes nothing on disk.
 TEST_F(TableFile, FailedSaveNamesFileAndReason) {
   struct Case {
@@ -121,12 +166,16 @@ TEST_F(TableFile, LoadRefusals) {
   fs::create_directory(folder_ / "папка");
   Put(PathOf("big.csv"), std::string(kMaxTableFileBytes + 1, 'x'));
   Put(PathOf("exact.csv"), std::string(kMaxTableFileBytes, 'x'));
+  ASSERT_EQ(mkfifo(PathOf("канал.csv").c_str(), 0600), 0);
   const Case cases[] = {
       {"missing", PathOf("нет.csv"),
        "Не удалось открыть файл «" + PathOf("нет.csv") + "»: No such file or directory"},
       {"folder", PathOf("папка"), "Не удалось открыть файл «" + PathOf("папка") + "»: Is a directory"},
       {"larger_than_limit", PathOf("big.csv"),
        "Файл «" + PathOf("big.csv") + "» слишком велик для таблицы измерений: больше 1048576 байт"},
+      // A named pipe without a writer does not freeze the program: it reads as empty.
+      {"pipe_without_writer", PathOf("канал.csv"),
+       "Файл «" + PathOf("канал.csv") + "»: записей в нём 0, а нужно 11, по одной на строку таблицы"},
       // At the limit the file is read and judged by its content.
       {"at_limit", PathOf("exact.csv"),
        "Файл «" + PathOf("exact.csv") + "», строка 1: полей в записи: 1, а нужно 6"},
