@@ -30,6 +30,14 @@ class LiveCellDelegate final : public QStyledItemDelegate {
     return editor;
   }
 
+  // Each edit reaching the cell comes back to the editor as a change of the
+  // cell; loading the same text again would put the caret at the end.
+  void setEditorData(QWidget* editor, const QModelIndex& index) const override {
+    const auto* line = qobject_cast<QLineEdit*>(editor);
+    if (line && line->text() == index.data(Qt::EditRole).toString()) return;
+    QStyledItemDelegate::setEditorData(editor, index);
+  }
+
   bool eventFilter(QObject* object, QEvent* event) override {
     if (event->type() == QEvent::KeyPress) {
       const int key = static_cast<QKeyEvent*>(event)->key();

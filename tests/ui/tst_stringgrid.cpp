@@ -136,10 +136,15 @@ void TestStringGrid::f2OpensTheEditorAndTabLeavesTheTable() {
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_3);
   QCOMPARE(w.grid->cell(1, 2), QString("123"));
+  // The caret stays where the typing goes on, also in front of the text.
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Home);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_4);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_5);
+  QCOMPARE(w.grid->cell(1, 2), QString("45123"));
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
   QTRY_COMPARE(QApplication::focusWidget(), w.next);
   QTRY_VERIFY(!w.grid->isEditing());
-  QCOMPARE(w.grid->cell(1, 2), QString("123"));
+  QCOMPARE(w.grid->cell(1, 2), QString("45123"));
   // Tab from the table itself, not editing, leaves it too.
   w.grid->setFocus();
   QTest::keyClick(w.grid, Qt::Key_Tab);
