@@ -86,6 +86,15 @@ TEST_F(TrialCoefficientsTest, MeanIsTakenFromTheShownCoefficients) {
   EXPECT_EQ(mean(), "0,0000006");
 }
 
+TEST_F(TrialCoefficientsTest, MeanIsFormattedWithoutBeingHeld) {
+  measure(1, {"0,0010015", "1", "0"});
+  for (int row = 2; row <= kTrialCount; ++row) measure(row, {"0", "1", "0"});
+  CalculateTrialCoefficients(grid_);
+  EXPECT_EQ(coefficient(1), "0,0010015");
+  // s / 10 in extended lies above the tie 0.00010015; held as a double it would show "0,0001001".
+  EXPECT_EQ(mean(), "0,0001002");
+}
+
 // Each row's coefficient in fixed-7: the sum is taken first, then the division.
 struct CoefficientCase {
   const char* name;
