@@ -2,6 +2,7 @@
 // and the closing rule for every way of closing them.
 #include <QAction>
 #include <QCloseEvent>
+#include <QGroupBox>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -10,7 +11,10 @@
 #include <QTest>
 #include <QWindow>
 
+#include "Fonts.h"
 #include "LabWindows.h"
+#include "StockPictures.h"
+#include "SymbolPictures.h"
 #include "TStringGrid.h"
 #include "Unit1.h"
 #include "Unit2.h"
@@ -49,6 +53,8 @@ class TestWindows : public QObject {
   void windowFrames();
   void resizableWindowsHaveTheirDesignedOuterFrames();
   void menuBarsAsDesigned();
+  void buttonsAndInputGroupAsDesigned_data();
+  void buttonsAndInputGroupAsDesigned();
   void inputTableAfterStartUp();
   void navigationKeepsEveryWindowsState();
   void closingTheInputWindowEndsTheProgram_data();
@@ -130,6 +136,78 @@ void TestWindows::menuBarsAsDesigned() {
       QVERIFY2(action->shortcut().isEmpty(), qPrintable(action->text()));
       QVERIFY2(!action->text().contains('&'), qPrintable(action->text()));
     }
+  }
+}
+
+void TestWindows::buttonsAndInputGroupAsDesigned_data() {
+  QTest::addColumn<QString>("window");
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<QString>("caption");
+  QTest::addColumn<QRect>("place");  // in the window's client area
+  QTest::addColumn<QPixmap>("picture");
+  QTest::newRow("input group") << "Form1"
+                               << "GroupBox1"
+                               << "Исходные данные" << QRect(0, 0, 617, 361) << QPixmap();
+  QTest::newRow("input table") << "Form1"
+                               << "StringGrid1"
+                               << "" << QRect(12, 20, 573, 285) << QPixmap();
+  QTest::newRow("input Рассчитать") << "Form1"
+                                    << "BitBtn6"
+                                    << "Рассчитать" << QRect(290, 314, 129, 33) << DoubleCheckMarkPicture();
+  QTest::newRow("input x_i") << "Form1"
+                             << "BitBtn1"
+                             << "" << QRect(399, 22, 82, 24) << SubscriptXiPicture();
+  QTest::newRow("input x bar") << "Form1"
+                               << "BitBtn2"
+                               << "" << QRect(480, 22, 83, 24) << MeanXPicture();
+  QTest::newRow("input Обработка результатов")
+      << "Form1"
+      << "BitBtn9"
+      << "Обработка результатов" << QRect(14, 314, 225, 33) << WalkingFigurePicture();
+  QTest::newRow("input Выход") << "Form1"
+                               << "BitBtn8"
+                               << "Выход" << QRect(459, 314, 129, 33) << CheckMarkPicture();
+  QTest::newRow("results Назад") << "Form3"
+                                 << "BitBtn8"
+                                 << "Назад" << QRect(75, 429, 145, 25) << CircularArrowsPicture();
+  QTest::newRow("results Выход") << "Form3"
+                                 << "BitBtn10"
+                                 << "Выход" << QRect(534, 428, 145, 25) << CheckMarkPicture();
+}
+
+// Captions, places, pictures and faces: a caption is "MS Sans Serif" 13 px
+// bold italic, black on a button and blue on the group; the table's cells
+// are "Times New Roman" 16 px, black.
+void TestWindows::buttonsAndInputGroupAsDesigned() {
+  QFETCH(QString, window);
+  QFETCH(QString, name);
+  QFETCH(QString, caption);
+  QFETCH(QRect, place);
+  QFETCH(QPixmap, picture);
+  LabWindows windows;
+  QWidget* client = window == "Form1" ? Form1->centralWidget() : Form3->ClientArea;
+  auto* control = client->findChild<QWidget*>(name);
+  QVERIFY2(control, qPrintable(name));
+  QCOMPARE(QRect(control->mapTo(client, QPoint(0, 0)), control->size()), place);
+  const QFont captionFont = DesignedFont(kSansSerifFace, 13, true, true);
+  if (auto* button = qobject_cast<QPushButton*>(control)) {
+    QCOMPARE(button->text(), caption);
+    QCOMPARE(button->icon().pixmap(picture.size()).toImage(), picture.toImage());
+    if (!caption.isEmpty()) {
+      QCOMPARE(button->font(), captionFont);
+      QCOMPARE(button->palette().color(QPalette::ButtonText), QColor(Qt::black));
+    }
+  } else if (auto* group = qobject_cast<QGroupBox*>(control)) {
+    QCOMPARE(group->title(), caption);
+    QCOMPARE(group->font(), captionFont);
+    QCOMPARE(group->palette().color(QPalette::WindowText), QColor(Qt::blue));
+  } else {
+    auto* grid = qobject_cast<TStringGrid*>(control);
+    QVERIFY(grid);
+    QCOMPARE(grid->font(), DesignedFont(kSerifFace, 16));
+    QCOMPARE(grid->frameWidth(), 2);
+    for (const QPoint cell : {QPoint(0, 0), QPoint(3, 0), QPoint(4, 7)})
+      QCOMPARE(grid->item(cell.y(), cell.x())->foreground().color(), QColor(Qt::black));
   }
 }
 
