@@ -224,6 +224,10 @@ void TestWindows::inputTableAfterStartUp() {
     QCOMPARE(grid->cell(0, row), QString(12, ' ') + QString::number(row));
     for (int col = 1; col < 6; ++col) QVERIFY(grid->cell(col, row).isEmpty());
   }
+  // Every cell below the header takes typing, the labels and computed cells too.
+  for (int row = 0; row <= 10; ++row)
+    for (int col = 0; col < 6; ++col)
+      QCOMPARE(grid->item(row, col)->flags().testFlag(Qt::ItemIsEditable), row > 0);
 }
 
 void TestWindows::navigationKeepsEveryWindowsState() {
