@@ -206,6 +206,10 @@ void TestWindows::buttonsAndInputGroupAsDesigned() {
     QVERIFY(grid);
     QCOMPARE(grid->font(), DesignedFont(kSerifFace, 16));
     QCOMPARE(grid->frameWidth(), 2);
+    // Each cell and the 1 px line after it.
+    const int widths[] = {144, 78, 78, 81, 80, 83};
+    for (int col = 0; col < 6; ++col) QCOMPARE(grid->columnWidth(col), widths[col] + 1);
+    for (int row = 0; row < 11; ++row) QCOMPARE(grid->rowHeight(row), 23 + 1);
     for (const QPoint cell : {QPoint(0, 0), QPoint(3, 0), QPoint(4, 7)})
       QCOMPARE(grid->item(cell.y(), cell.x())->foreground().color(), QColor(Qt::black));
   }
