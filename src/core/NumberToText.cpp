@@ -98,7 +98,10 @@ std::string NumberToFixedText(long double value, int precision, int decimals) {
   precision = LimitPrecision(precision);
   decimals = std::min(decimals, kMaxDecimals);
   const DecimalForm unrounded = ToDecimalForm(value);
-  const DecimalForm form = RoundAt(unrounded, std::min(unrounded.exponent + decimals, precision));
+  // Summed in 64 bits: decimals may be any int, however far below zero.
+  const long long lastDecimalPosition = static_cast<long long>(unrounded.exponent) + decimals;
+  const DecimalForm form =
+      RoundAt(unrounded, static_cast<int>(std::min<long long>(lastDecimalPosition, precision)));
   std::string text;
   if (WriteNonFinite(form, text)) return text;
   if (form.negative) text += '-';

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <climits>
 
 #include "Arithmetic.h"
 #include "Errors.h"
@@ -65,8 +66,9 @@ TEST_F(CommaSeparatorTest, TrialCoefficientNearRoundingBoundary) {
   EXPECT_EQ(NumberToGeneralText(x, 5, 10), "0,010113");
 }
 
-// Precision is kept within 2 to 18 and decimals at most 18; the exponent is
-// padded only for 0 to 4 exponent digits.
+// Precision is kept within 2 to 18 and decimals at most 18 (below zero they
+// round before the point, however far); the exponent is padded only for 0 to
+// 4 exponent digits.
 TEST_F(CommaSeparatorTest, ArgumentLimits) {
   struct Case {
     std::string text;
@@ -78,6 +80,8 @@ TEST_F(CommaSeparatorTest, ArgumentLimits) {
       {NumberToFixedText(0.1L, 30, 30), "0,100000000000000000"},
       {NumberToFixedText(1.0L / 3, 30, 30), "0,333333333333333333"},
       {NumberToFixedText(2.5L, 5, 0), "3"},
+      {NumberToFixedText(5.5L, 5, -1), "10"},
+      {NumberToFixedText(0.001L, 5, INT_MIN), "0"},
       {NumberToGeneralText(1.0L / 3, 30, 10), "0,333333333333333333"},
       {NumberToGeneralText(123456.0L, 1, 10), "1,2E5"},
       {NumberToGeneralText(1.5e-7L, 5, 0), "1,5E-7"},
