@@ -40,6 +40,8 @@ inline const std::vector<FormatRow>& FixedSevenRows() {
       {"largest_extended", LDBL_MAX, "1,1897E4932"},
       {"above_double_range", 1e400L, "1E400"},
       {"seventh_decimal_half_goes_up", 0.00000005L, "0,0000001"},
+      {"negative_infinity", -__builtin_infl(), "-INF"},
+      {"not_a_number", __builtin_nanl(""), "NAN"},
   };
   return rows;
 }
@@ -115,8 +117,10 @@ inline const std::vector<ParseRow>& ValidTextRows() {
       {"cell_text_general", "1,2346E5", 123460.0L},
       {"nineteen_digits", "1234567890123456789", 1234567890123456789.0L},
       {"twenty_digits", "12345678901234567890", 12345678901234567890.0L},
+      {"twenty_digits_above_64_bits", "98765432109876543211", 98765432109876543211.0L},
       {"leading_zeros", "000000000000000000000000012,5", 12.5L},
       {"largest_extended", "1,18973149535723176502E4932", LDBL_MAX},
+      {"integer_of_4933_digits_in_range", "1" + std::string(4932, '0') + "E-4932", 1.0L},
       {"underflow_to_denormal", "1E-4940", 1e-4940L},
       {"underflow_to_zero", "1E-4999", 0.0L},
       {"many_fraction_zeros_then_one", "0," + std::string(6000, '0') + "1E4999", 1e-1002L},
@@ -140,6 +144,7 @@ inline const std::vector<ParseRow>& InvalidTextRows() {
       {"long_exponent", "1E000000000000000000000000000009999999999", 0},
       {"above_extended_range", "2E4932", 0},
       {"integer_above_range", std::string(4934, '1') + "E-4990", 0},
+      {"integer_of_4933_digits_above_range", "2" + std::string(4932, '0') + "E-4932", 0},
       {"empty", "", 0},
       {"blanks_only", "   ", 0},
       {"tab_before", "\t1", 0},
