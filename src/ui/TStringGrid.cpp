@@ -66,6 +66,11 @@ TStringGrid::TStringGrid(int columns, int rows, Editing editing, QWidget* parent
     header->setMinimumSectionSize(0);
     header->setSectionResizeMode(QHeaderView::Fixed);
   }
+  // Cell text is black, whatever colour the surrounding group gives its caption.
+  QPalette black = palette();
+  black.setColor(QPalette::Text, Qt::black);
+  black.setColor(QPalette::WindowText, Qt::black);
+  setPalette(black);
   setFrameStyle(QFrame::Panel | QFrame::Sunken);
   setLineWidth(kBorderWidth);
   setShowGrid(true);

@@ -81,10 +81,6 @@ void TForm1::buildContent(QWidget* client) {
   StringGrid1->setObjectName("StringGrid1");
   StringGrid1->setGeometry(12, 20, 573, 285);
   StringGrid1->setFont(DesignedFont(kSerifFace, 16));
-  QPalette black = StringGrid1->palette();
-  black.setColor(QPalette::Text, Qt::black);
-  black.setColor(QPalette::WindowText, Qt::black);
-  StringGrid1->setPalette(black);
   StringGrid1->setFixedFirstRow(true);
   StringGrid1->setColumnWidths({144, 78, 78, 81, 80, 83});
   StringGrid1->setUniformRowHeight(23);

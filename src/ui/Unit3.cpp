@@ -138,10 +138,6 @@ void TForm3::buildContent(QWidget* client) {
   StringGrid1->setObjectName("StringGrid1");
   StringGrid1->setGeometry(5, 23, 716, 226);
   StringGrid1->setFont(WindowFont());
-  QPalette black = StringGrid1->palette();
-  black.setColor(QPalette::Text, Qt::black);
-  black.setColor(QPalette::WindowText, Qt::black);
-  StringGrid1->setPalette(black);
   StringGrid1->setFixedFirstRow(true);
   StringGrid1->setFixedFirstColumn(true);
   StringGrid1->setColumnWidths({108, 62, 89, 91, 84, 92, 86, 79});
