@@ -23,3 +23,16 @@ if(LAB_BUILD_FUZZ)
                                                -fno-omit-frame-pointer)
   target_link_options(lab_options INTERFACE -fsanitize=address,undefined)
 endif()
+
+# Time limits of the tests: a hang fails within seconds and names its test.
+# The limits are a few times what a test takes on a loaded 2-core machine;
+# the sanitizer build runs several times slower, so its limits are wider.
+if(LAB_SANITIZE)
+  set(LAB_TEST_TIME_SCALE 4)
+else()
+  set(LAB_TEST_TIME_SCALE 1)
+endif()
+math(EXPR LAB_CORE_TEST_TIMEOUT "30 * ${LAB_TEST_TIME_SCALE}")
+math(EXPR LAB_UI_TEST_TIMEOUT "40 * ${LAB_TEST_TIME_SCALE}")
+math(EXPR LAB_UI_FUNCTION_TIMEOUT_MS "20000 * ${LAB_TEST_TIME_SCALE}")
+math(EXPR LAB_SYSTEM_TEST_TIMEOUT "45 * ${LAB_TEST_TIME_SCALE}")

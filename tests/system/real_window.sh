@@ -18,6 +18,16 @@ for tool in Xvfb xdotool xwininfo xdpyinfo; do
   command -v "$tool" >/dev/null || skip "$tool is not installed (scripts/install-deps.sh installs it)"
 done
 
+# Every wait is for a condition, polled with a deadline that a loaded
+# machine still meets; a fixed pause would pass on an idle machine only.
+wait_until() {
+  local deadline=$((SECONDS + 15))
+  until "$@"; do
+    ((SECONDS < deadline)) || return 1
+    sleep 0.05
+  done
+}
+
 work=$(mktemp -d /tmp/real-window-test.XXXXXX)
 xvfb_pid=""
 wm_pid=""
@@ -30,32 +40,32 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# A display number of our own: the first one with no lock file.
-display=90
-while [[ -e /tmp/.X$display-lock || -e /tmp/.X11-unix/X$display ]]; do display=$((display + 1)); done
-export DISPLAY=:$display
-Xvfb "$DISPLAY" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+# A display of our own: Xvfb picks a free number itself and writes it out, so
+# scripts running side by side never share one.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
-for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
-xdpyinfo >/dev/null 2>&1 || skip "Xvfb did not start"
+display_known() { [[ -s $work/display ]]; }
+wait_until display_known || skip "Xvfb did not start"
+export DISPLAY=:$(head -n 1 "$work/display")
+display_up() { xdpyinfo >/dev/null 2>&1; }
+wait_until display_up || skip "Xvfb did not start"
 if command -v openbox >/dev/null; then
   openbox >"$work/openbox.log" 2>&1 &
   wm_pid=$!
-  for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break; sleep 0.05; done
+  wm_up() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+  wait_until wm_up || fail "openbox did not start"
 fi
 
+shown() { [[ -n $(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null || true) ]]; }
+not_shown() { ! shown "$1"; }
 # Waits until a window with this exact name is mapped; prints its id.
 wait_window() {
-  local id
-  for _ in $(seq 100); do
-    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 || true)
-    [[ -n $id ]] && { echo "$id"; return 0; }
-    sleep 0.05
-  done
-  return 1
+  wait_until shown "$1" || return 1
+  xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1
 }
 geometry() { xwininfo -id "$1" | awk -F: -v key="$2" '$1 ~ key {gsub(/ /, "", $2); print $2}'; }
 alive() { kill -0 "$program_pid" 2>/dev/null; }
+ended() { ! alive; }
 # The outer frame: the client's place less the frame's left and top edges,
 # its size plus all four (no frame without a window manager). Prints x,y,w,h.
 frame_geometry() {
@@ -65,13 +75,18 @@ frame_geometry() {
   echo "$(($(geometry "$1" "Absolute upper-left X") - left)),$(($(geometry "$1" "Absolute upper-left Y") - top)),$(($(geometry "$1" Width) + left + right)),$(($(geometry "$1" Height) + top + bottom))"
 }
 frame_origin() { cut -d, -f1,2 <<<"$(frame_geometry "$1")"; }
+# The window manager frames a window after it is mapped, and the program
+# then moves it so that the frame, not the client, stands at its place.
+framed() { [[ -z $wm_pid ]] || xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | grep -q '='; }
+frame_at() { framed "$1" && [[ $(frame_origin "$1") == "$2" ]]; }
+frame_is() { framed "$1" && [[ $(frame_geometry "$1") == "$2" ]]; }
+input_title="Исследование сопротивления движения вагонетки"
 
 QT_QPA_PLATFORM=xcb LC_ALL=ru_RU.UTF-8 XDG_RUNTIME_DIR=$work "$program" >"$work/program.log" 2>&1 &
 program_pid=$!
 
-input=$(wait_window "Исследование сопротивления движения вагонетки") || fail "the input window did not appear"
-sleep 0.3  # the window manager's frame comes after the window
-[[ $(frame_origin "$input") == 198,171 ]] || fail "input window frame at $(frame_origin "$input")"
+input=$(wait_window "$input_title") || fail "the input window did not appear"
+wait_until frame_at "$input" 198,171 || fail "input window frame at $(frame_origin "$input")"
 [[ $(geometry "$input" "Width") == 635 ]] || fail "input window width is $(geometry "$input" "Width")"
 height=$(geometry "$input" "Height")
 menu=$((height - 373))
@@ -82,41 +97,36 @@ done
 
 focus() { if [[ -n $wm_pid ]]; then xdotool windowactivate --sync "$1"; else xdotool windowfocus --sync "$1"; fi; }
 focus "$input"
-sleep 0.2
 click_in_input() { xdotool mousemove --window "$input" "$1" $(($2 + menu)) click 1; }
 
 # "Обработка результатов" and back: the results window at its place, then the input window again.
 click_in_input 126 330
 results=$(wait_window "Обработка результатов") || fail "the results window did not appear"
-sleep 0.3
 if [[ -n $wm_pid ]]; then
   # Sized to the window manager's frame once it is known: the outer size as designed.
-  [[ $(frame_geometry "$results") == 415,336,758,525 ]] || fail "results window frame is $(frame_geometry "$results")"
+  wait_until frame_is "$results" 415,336,758,525 || fail "results window frame is $(frame_geometry "$results")"
 else
-  [[ $(frame_origin "$results") == 415,336 ]] || fail "results window at $(frame_origin "$results")"
+  wait_until frame_at "$results" 415,336 || fail "results window at $(frame_origin "$results")"
 fi
-[[ -z $(xdotool search --onlyvisible --name "^Исследование сопротивления движения вагонетки\$" 2>/dev/null || true) ]] ||
-  fail "the input window stayed on screen"
+wait_until not_shown "$input_title" || fail "the input window stayed on screen"
 xdotool mousemove --window "$results" 147 $((441 + menu)) click 1  # "Назад", below a menu bar like the input window's
-input=$(wait_window "Исследование сопротивления движения вагонетки") || fail "\"Назад\" did not bring the input window back"
-sleep 0.3  # framed and placed again by the window manager
+input=$(wait_window "$input_title") || fail "\"Назад\" did not bring the input window back"
+wait_until frame_at "$input" 198,171 || fail "the input window came back at $(frame_origin "$input")"
 if [[ -n $wm_pid ]]; then
   # Alt+F4 in the results window, the window manager's close: the results
   # window goes and the input window comes back, so one is always on screen.
   focus "$input"
   click_in_input 126 330
   results=$(wait_window "Обработка результатов") || fail "the results window did not appear again"
-  sleep 0.3
+  wait_until frame_is "$results" 415,336,758,525 || fail "results window frame is $(frame_geometry "$results")"
   focus "$results"
   xdotool key alt+F4
-  input=$(wait_window "Исследование сопротивления движения вагонетки") || fail "Alt+F4 in the results window left no window"
-  [[ -z $(xdotool search --onlyvisible --name "^Обработка результатов\$" 2>/dev/null || true) ]] ||
-    fail "Alt+F4 did not hide the results window"
+  input=$(wait_window "$input_title") || fail "Alt+F4 in the results window left no window"
+  wait_until not_shown "Обработка результатов" || fail "Alt+F4 did not hide the results window"
   alive || fail "Alt+F4 in the results window ended the program"
-  sleep 0.3
+  wait_until frame_at "$input" 198,171 || fail "the input window came back at $(frame_origin "$input")"
 fi
 focus "$input"
-sleep 0.2
 # Click the cell h of trial 1, then type h, L1, L2 of ten trials. Enter
 # closes each cell's editor, Right and Down move on.
 click_in_input 190 58
@@ -127,12 +137,21 @@ for row in $(seq 10); do
 done
 # Enter with the table focused and no editor open opens one; again closes it.
 xdotool key Return Return
-sleep 0.3
-alive || fail "Enter in the input table ended the program"
-
 click_in_input 354 330  # "Рассчитать"
-sleep 0.5
-[[ -z $(xdotool search --onlyvisible --name "^vagonetka\$" 2>/dev/null || true) ]] || fail "an error box came up for ten good rows"
+# The program takes events in order: once the results window is up, the
+# keys and the calculation before it have been handled. An error box would
+# be modal and keep the click from reaching "Обработка результатов".
+click_in_input 126 330
+if ! results=$(wait_window "Обработка результатов"); then
+  ended && fail "Enter in the input table ended the program"
+  shown vagonetka && fail "an error box came up for ten good rows"
+  fail "the results window did not appear after the calculation"
+fi
+wait_until frame_is "$results" 415,336,758,525 || fail "results window frame is $(frame_geometry "$results")"
+xdotool mousemove --window "$results" 147 $((441 + menu)) click 1  # "Назад"
+input=$(wait_window "$input_title") || fail "\"Назад\" did not bring the input window back"
+wait_until frame_at "$input" 198,171 || fail "the input window came back at $(frame_origin "$input")"
+focus "$input"
 
 # A cell that is not a number: the error box, titled with the program title.
 xdotool mousemove --window "$input" 100 $((22 + 2 + 24 * 5 + 12 + menu)) click 1  # label cell of trial 5
@@ -142,13 +161,11 @@ click_in_input 354 330
 box=$(wait_window "vagonetka") || fail "no error box for a bad cell"
 focus "$box"
 xdotool key Return
-for _ in $(seq 40); do [[ -z $(xdotool search --onlyvisible --name "^vagonetka\$" 2>/dev/null || true) ]] && break; sleep 0.05; done
-[[ -z $(xdotool search --onlyvisible --name "^vagonetka\$" 2>/dev/null || true) ]] || fail "the error box did not close on Enter"
+wait_until not_shown vagonetka || fail "the error box did not close on Enter"
 alive || fail "the program ended after the error report"
 
 click_in_input 523 330  # "Выход"
-for _ in $(seq 60); do alive || break; sleep 0.05; done
-alive && fail "\"Выход\" did not end the program"
+wait_until ended || fail "\"Выход\" did not end the program"
 wait "$program_pid" || fail "the program exited with status $?"
 program_pid=""
 echo "PASS"

@@ -256,7 +256,11 @@ void PrintingTest::fileDialogsAreApplicationModalAndPrefilled() {
     modal = fileDialog->windowModality() == Qt::ApplicationModal;
     filters = fileDialog->nameFilters();
     seen = fileDialog->selectedFiles();
-    fileDialog->selectFile(folder_.filePath(typed));
+    // Typed into the name field as a user types it: selectFile() leaves a
+    // field that has the focus as it is.
+    auto* name = fileDialog->findChild<QLineEdit*>("fileNameEdit");
+    QVERIFY(name);
+    name->setText(folder_.filePath(typed));
     static_cast<QDialog*>(fileDialog)->accept();
   });
   QVERIFY(dialog.Execute(&window));
