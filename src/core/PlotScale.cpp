@@ -39,4 +39,6 @@ std::vector<double> TickValues(const AxisScale& axis) {
   return ticks;
 }
 
-std::string TickText(double value, int decimals) { return NumberToFixedText(value, kLabelPrecision, decimals); }
+std::string TickText(double value, int decimals) {
+  return NumberToFixedText(value, kLabelPrecision, decimals);
+}

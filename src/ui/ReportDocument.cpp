@@ -38,8 +38,8 @@ class PageWriter {
   void skip(qreal tenths) { y_ += tenths; }
 
   QFont font(qreal points, bool bold = false) const {
-    return DesignedFont(kSerifFace, std::max(1, static_cast<int>(std::lround(points * kTenthsPerPoint * scale_))),
-                        bold);
+    return DesignedFont(kSerifFace,
+                        std::max(1, static_cast<int>(std::lround(points * kTenthsPerPoint * scale_))), bold);
   }
 
   QRectF rect(qreal left, qreal top, qreal width, qreal height) const {
@@ -86,8 +86,8 @@ class PageWriter {
 
 std::vector<std::vector<QString>> TrialRows(const LabReport& report) {
   std::vector<std::vector<QString>> rows = {{QStringLiteral("№"), QStringLiteral("h"), QStringLiteral("L1"),
-                                             QStringLiteral("L2"), QStringLiteral("x_i"), QStringLiteral("Δx_i"),
-                                             QStringLiteral("Δx_i²")}};
+                                             QStringLiteral("L2"), QStringLiteral("x_i"),
+                                             QStringLiteral("Δx_i"), QStringLiteral("Δx_i²")}};
   for (int trial = 1; trial <= kTrialCount; ++trial) {
     const TrialTexts& t = report.trials[static_cast<std::size_t>(trial - 1)];
     rows.push_back({QString::number(trial), Text(t.h).trimmed(), Text(t.l1).trimmed(), Text(t.l2).trimmed(),
@@ -103,13 +103,16 @@ std::vector<std::vector<QString>> StatisticsRows(const LabReport& report) {
            Text(report.coefficient), Text(report.maximumError), Text(report.relativeError)}};
 }
 
-QString Blank(const QString& text) { return text.trimmed().isEmpty() ? QStringLiteral("________________") : text; }
+QString Blank(const QString& text) {
+  return text.trimmed().isEmpty() ? QStringLiteral("________________") : text;
+}
 
 }  // namespace
 
 QString ReportDate() { return QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")); }
 
-void PaintReportPage(QPainter& painter, const QRectF& page, const LabReport& report, const ReportHeader& header) {
+void PaintReportPage(QPainter& painter, const QRectF& page, const LabReport& report,
+                     const ReportHeader& header) {
   painter.save();
   painter.fillRect(page, Qt::white);
   PageWriter writer(painter, page);

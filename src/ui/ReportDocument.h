@@ -25,7 +25,8 @@ struct ReportHeader {
 QString ReportDate();
 
 // Paints the page into `page` (device units); `page` keeps the A4 proportions.
-void PaintReportPage(QPainter& painter, const QRectF& page, const LabReport& report, const ReportHeader& header);
+void PaintReportPage(QPainter& painter, const QRectF& page, const LabReport& report,
+                     const ReportHeader& header);
 
 // The page as a PDF file's bytes: one A4 page, text kept as text.
 QByteArray ReportPdf(const LabReport& report, const ReportHeader& header);

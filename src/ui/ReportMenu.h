@@ -15,4 +15,5 @@ enum class ReportMenuItems { TableOnly, TableAndResult };
 void InstallReportMenu(QMainWindow& window, TStringGrid& table, ReportMenuItems items);
 
 // The menu as it pops up at `globalPosition`; it deletes itself when closed.
-QMenu* PopUpReportMenu(QMainWindow& window, TStringGrid& table, ReportMenuItems items, const QPoint& globalPosition);
+QMenu* PopUpReportMenu(QMainWindow& window, TStringGrid& table, ReportMenuItems items,
+                       const QPoint& globalPosition);

@@ -83,8 +83,8 @@ void DrawTrialPlot(QPainter& painter, const QRectF& area, const TrialPlotData& d
   }
   painter.drawText(QRectF(plot.left(), plot.bottom() + tick + 1.4 * fontUnit, plot.width(), 1.4 * fontUnit),
                    Qt::AlignHCenter | Qt::AlignTop, QStringLiteral("номер опыта"));
-  painter.drawText(QRectF(area.left(), area.top(), area.width(), 1.4 * fontUnit), Qt::AlignLeft | Qt::AlignTop,
-                   QStringLiteral("x_i; штриховая линия: x̄; полоса: x̄ ± Δx"));
+  painter.drawText(QRectF(area.left(), area.top(), area.width(), 1.4 * fontUnit),
+                   Qt::AlignLeft | Qt::AlignTop, QStringLiteral("x_i; штриховая линия: x̄; полоса: x̄ ± Δx"));
 
   const qreal radius = fontUnit * 0.3;
   for (int trial = 1; trial <= kTrialCount; ++trial) {

@@ -22,7 +22,7 @@ inline constexpr QColor kPlotSlipColour(220, 0, 0);
 struct TrialPlotData {
   std::array<double, kTrialCount> values{};
   double mean = 0;
-  double error = 0;     // the magnitude of Δx as its cell shows it
+  double error = 0;      // the magnitude of Δx as its cell shows it
   int suspectTrial = 0;  // 0: none
 };
 

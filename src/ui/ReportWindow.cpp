@@ -1,6 +1,5 @@
 #include "ReportWindow.h"
 
-#include <QCoreApplication>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -21,7 +20,6 @@
 #include "Unit1.h"
 #include "Unit3.h"
 #include "WindowOps.h"
-
 
 // The page as the window shows it: A4 at the width of the view.
 class ReportPage final : public QWidget {
@@ -113,7 +111,8 @@ ReportWindow::ReportWindow() {
 ReportHeader ReportWindow::header() const {
   // The input window bears the file's name once the table was opened or saved.
   const QString title = Form1->windowTitle();
-  return {StudentEdit->text(), GroupEdit->text(), title == kInputWindowTitle ? QString() : title, ReportDate()};
+  return {StudentEdit->text(), GroupEdit->text(), title == kInputWindowTitle ? QString() : title,
+          ReportDate()};
 }
 
 void ReportWindow::Refresh() {
@@ -146,8 +145,8 @@ ReportWindow* ReportWindowInstance() { return Instance(); }
 void ShowReportWindow() {
   if (!Instance()) {
     Instance() = new ReportWindow;
-    // Gone with the application, like the designed windows at the end of start-up.
-    QObject::connect(qApp, &QCoreApplication::aboutToQuit, Instance(), [] {
+    // It reads the input window, so it goes when that window goes.
+    QObject::connect(Form1, &QObject::destroyed, Instance(), [] {
       delete Instance();
       Instance() = nullptr;
     });

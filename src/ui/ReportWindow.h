@@ -15,16 +15,15 @@
 
 class QLineEdit;
 class QPushButton;
-class ReportPage;
 
 class ReportWindow : public QWidget {
   Q_OBJECT
  public:
   ReportWindow();
 
-  void Refresh();        // reads the working windows' texts again
-  void PrintClick();     // "Печатать…"
-  void SavePdfClick();   // "Сохранить в PDF…"
+  void Refresh();       // reads the working windows' texts again
+  void PrintClick();    // "Печатать…"
+  void SavePdfClick();  // "Сохранить в PDF…"
 
   const LabReport& report() const { return report_; }
   ReportHeader header() const;
@@ -34,7 +33,7 @@ class ReportWindow : public QWidget {
   QPushButton* RefreshButton;
   QPushButton* PrintButton;
   QPushButton* PdfButton;
-  ReportPage* Page;
+  QWidget* Page;  // the page as it prints
   PrinterSetupDialog PrintDialog;
   FileDialog PdfDialog{FileDialogKind::SaveReport};
 
