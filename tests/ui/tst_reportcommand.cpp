@@ -58,7 +58,8 @@ Run RunProgram(const QStringList& arguments, const QString& locale = "C.UTF-8") 
     process.waitForFinished();
   }
   return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-          QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError())};
+          QString::fromUtf8(process.readAllStandardOutput()),
+          QString::fromUtf8(process.readAllStandardError())};
 }
 
 QString Poppler(const QString& tool, const QStringList& arguments) {
@@ -109,21 +110,27 @@ void TestReportCommand::savedFiles_data() {
   const QString good = SaveTable(folder_, "good.csv", kExample);
   const QString slip = SaveTable(folder_, "slip.csv", kSlip);
   std::vector<std::string> pointHeights;
-  for (const std::string& h : kExample) pointHeights.push_back(QString::fromStdString(h).replace(',', '.').toStdString());
+  for (const std::string& h : kExample)
+    pointHeights.push_back(QString::fromStdString(h).replace(',', '.').toStdString());
   const QString point = SaveTable(folder_, "point.csv", pointHeights, "0.5", "0.5");
 
   // good files: the stated result, the checks
   QTest::newRow("good") << QStringList{"--report", good, "--t", "2,3", "--separator", ","} << "C.UTF-8" << 0
-                        << "Результат измерения: x = 0,0500 ± 0,0013 (P = 0,95; n = 10)" << "";
+                        << "Результат измерения: x = 0,0500 ± 0,0013 (P = 0,95; n = 10)"
+                        << "";
   QTest::newRow("good_locale_comma") << QStringList{"--report", good, "--t", "2,3"} << "ru_RU.UTF-8" << 0
-                                     << "Результат расчёта: х= 0,05 ± 0,0012829" << "";
+                                     << "Результат расчёта: х= 0,05 ± 0,0012829"
+                                     << "";
   QTest::newRow("good_point") << QStringList{"--t", "2.3", "--report", point} << "C.UTF-8" << 0
-                              << "x = 0.0500 ± 0.0013 (P = 0.95; n = 10)" << "";
-  QTest::newRow("wrong_row") << QStringList{"--report", good, "--t", "12,7", "--separator", ","} << "C.UTF-8" << 0
+                              << "x = 0.0500 ± 0.0013 (P = 0.95; n = 10)"
+                              << "";
+  QTest::newRow("wrong_row") << QStringList{"--report", good, "--t", "12,7", "--separator", ","} << "C.UTF-8"
+                             << 0
                              << "Внимание: коэффициент Стьюдента t = 12,7 не соответствует таблице для n = 10"
                              << "";
   QTest::newRow("slip") << QStringList{"--report", slip, "--t", "2,3", "--separator", ","} << "C.UTF-8" << 0
-                        << "Опыт 10 подозревается в грубой ошибке («промах»): G = 2,846" << "";
+                        << "Опыт 10 подозревается в грубой ошибке («промах»): G = 2,846"
+                        << "";
 
   // bad files
   const QString missing = folder_.filePath("missing.csv");
@@ -133,38 +140,61 @@ void TestReportCommand::savedFiles_data() {
   QVERIFY(garbage.open(QIODevice::WriteOnly));
   garbage.write("a;b\r\n");
   garbage.close();
-  QTest::newRow("not_a_table") << QStringList{"--report", garbage.fileName(), "--t", "2,3"} << "C.UTF-8" << 1 << ""
-                               << "Файл «" + garbage.fileName() + "», строка 1: полей в записи: 2, а нужно 6.";
+  QTest::newRow("not_a_table") << QStringList{"--report", garbage.fileName(), "--t", "2,3"} << "C.UTF-8" << 1
+                               << ""
+                               << "Файл «" + garbage.fileName() +
+                                      "», строка 1: полей в записи: 2, а нужно 6.";
   // a bad t
   QTest::newRow("t_wrong_separator") << QStringList{"--report", good, "--t", "2.3", "--separator", ","}
-                                     << "C.UTF-8" << 1 << "" << "'2.3' is not a valid floating point value.";
-  QTest::newRow("t_empty") << QStringList{"--report", good, "--t", "", "--separator", ","} << "C.UTF-8" << 1 << ""
+                                     << "C.UTF-8" << 1 << ""
+                                     << "'2.3' is not a valid floating point value.";
+  QTest::newRow("t_empty") << QStringList{"--report", good, "--t", "", "--separator", ","} << "C.UTF-8" << 1
+                           << ""
                            << "'' is not a valid floating point value.";
   // each calculation fault
   QTest::newRow("cell_not_a_number") << QStringList{"--report", point, "--t", "2,3", "--separator", ","}
-                                     << "C.UTF-8" << 1 << "" << "'0.05' is not a valid floating point value.";
-  QTest::newRow("zero_divide") << QStringList{"--report", SaveTable(folder_, "zd.csv", kExample, "1", "-1"), "--t",
-                                              "2,3", "--separator", ","}
-                               << "C.UTF-8" << 1 << "" << "Floating point division by zero.";
-  QTest::newRow("invalid_op") << QStringList{"--report", SaveTable(folder_, "io.csv", std::vector<std::string>(10, "0"), "1", "-1"),
-                                             "--t", "2,3", "--separator", ","}
-                              << "C.UTF-8" << 1 << "" << "Invalid floating point operation.";
-  QTest::newRow("overflow") << QStringList{"--report", SaveTable(folder_, "of.csv", std::vector<std::string>(10, "1E400")),
-                                           "--t", "2,3", "--separator", ","}
-                            << "C.UTF-8" << 1 << "" << "Floating point overflow.";
+                                     << "C.UTF-8" << 1 << ""
+                                     << "'0.05' is not a valid floating point value.";
+  QTest::newRow("zero_divide") << QStringList{"--report",
+                                              SaveTable(folder_, "zd.csv", kExample, "1", "-1"),
+                                              "--t",
+                                              "2,3",
+                                              "--separator",
+                                              ","}
+                               << "C.UTF-8" << 1 << ""
+                               << "Floating point division by zero.";
+  QTest::newRow("invalid_op")
+      << QStringList{"--report",
+                     SaveTable(folder_, "io.csv", std::vector<std::string>(10, "0"), "1", "-1"),
+                     "--t",
+                     "2,3",
+                     "--separator",
+                     ","}
+      << "C.UTF-8" << 1 << ""
+      << "Invalid floating point operation.";
+  QTest::newRow("overflow")
+      << QStringList{"--report",    SaveTable(folder_, "of.csv", std::vector<std::string>(10, "1E400")),
+                     "--t",         "2,3",
+                     "--separator", ","}
+      << "C.UTF-8" << 1 << ""
+      << "Floating point overflow.";
   // the mean is zero and Δx is not: the results window's k_γ divides by zero
-  const std::vector<std::string> aroundZero = {"0,01", "-0,01", "0,01", "-0,01", "0,01",
-                                               "-0,01", "0,01", "-0,01", "0,01", "-0,01"};
-  QTest::newRow("zero_mean") << QStringList{"--report", SaveTable(folder_, "zm.csv", aroundZero), "--t", "2,3",
+  const std::vector<std::string> aroundZero = {"0,01",  "-0,01", "0,01",  "-0,01", "0,01",
+                                               "-0,01", "0,01",  "-0,01", "0,01",  "-0,01"};
+  QTest::newRow("zero_mean") << QStringList{"--report",    SaveTable(folder_, "zm.csv", aroundZero),
+                                            "--t",         "2,3",
                                             "--separator", ","}
-                             << "C.UTF-8" << 1 << "" << "Floating point division by zero.";
+                             << "C.UTF-8" << 1 << ""
+                             << "Floating point division by zero.";
   // the command line itself
   QTest::newRow("no_t") << QStringList{"--report", good} << "C.UTF-8" << 1 << ""
                         << "не задан коэффициент Стьюдента «--t»";
-  QTest::newRow("unknown_argument") << QStringList{"--report", good, "--t", "2,3", "--colour"} << "C.UTF-8" << 1
-                                    << "" << "неизвестный аргумент «--colour»";
-  QTest::newRow("long_separator") << QStringList{"--report", good, "--t", "2,3", "--separator", ",,"} << "C.UTF-8"
-                                  << 1 << "" << "разделитель «,,» должен быть одним символом";
+  QTest::newRow("unknown_argument") << QStringList{"--report", good, "--t", "2,3", "--colour"} << "C.UTF-8"
+                                    << 1 << ""
+                                    << "неизвестный аргумент «--colour»";
+  QTest::newRow("long_separator") << QStringList{"--report", good, "--t", "2,3", "--separator", ",,"}
+                                  << "C.UTF-8" << 1 << ""
+                                  << "разделитель «,,» должен быть одним символом";
 }
 
 void TestReportCommand::savedFiles() {
@@ -189,8 +219,8 @@ void TestReportCommand::pdfOfOnePageWithItsPlot_data() {
   QTest::addColumn<QStringList>("texts");
   QTest::addColumn<bool>("slip");
   QTest::newRow("example") << SaveTable(folder_, "pdf_good.csv", kExample)
-                           << QStringList{"x = 0,0500 ± 0,0013 (P = 0,95; n = 10)", "0,0530000", "0,0012829000",
-                                          "Промахов нет"}
+                           << QStringList{"x = 0,0500 ± 0,0013 (P = 0,95; n = 10)", "0,0530000",
+                                          "0,0012829000", "Промахов нет"}
                            << false;
   QTest::newRow("slip") << SaveTable(folder_, "pdf_slip.csv", kSlip)
                         << QStringList{"x = 0,0500 ± 0,0023 (P = 0,95; n = 10)", "0,0410000", "-0,0090000000",

@@ -100,6 +100,7 @@ class TestReportWindow : public QObject {
   void copyTableAndResult();
   void savesOnePagePdf();
   void printsOnePage();
+  void helpHasTheReportTopic();
 };
 
 void TestReportWindow::initTestCase() {
@@ -257,6 +258,17 @@ void TestReportWindow::printsOnePage() {
   if (!HavePoppler()) QSKIP("poppler-utils are not installed");
   QCOMPARE(PdfPages(file), 1);
   QVERIFY(PdfText(file).contains(kStatement));
+}
+
+// The help file beside the program explains the report and both checks.
+void TestReportWindow::helpHasTheReportTopic() {
+  QFile help(QStringLiteral(LAB_PROGRAM_DIR "/help.hlp"));
+  QVERIFY(help.open(QIODevice::ReadOnly));
+  const QString text = QString::fromUtf8(help.readAll());
+  for (const char* part :
+       {"Отчёт о лабораторной работе", "«Отчёт о работе…»", "x = 0,0500 ± 0,0013 (P = 0,95; n = 10)", "1,383",
+        "1,833", "2,262", "2,290", "Граббса", "«Копировать таблицу»", "«Копировать результат»", "--report"})
+    QVERIFY2(text.contains(QString::fromUtf8(part)), part);
 }
 
 QTEST_MAIN(TestReportWindow)
