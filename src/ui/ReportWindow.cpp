@@ -98,7 +98,7 @@ ReportWindow::ReportWindow() {
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(bar);
   layout->addWidget(scroll);
-  resize(760, 720);
+  resize(790, 760);
 
   ConnectHandler(RefreshButton, &QPushButton::clicked, this, &ReportWindow::Refresh);
   ConnectHandler(PrintButton, &QPushButton::clicked, this, &ReportWindow::PrintClick);
