@@ -229,13 +229,15 @@ std::string ReportPlainText(const LabReport& report, const std::string& source, 
   return text;
 }
 
-std::string TableAsTabSeparated(const CellTable& table) {
+std::string TableAsTabSeparated(const CellTable& table, const std::vector<std::string>& captions) {
   std::string text;
   for (int row = 0; row < table.rowCount(); ++row) {
     for (int column = 0; column < table.columnCount(); ++column) {
       if (column > 0) text += '\t';
       // A tab or line end typed into a cell would split it in the spreadsheet.
       std::string cell = Trimmed(table.cell(column, row));
+      const auto index = static_cast<std::size_t>(column);
+      if (row == 0 && cell.empty() && index < captions.size()) cell = captions[index];
       std::replace_if(
           cell.begin(), cell.end(), [](char c) { return c == '\t' || c == '\n' || c == '\r'; }, ' ');
       text += cell;
@@ -243,4 +245,10 @@ std::string TableAsTabSeparated(const CellTable& table) {
     text += '\n';
   }
   return text;
+}
+
+std::vector<std::string> InputTableCaptions() { return {"", "h", "L1", "L2", "x_i", "x̄"}; }
+
+std::vector<std::string> ResultsTableCaptions() {
+  return {"", "x̄", "Δx_i", "Δx_i²", "S_x", "S_x̄", "Δx", "k_γ"};
 }

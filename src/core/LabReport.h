@@ -11,6 +11,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "CellTable.h"
 #include "ErrorStatistics.h"
@@ -63,5 +64,11 @@ std::string GrossErrorVerdict(const LabReport& report);
 std::string ReportPlainText(const LabReport& report, const std::string& source, const std::string& date);
 
 // A table as tab-separated lines, one line per row, rows 0 … last, so that it
-// pastes cell by cell into a spreadsheet.
-std::string TableAsTabSeparated(const CellTable& table);
+// pastes cell by cell into a spreadsheet. A header cell that holds no text
+// (a formula picture lies over it in the window) takes its caption from
+// `captions`, column by column.
+std::string TableAsTabSeparated(const CellTable& table, const std::vector<std::string>& captions = {});
+
+// What the pictures over the header cells show, column by column.
+std::vector<std::string> InputTableCaptions();  // "", "h", "L1", "L2", "x_i", "x̄"
+std::vector<std::string> ResultsTableCaptions();  // "", "x̄", "Δx_i", "Δx_i²", "S_x", "S_x̄", "Δx", "k_γ"

@@ -61,9 +61,12 @@ QMenu* PopUpReportMenu(QMainWindow& window, TStringGrid& table, ReportMenuItems 
   menu->setObjectName("ReportMenu");
   menu->setAttribute(Qt::WA_DeleteOnClose);
   AddItem(menu, "ReportItem", QStringLiteral("Отчёт о работе…"), [] { ShowReportWindow(); });
-  AddItem(menu, "CopyTableItem", QStringLiteral("Копировать таблицу"), [&table] {
+  // The results window is the one that also offers the result.
+  const std::vector<std::string> captions =
+      items == ReportMenuItems::TableAndResult ? ResultsTableCaptions() : InputTableCaptions();
+  AddItem(menu, "CopyTableItem", QStringLiteral("Копировать таблицу"), [&table, captions] {
     const GridCells cells(table);
-    QGuiApplication::clipboard()->setText(QString::fromStdString(TableAsTabSeparated(cells)));
+    QGuiApplication::clipboard()->setText(QString::fromStdString(TableAsTabSeparated(cells, captions)));
   });
   if (items == ReportMenuItems::TableAndResult)
     AddItem(menu, "CopyResultItem", QStringLiteral("Копировать результат"), [] { CopyResult(); });

@@ -171,6 +171,8 @@ TEST(TableAsTabSeparatedTest, OneLinePerRowCellsTrimmedAndTabsKeptOut) {
   table.setCell(1, 1, "0,05");
   table.setCell(2, 1, "a\tb");
   EXPECT_EQ(TableAsTabSeparated(table), "Количество опытов\th\t\n1\t0,05\ta b\n");
+  // Header cells under a picture take its caption; cells with text keep theirs.
+  EXPECT_EQ(TableAsTabSeparated(table, {"№", "x", "x_i"}), "Количество опытов\th\tx_i\n1\t0,05\ta b\n");
 }
 
 }  // namespace

@@ -185,12 +185,15 @@ void TestReportWindow::copyTableAndResult() {
   Trigger(RightClick(Form1->GroupBox1, Form1), "CopyTableItem");
   const QStringList lines = QApplication::clipboard()->text().split('\n');
   QCOMPARE(lines.size(), 12);  // eleven rows and the last line end
-  QCOMPARE(lines[0], QStringLiteral("Количество опытов\th\tL1\tL2\t\t"));
+  QCOMPARE(lines[0], QStringLiteral("Количество опытов\th\tL1\tL2\tx_i\tx̄"));
   QCOMPARE(lines[8], QStringLiteral("8\t0,053\t0,5\t0,5\t0,0530000\t"));
   QCOMPARE(lines[6], QStringLiteral("6\t0,05\t0,5\t0,5\t0,0500000\t0,0500000"));
 
   Trigger(RightClick(Form3->Label1, Form3), "CopyTableItem");
-  QCOMPARE(QApplication::clipboard()->text().split('\n')[8].split('\t')[2], QStringLiteral("0,0030000000"));
+  const QStringList results = QApplication::clipboard()->text().split('\n');
+  QCOMPARE(results[0], QStringLiteral("Количество опытов\tx̄\tΔx_i\tΔx_i²\tS_x\tS_x̄\tΔx\tk_γ"));
+  QCOMPARE(results[8].split('\t')[2], QStringLiteral("0,0030000000"));
+  QCOMPARE(results[5].split('\t')[6], QStringLiteral("0,0012829000"));
 
   Trigger(RightClick(Form3->Label1, Form3), "CopyResultItem");
   QCOMPARE(QApplication::clipboard()->text(), kStatement);
