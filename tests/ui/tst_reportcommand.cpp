@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "CellTable.h"
+#include "ReportPlot.h"
 #include "TableFile.h"
 #include "TrialCoefficients.h"
 
@@ -247,9 +248,9 @@ void TestReportCommand::pdfOfOnePageWithItsPlot() {
   const QImage page(pdf + ".png");
   QVERIFY(!page.isNull());
   // The band x̄ ± Δx, the blue points and, for a slip, its red point.
-  QVERIFY(CountColour(page, QColor(200, 220, 255), 6) > 2000);
-  QVERIFY(CountColour(page, QColor(20, 60, 200), 30) > 20);
-  const int red = CountColour(page, QColor(220, 0, 0), 40);
+  QVERIFY(CountColour(page, kPlotBandColour, 6) > 2000);
+  QVERIFY(CountColour(page, kPlotPointColour, 30) > 20);
+  const int red = CountColour(page, kPlotSlipColour, 40);
   QVERIFY2(slip ? red > 5 : red == 0, qPrintable(QString::number(red)));
 }
 

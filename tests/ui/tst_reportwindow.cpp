@@ -25,6 +25,7 @@
 #include "NumberText.h"
 #include "PrinterSetting.h"
 #include "PrinterSetupDialog.h"
+#include "ReportPlot.h"
 #include "ReportWindow.h"
 #include "TStringGrid.h"
 #include "Unit1.h"
@@ -175,7 +176,7 @@ void TestReportWindow::statesTheResultOnceCalculated() {
   const QImage page = ReportWindowInstance()->Page->grab().toImage();
   int band = 0;
   for (int y = 0; y < page.height(); ++y)
-    for (int x = 0; x < page.width(); ++x) band += page.pixelColor(x, y) == QColor(200, 220, 255);
+    for (int x = 0; x < page.width(); ++x) band += page.pixelColor(x, y) == kPlotBandColour;
   QVERIFY2(band > 1000, qPrintable(QString::number(band)));
 }
 
