@@ -11,6 +11,7 @@
 #include "LabApplication.h"
 #include "ProcessSetUp.h"
 #include "ProgramIcon.h"
+#include "ReportCommand.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Unit3.h"
@@ -28,6 +29,7 @@ Window* CreateWindow() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (AsksForReport(argc, argv)) return RunReportCommand(argc, argv);
   SetUpProcess();
   LabApplication application(argc, argv);
   InstallFontSubstitutes();

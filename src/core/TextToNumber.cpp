@@ -13,6 +13,7 @@
 
 #include "CLocale.h"
 #include "Errors.h"
+#include "ExactDecimal.h"
 #include "NumberText.h"
 
 namespace {
@@ -180,4 +181,14 @@ long double TextToNumber(const std::string& text) {
   const long double magnitude = MagnitudeOf(SignificandOf(parts));
   if (std::isinf(magnitude)) throw EConvertError(text);
   return parts.negative ? -magnitude : magnitude;
+}
+
+// The same reading, kept as decimal digits: the value is checked by
+// TextToNumber first, so a text out of range is refused the same way.
+ExactDecimal TextToExactDecimal(const std::string& text) {
+  TextToNumber(text);
+  NumberParts parts;
+  Reader(text).parse(parts);
+  const Significand significand = SignificandOf(parts);
+  return ExactDecimal{parts.negative, significand.digits, significand.netPower};
 }

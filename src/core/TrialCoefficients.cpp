@@ -34,3 +34,12 @@ void CalculateTrialCoefficients(CellTable& table) {
     sum = Arithmetic::Hold(Arithmetic::Add(TextToNumber(table.cell(kCoefficientColumn, row)), sum));
   table.setCell(kMeanColumn, kMeanRow, FixedText(Arithmetic::Divide(sum, kTrialCount)));
 }
+
+void WriteInputTableLabels(CellTable& table) {
+  table.setCell(0, 0, "Количество опытов");
+  // Six, six and seven blanks before the letters.
+  table.setCell(kHColumn, 0, "      h");
+  table.setCell(kL1Column, 0, "      L1");
+  table.setCell(kL2Column, 0, "       L2");
+  for (int trial = 1; trial <= kTrialCount; ++trial) table.setCell(0, trial, TrialLabel(trial));
+}

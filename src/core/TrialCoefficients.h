@@ -31,3 +31,7 @@ inline constexpr int kDecimals = 7;
 }  // namespace InputTable
 
 void CalculateTrialCoefficients(CellTable& table);
+
+// The header texts and trial labels the input table starts with: a saved
+// table's first record must match them.
+void WriteInputTableLabels(CellTable& table);

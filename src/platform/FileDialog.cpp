@@ -23,6 +23,11 @@ std::optional<QString> RunSystemDialog(const FileDialog& request, QWidget* paren
     // The save really replaces the file now, so naming an existing one asks first.
     dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
     dialog.setNameFilters({QStringLiteral("Таблицы CSV (*.csv)"), QStringLiteral("Все файлы (*)")});
+  } else if (request.kind() == FileDialogKind::SaveReport) {
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
+    dialog.setNameFilters({QStringLiteral("Документы PDF (*.pdf)"), QStringLiteral("Все файлы (*)")});
   } else {
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
   }

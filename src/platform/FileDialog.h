@@ -9,7 +9,8 @@
 
 class QWidget;
 
-enum class FileDialogKind { Open, Save };
+// SaveReport saves the lab report as a PDF document.
+enum class FileDialogKind { Open, Save, SaveReport };
 
 class FileDialog {
  public:

@@ -18,6 +18,7 @@
 #include "MenuItems.h"
 #include "PrintCommand.h"
 #include "ProgramEnd.h"
+#include "ReportMenu.h"
 #include "StockPictures.h"
 #include "SymbolPictures.h"
 #include "TStringGrid.h"
@@ -51,6 +52,7 @@ TForm1::TForm1() {
   setFixedSize(kClientSize.width(), kClientSize.height() + menuBar()->sizeHint().height());
   move(kDesignedPosition);
   setUpCommandDialogs();
+  InstallReportMenu(*this, *StringGrid1, ReportMenuItems::TableOnly);
   FormCreate();
 }
 
@@ -116,12 +118,8 @@ void TForm1::setUpCommandDialogs() {
 }
 
 void TForm1::FormCreate() {
-  StringGrid1->setCell(0, 0, QStringLiteral("Количество опытов"));
-  StringGrid1->setCell(1, 0, QStringLiteral("      h"));
-  StringGrid1->setCell(2, 0, QStringLiteral("      L1"));
-  StringGrid1->setCell(3, 0, QStringLiteral("       L2"));
-  for (int trial = 1; trial <= kTrialCount; ++trial)
-    StringGrid1->setCell(0, trial, QString::fromStdString(TrialLabel(trial)));
+  GridCells cells(*StringGrid1);
+  WriteInputTableLabels(cells);
 }
 
 void TForm1::BitBtn6Click() {

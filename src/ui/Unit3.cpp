@@ -22,6 +22,7 @@
 #include "HelpKey.h"
 #include "MenuItems.h"
 #include "PrintCommand.h"
+#include "ReportMenu.h"
 #include "StockPictures.h"
 #include "TStringGrid.h"
 #include "TrialRows.h"
@@ -97,6 +98,7 @@ TForm3::TForm3() {
   SetOuterSize(this, kOuterSize);
   move(kDesignedPosition);
   setUpCommandDialogs();
+  InstallReportMenu(*this, *StringGrid1, ReportMenuItems::TableAndResult);
   FormCreate();
 }
 

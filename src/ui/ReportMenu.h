@@ -1,0 +1,19 @@
+// The context menu of a working window: "Отчёт о работе…", "Копировать
+// таблицу" and, in the results window, "Копировать результат". It answers a
+// right-click that no control under the mouse answered itself: a cell editor
+// or an edit field keeps its own menu, and so does a table that has one.
+#pragma once
+
+class QMainWindow;
+class QMenu;
+class QPoint;
+class TStringGrid;
+
+enum class ReportMenuItems { TableOnly, TableAndResult };
+
+// `table` is the window's own table, the one "Копировать таблицу" copies.
+void InstallReportMenu(QMainWindow& window, TStringGrid& table, ReportMenuItems items);
+
+// The menu as it pops up at `globalPosition`; it deletes itself when closed.
+QMenu* PopUpReportMenu(QMainWindow& window, TStringGrid& table, ReportMenuItems items,
+                       const QPoint& globalPosition);

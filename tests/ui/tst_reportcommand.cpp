@@ -1,0 +1,278 @@
+// The command line report, run as the teacher runs it: the program itself
+// over a table of saved files (good ones, and one for each kind of failure),
+// with no display at all. Its text, its exit status and its messages, and the
+// PDF it writes: one page, the stated result and the numbers in its text,
+// and the plot drawn on it.
+#include <QImage>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <vector>
+
+#include "CellTable.h"
+#include "ReportPlot.h"
+#include "TableFile.h"
+#include "TrialCoefficients.h"
+
+namespace {
+
+const QString kProgram = QStringLiteral(LAB_PROGRAM_DIR "/vagonetka");
+
+const std::vector<std::string> kExample = {"0,05", "0,052", "0,048", "0,051", "0,049",
+                                           "0,05", "0,05",  "0,053", "0,047", "0,05"};
+const std::vector<std::string> kSlip = {"0,051", "0,051", "0,051", "0,051", "0,051",
+                                        "0,051", "0,051", "0,051", "0,051", "0,041"};
+
+// A table saved as the program saves it: h as given, L1 = L2 = the given texts.
+QString SaveTable(const QTemporaryDir& folder, const QString& name, const std::vector<std::string>& heights,
+                  const std::string& l1 = "0,5", const std::string& l2 = "0,5") {
+  CellGrid table(InputTable::kColumnCount, InputTable::kRowCount);
+  WriteInputTableLabels(table);
+  for (int row = 1; row <= kTrialCount; ++row) {
+    table.setCell(1, row, heights[static_cast<std::size_t>(row - 1)]);
+    table.setCell(2, row, l1);
+    table.setCell(3, row, l2);
+  }
+  const QString path = folder.filePath(name);
+  SaveTableFile(table, path.toStdString());
+  return path;
+}
+
+struct Run {
+  int exitCode = -1;
+  QString out;
+  QString err;
+};
+
+// No display of any kind: the text report needs none, the PDF brings its own.
+Run RunProgram(const QStringList& arguments, const QString& locale = "C.UTF-8") {
+  QProcess process;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANG", "LC_NUMERIC"})
+    environment.remove(name);
+  environment.insert("LC_ALL", locale);
+  process.setProcessEnvironment(environment);
+  process.start(kProgram, arguments);
+  if (!process.waitForFinished(20000)) {
+    process.kill();
+    process.waitForFinished();
+  }
+  return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+          QString::fromUtf8(process.readAllStandardOutput()),
+          QString::fromUtf8(process.readAllStandardError())};
+}
+
+QString Poppler(const QString& tool, const QStringList& arguments) {
+  QProcess process;
+  process.start(tool, arguments);
+  process.waitForFinished(20000);
+  return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+int CountColour(const QImage& image, const QColor& colour, int tolerance) {
+  int count = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) {
+      const QColor pixel = image.pixelColor(x, y);
+      count += std::abs(pixel.red() - colour.red()) <= tolerance &&
+               std::abs(pixel.green() - colour.green()) <= tolerance &&
+               std::abs(pixel.blue() - colour.blue()) <= tolerance;
+    }
+  return count;
+}
+
+}  // namespace
+
+class TestReportCommand : public QObject {
+  Q_OBJECT
+ private Q_SLOTS:
+  void initTestCase();
+  void savedFiles_data();
+  void savedFiles();
+  void pdfOfOnePageWithItsPlot_data();
+  void pdfOfOnePageWithItsPlot();
+  void withoutReportNoArgumentIsRead();
+
+ private:
+  QTemporaryDir folder_;
+};
+
+void TestReportCommand::initTestCase() {
+  QVERIFY(folder_.isValid());
+  QVERIFY2(QFile::exists(kProgram), qPrintable(kProgram));
+}
+
+void TestReportCommand::savedFiles_data() {
+  QTest::addColumn<QStringList>("arguments");
+  QTest::addColumn<QString>("locale");
+  QTest::addColumn<int>("exitCode");
+  QTest::addColumn<QString>("out");  // a part of standard output
+  QTest::addColumn<QString>("err");  // standard error's first line, exactly
+  const QString good = SaveTable(folder_, "good.csv", kExample);
+  const QString slip = SaveTable(folder_, "slip.csv", kSlip);
+  std::vector<std::string> pointHeights;
+  for (const std::string& h : kExample)
+    pointHeights.push_back(QString::fromStdString(h).replace(',', '.').toStdString());
+  const QString point = SaveTable(folder_, "point.csv", pointHeights, "0.5", "0.5");
+
+  // good files: the stated result, the checks
+  QTest::newRow("good") << QStringList{"--report", good, "--t", "2,3", "--separator", ","} << "C.UTF-8" << 0
+                        << "Результат измерения: x = 0,0500 ± 0,0013 (P = 0,95; n = 10)"
+                        << "";
+  QTest::newRow("good_locale_comma") << QStringList{"--report", good, "--t", "2,3"} << "ru_RU.UTF-8" << 0
+                                     << "Результат расчёта: х= 0,05 ± 0,0012829"
+                                     << "";
+  QTest::newRow("good_point") << QStringList{"--t", "2.3", "--report", point} << "C.UTF-8" << 0
+                              << "x = 0.0500 ± 0.0013 (P = 0.95; n = 10)"
+                              << "";
+  QTest::newRow("wrong_row") << QStringList{"--report", good, "--t", "12,7", "--separator", ","} << "C.UTF-8"
+                             << 0
+                             << "Внимание: коэффициент Стьюдента t = 12,7 не соответствует таблице для n = 10"
+                             << "";
+  QTest::newRow("slip") << QStringList{"--report", slip, "--t", "2,3", "--separator", ","} << "C.UTF-8" << 0
+                        << "Опыт 10 подозревается в грубой ошибке («промах»): G = 2,846"
+                        << "";
+
+  // bad files
+  const QString missing = folder_.filePath("missing.csv");
+  QTest::newRow("missing_file") << QStringList{"--report", missing, "--t", "2,3"} << "C.UTF-8" << 1 << ""
+                                << "Не удалось открыть файл «" + missing + "»: No such file or directory.";
+  QFile garbage(folder_.filePath("garbage.csv"));
+  QVERIFY(garbage.open(QIODevice::WriteOnly));
+  garbage.write("a;b\r\n");
+  garbage.close();
+  QTest::newRow("not_a_table") << QStringList{"--report", garbage.fileName(), "--t", "2,3"} << "C.UTF-8" << 1
+                               << ""
+                               << "Файл «" + garbage.fileName() +
+                                      "», строка 1: полей в записи: 2, а нужно 6.";
+  // a bad t
+  QTest::newRow("t_wrong_separator") << QStringList{"--report", good, "--t", "2.3", "--separator", ","}
+                                     << "C.UTF-8" << 1 << ""
+                                     << "'2.3' is not a valid floating point value.";
+  QTest::newRow("t_empty") << QStringList{"--report", good, "--t", "", "--separator", ","} << "C.UTF-8" << 1
+                           << ""
+                           << "'' is not a valid floating point value.";
+  // each calculation fault
+  QTest::newRow("cell_not_a_number") << QStringList{"--report", point, "--t", "2,3", "--separator", ","}
+                                     << "C.UTF-8" << 1 << ""
+                                     << "'0.05' is not a valid floating point value.";
+  QTest::newRow("zero_divide") << QStringList{"--report",
+                                              SaveTable(folder_, "zd.csv", kExample, "1", "-1"),
+                                              "--t",
+                                              "2,3",
+                                              "--separator",
+                                              ","}
+                               << "C.UTF-8" << 1 << ""
+                               << "Floating point division by zero.";
+  QTest::newRow("invalid_op")
+      << QStringList{"--report",
+                     SaveTable(folder_, "io.csv", std::vector<std::string>(10, "0"), "1", "-1"),
+                     "--t",
+                     "2,3",
+                     "--separator",
+                     ","}
+      << "C.UTF-8" << 1 << ""
+      << "Invalid floating point operation.";
+  QTest::newRow("overflow")
+      << QStringList{"--report",    SaveTable(folder_, "of.csv", std::vector<std::string>(10, "1E400")),
+                     "--t",         "2,3",
+                     "--separator", ","}
+      << "C.UTF-8" << 1 << ""
+      << "Floating point overflow.";
+  // the mean is zero and Δx is not: the results window's k_γ divides by zero
+  const std::vector<std::string> aroundZero = {"0,01",  "-0,01", "0,01",  "-0,01", "0,01",
+                                               "-0,01", "0,01",  "-0,01", "0,01",  "-0,01"};
+  QTest::newRow("zero_mean") << QStringList{"--report",    SaveTable(folder_, "zm.csv", aroundZero),
+                                            "--t",         "2,3",
+                                            "--separator", ","}
+                             << "C.UTF-8" << 1 << ""
+                             << "Floating point division by zero.";
+  // the command line itself
+  QTest::newRow("no_t") << QStringList{"--report", good} << "C.UTF-8" << 1 << ""
+                        << "не задан коэффициент Стьюдента «--t»";
+  QTest::newRow("unknown_argument") << QStringList{"--report", good, "--t", "2,3", "--colour"} << "C.UTF-8"
+                                    << 1 << ""
+                                    << "неизвестный аргумент «--colour»";
+  QTest::newRow("long_separator") << QStringList{"--report", good, "--t", "2,3", "--separator", ",,"}
+                                  << "C.UTF-8" << 1 << ""
+                                  << "разделитель «,,» должен быть одним символом";
+}
+
+void TestReportCommand::savedFiles() {
+  QFETCH(QStringList, arguments);
+  QFETCH(QString, locale);
+  QFETCH(int, exitCode);
+  QFETCH(QString, out);
+  QFETCH(QString, err);
+  const Run run = RunProgram(arguments, locale);
+  QCOMPARE(run.exitCode, exitCode);
+  if (exitCode == 0) {
+    QVERIFY2(run.out.contains(out), qPrintable(run.out));
+    QVERIFY2(run.err.isEmpty(), qPrintable(run.err));
+  } else {
+    QVERIFY2(run.out.isEmpty(), qPrintable(run.out));
+    QCOMPARE(run.err.split('\n').first(), err);
+  }
+}
+
+void TestReportCommand::pdfOfOnePageWithItsPlot_data() {
+  QTest::addColumn<QString>("table");
+  QTest::addColumn<QStringList>("texts");
+  QTest::addColumn<bool>("slip");
+  QTest::newRow("example") << SaveTable(folder_, "pdf_good.csv", kExample)
+                           << QStringList{"x = 0,0500 ± 0,0013 (P = 0,95; n = 10)", "0,0530000",
+                                          "0,0012829000", "Промахов нет"}
+                           << false;
+  QTest::newRow("slip") << SaveTable(folder_, "pdf_slip.csv", kSlip)
+                        << QStringList{"x = 0,0500 ± 0,0023 (P = 0,95; n = 10)", "0,0410000", "-0,0090000000",
+                                       "Повторите измерение опыта 10."}
+                        << true;
+}
+
+void TestReportCommand::pdfOfOnePageWithItsPlot() {
+  QFETCH(QString, table);
+  QFETCH(QStringList, texts);
+  QFETCH(bool, slip);
+  if (QStandardPaths::findExecutable("pdftoppm").isEmpty()) QSKIP("poppler-utils are not installed");
+  const QString pdf = table + ".pdf";
+  const Run run = RunProgram({"--report", table, "--t", "2,3", "--pdf", pdf, "--separator", ","});
+  QCOMPARE(run.exitCode, 0);
+  QVERIFY(run.out.isEmpty());
+
+  QVERIFY(Poppler("pdfinfo", {pdf}).contains(QRegularExpression("Pages:\\s+1\\n")));
+  const QString text = Poppler("pdftotext", {pdf, "-"});
+  for (const QString& part : texts) QVERIFY2(text.contains(part), qPrintable(part + "\n" + text));
+
+  Poppler("pdftoppm", {"-r", "50", "-png", "-singlefile", pdf, pdf});
+  const QImage page(pdf + ".png");
+  QVERIFY(!page.isNull());
+  // The band x̄ ± Δx, the blue points and, for a slip, its red point.
+  QVERIFY(CountColour(page, kPlotBandColour, 6) > 2000);
+  QVERIFY(CountColour(page, kPlotPointColour, 30) > 20);
+  const int red = CountColour(page, kPlotSlipColour, 40);
+  QVERIFY2(slip ? red > 5 : red == 0, qPrintable(QString::number(red)));
+}
+
+// Without "--report" the program starts its windows as always and takes no
+// notice of the other options: it neither ends nor writes the PDF.
+void TestReportCommand::withoutReportNoArgumentIsRead() {
+  const QString table = SaveTable(folder_, "ignored.csv", kExample);
+  const QString pdf = folder_.filePath("ignored.pdf");
+  QProcess process;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("QT_QPA_PLATFORM", "offscreen");
+  process.setProcessEnvironment(environment);
+  process.start(kProgram, {"--pdf", pdf, "--t", "2,3", table});
+  QVERIFY(process.waitForStarted(10000));
+  // The windows are up once the program has settled into its message loop;
+  // by then a report command would long have ended.
+  QVERIFY(!process.waitForFinished(1500));
+  QVERIFY(!QFile::exists(pdf));
+  QVERIFY(process.readAllStandardOutput().isEmpty());
+  process.kill();
+  process.waitForFinished(10000);
+}
+
+QTEST_MAIN(TestReportCommand)
+#include "tst_reportcommand.moc"

@@ -1,0 +1,279 @@
+// The report window through the real windows: the working windows' context
+// menu, the window built once on first use, what it says before and after
+// the calculations, the copy commands, and its print and PDF commands behind
+// the platform seams.
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <optional>
+
+#include "Arithmetic.h"
+#include "FileDialog.h"
+#include "LabReport.h"
+#include "LabWindows.h"
+#include "NumberText.h"
+#include "PrinterSetting.h"
+#include "PrinterSetupDialog.h"
+#include "ReportPlot.h"
+#include "ReportWindow.h"
+#include "TStringGrid.h"
+#include "Unit1.h"
+#include "Unit3.h"
+
+namespace {
+
+const QStringList kHeights = {"0,05", "0,052", "0,048", "0,051", "0,049",
+                              "0,05", "0,05",  "0,053", "0,047", "0,05"};
+const QString kStatement = QStringLiteral("x = 0,0500 ± 0,0013 (P = 0,95; n = 10)");
+
+// The worked example typed in and both "Рассчитать" pressed.
+void CalculateExample() {
+  for (int row = 1; row <= 10; ++row) {
+    Form1->StringGrid1->setCell(1, row, kHeights[row - 1]);
+    Form1->StringGrid1->setCell(2, row, "0,5");
+    Form1->StringGrid1->setCell(3, row, "0,5");
+  }
+  Form1->BitBtn6->click();
+  Form3->Edit1->setText("2,3");
+  Form3->BitBtn9->click();
+}
+
+// A right-click on `target` as the window system delivers it; the menu it
+// brings up, if it is the window's report menu.
+QMenu* RightClick(QWidget* target, QMainWindow* window) {
+  QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2), target->mapToGlobal(QPoint(2, 2)));
+  QApplication::sendEvent(target, &event);
+  return window->findChild<QMenu*>("ReportMenu", Qt::FindDirectChildrenOnly);
+}
+
+QStringList ItemsOf(QMenu* menu) {
+  QStringList captions;
+  for (QAction* action : menu->actions()) captions << action->text();
+  return captions;
+}
+
+void Trigger(QMenu* menu, const char* item) {
+  QAction* action = menu->findChild<QAction*>(item);
+  QVERIFY2(action, item);
+  action->trigger();
+  menu->close();
+}
+
+int PdfPages(const QString& file) {
+  QProcess info;
+  info.start("pdfinfo", {file});
+  if (!info.waitForFinished(10000) || info.exitCode() != 0) return -1;
+  for (const QString& line : QString::fromUtf8(info.readAllStandardOutput()).split('\n'))
+    if (line.startsWith("Pages:")) return line.mid(6).trimmed().toInt();
+  return -1;
+}
+
+QString PdfText(const QString& file) {
+  QProcess text;
+  text.start("pdftotext", {file, "-"});
+  text.waitForFinished(10000);
+  return QString::fromUtf8(text.readAllStandardOutput());
+}
+
+bool HavePoppler() { return !QStandardPaths::findExecutable("pdfinfo").isEmpty(); }
+
+}  // namespace
+
+class TestReportWindow : public QObject {
+  Q_OBJECT
+ private Q_SLOTS:
+  void initTestCase();
+  void menuOfEachWorkingWindow();
+  void builtOnFirstUseAndOnlyOnce();
+  void saysWhatToPressFirst();
+  void statesTheResultOnceCalculated();
+  void copyTableAndResult();
+  void savesOnePagePdf();
+  void printsOnePage();
+  void helpHasTheReportTopic();
+};
+
+void TestReportWindow::initTestCase() {
+  Arithmetic::SetUpMode();
+  SetDecimalSeparator(",");
+}
+
+void TestReportWindow::menuOfEachWorkingWindow() {
+  LabWindows windows;
+  QMenu* input = RightClick(Form1->GroupBox1, Form1);
+  QVERIFY(input);
+  QCOMPARE(ItemsOf(input), QStringList({"Отчёт о работе…", "Копировать таблицу"}));
+  input->close();
+  QMenu* results = RightClick(Form3->Label1, Form3);
+  QVERIFY(results);
+  QCOMPARE(ItemsOf(results), QStringList({"Отчёт о работе…", "Копировать таблицу", "Копировать результат"}));
+  results->close();
+  // The designed menu bars stay as they were.
+  QCOMPARE(Form1->N1->actions().size(), 4);
+  QCOMPARE(Form3->N1->actions().size(), 4);
+}
+
+void TestReportWindow::builtOnFirstUseAndOnlyOnce() {
+  LabWindows windows;
+  QVERIFY(!ReportWindowInstance());
+  for (const QWidget* widget : QApplication::topLevelWidgets())
+    QVERIFY(widget->objectName() != "ReportWindow");
+  Trigger(RightClick(Form1->GroupBox1, Form1), "ReportItem");
+  ReportWindow* first = ReportWindowInstance();
+  QVERIFY(first);
+  QVERIFY(first->isVisible());
+  QCOMPARE(first->windowTitle(), QStringLiteral("Отчёт о лабораторной работе"));
+  QVERIFY(!first->isModal());
+  Trigger(RightClick(Form3->Label1, Form3), "ReportItem");
+  QCOMPARE(ReportWindowInstance(), first);
+  int reportWindows = 0;
+  for (const QWidget* widget : QApplication::topLevelWidgets())
+    reportWindows += widget->objectName() == "ReportWindow";
+  QCOMPARE(reportWindows, 1);
+  // Closing it only hides it, and the working windows go on.
+  first->close();
+  QVERIFY(!first->isVisible());
+  QCOMPARE(windows.ends.count(), 0);
+}
+
+void TestReportWindow::saysWhatToPressFirst() {
+  LabWindows windows;
+  ShowReportWindow();
+  QCOMPARE(ReportWindowInstance()->report().readiness, LabReport::Readiness::InputNotCalculated);
+  CalculateExample();
+  // A measurement changed after the calculation: the report no longer states it.
+  Form1->StringGrid1->setCell(1, 4, "0,06");
+  ReportWindowInstance()->RefreshButton->click();
+  QCOMPARE(ReportWindowInstance()->report().readiness, LabReport::Readiness::InputNotCalculated);
+  Form1->BitBtn6->click();
+  ReportWindowInstance()->RefreshButton->click();
+  const LabReport& report = ReportWindowInstance()->report();
+  QCOMPARE(report.readiness, LabReport::Readiness::ResultsNotCalculated);
+  QVERIFY(QString::fromStdString(ReadinessAdvice(report)).contains("в окне «Обработка результатов»"));
+  QVERIFY(windows.messages.boxes().empty());
+}
+
+void TestReportWindow::statesTheResultOnceCalculated() {
+  LabWindows windows;
+  CalculateExample();
+  ShowReportWindow();
+  const LabReport& report = ReportWindowInstance()->report();
+  QCOMPARE(report.readiness, LabReport::Readiness::Ready);
+  QCOMPARE(QString::fromStdString(StatementText(report)), kStatement);
+  QCOMPARE(QString::fromStdString(report.line.maximumError), Form3->Label11->text());
+  // The page shows it: the window's picture is not blank where the plot goes.
+  const QImage page = ReportWindowInstance()->Page->grab().toImage();
+  int band = 0;
+  for (int y = 0; y < page.height(); ++y)
+    for (int x = 0; x < page.width(); ++x) band += page.pixelColor(x, y) == kPlotBandColour;
+  QVERIFY2(band > 1000, qPrintable(QString::number(band)));
+}
+
+void TestReportWindow::copyTableAndResult() {
+  LabWindows windows;
+  CalculateExample();
+  Trigger(RightClick(Form1->GroupBox1, Form1), "CopyTableItem");
+  const QStringList lines = QApplication::clipboard()->text().split('\n');
+  QCOMPARE(lines.size(), 12);  // eleven rows and the last line end
+  QCOMPARE(lines[0], QStringLiteral("Количество опытов\th\tL1\tL2\tx_i\tx̄"));
+  QCOMPARE(lines[8], QStringLiteral("8\t0,053\t0,5\t0,5\t0,0530000\t"));
+  QCOMPARE(lines[6], QStringLiteral("6\t0,05\t0,5\t0,5\t0,0500000\t0,0500000"));
+
+  Trigger(RightClick(Form3->Label1, Form3), "CopyTableItem");
+  const QStringList results = QApplication::clipboard()->text().split('\n');
+  QCOMPARE(results[0], QStringLiteral("Количество опытов\tx̄\tΔx_i\tΔx_i²\tS_x\tS_x̄\tΔx\tk_γ"));
+  QCOMPARE(results[8].split('\t')[2], QStringLiteral("0,0030000000"));
+  QCOMPARE(results[5].split('\t')[6], QStringLiteral("0,0012829000"));
+
+  Trigger(RightClick(Form3->Label1, Form3), "CopyResultItem");
+  QCOMPARE(QApplication::clipboard()->text(), kStatement);
+
+  // Stale results are not copied: the report comes up and says what to press.
+  Form3->Edit1->setText("2,262");
+  QApplication::clipboard()->setText("kept");
+  Trigger(RightClick(Form3->Label1, Form3), "CopyResultItem");
+  QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("kept"));
+  QVERIFY(ReportWindowInstance() && ReportWindowInstance()->isVisible());
+}
+
+void TestReportWindow::savesOnePagePdf() {
+  LabWindows windows;
+  QTemporaryDir folder;
+  const QString file = folder.filePath("report.pdf");
+  std::optional<FileDialogKind> asked;
+  SetFileDialogRunner([&](const FileDialog& dialog, QWidget*) {
+    asked = dialog.kind();
+    return std::optional<QString>(file);
+  });
+  CalculateExample();
+  ShowReportWindow();
+  ReportWindowInstance()->StudentEdit->setText("Иванов И. И.");
+  ReportWindowInstance()->PdfButton->click();
+  SetFileDialogRunner({});
+  QVERIFY(windows.messages.boxes().empty());
+  QCOMPARE(asked, std::optional<FileDialogKind>(FileDialogKind::SaveReport));
+  QFile written(file);
+  QVERIFY(written.open(QIODevice::ReadOnly));
+  QVERIFY(written.read(5) == "%PDF-");
+  if (!HavePoppler()) QSKIP("poppler-utils are not installed");
+  QCOMPARE(PdfPages(file), 1);
+  const QString text = PdfText(file);
+  QVERIFY2(text.contains(kStatement), qPrintable(text));
+  QVERIFY(text.contains("Иванов И. И."));
+  QVERIFY(text.contains("0,0012829000"));
+}
+
+void TestReportWindow::printsOnePage() {
+  LabWindows windows;
+  QTemporaryDir folder;
+  const QString file = folder.filePath("printed.pdf");
+  SetDefaultPrinterLookup([&] {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(file);
+    return std::optional<PrinterSetting>(ReadPrinterSetting(printer));
+  });
+  int dialogs = 0;
+  SetPrinterDialogRunner([&](QPrinter&, QWidget*, const std::function<void()>& closed) {
+    ++dialogs;
+    closed();
+    return true;
+  });
+  CalculateExample();
+  ShowReportWindow();
+  ReportWindowInstance()->PrintButton->click();
+  SetPrinterDialogRunner({});
+  SetDefaultPrinterLookup({});
+  ForgetSharedPrinterSetting();
+  QCOMPARE(dialogs, 1);
+  QVERIFY(windows.messages.boxes().empty());
+  QVERIFY(QFile::exists(file));
+  if (!HavePoppler()) QSKIP("poppler-utils are not installed");
+  QCOMPARE(PdfPages(file), 1);
+  QVERIFY(PdfText(file).contains(kStatement));
+}
+
+// The help file beside the program explains the report and both checks.
+void TestReportWindow::helpHasTheReportTopic() {
+  QFile help(QStringLiteral(LAB_PROGRAM_DIR "/help.hlp"));
+  QVERIFY(help.open(QIODevice::ReadOnly));
+  const QString text = QString::fromUtf8(help.readAll());
+  for (const char* part :
+       {"Отчёт о лабораторной работе", "«Отчёт о работе…»", "x = 0,0500 ± 0,0013 (P = 0,95; n = 10)", "1,383",
+        "1,833", "2,262", "2,290", "Граббса", "«Копировать таблицу»", "«Копировать результат»", "--report"})
+    QVERIFY2(text.contains(QString::fromUtf8(part)), part);
+}
+
+QTEST_MAIN(TestReportWindow)
+#include "tst_reportwindow.moc"
