@@ -7,7 +7,8 @@
 # the input window back (with a window manager); measurements
 # typed with real keys; Enter in the table never ends the program; a bad cell
 # brings up the real error box, titled with the program title, and the
-# program goes on after "OK"; "Выход" ends the process.
+# program goes on after "OK"; "Выход" ends the process; the report's
+# options without --report are not read.
 #   real_window.sh PATH_TO_vagonetka
 set -euo pipefail
 program=$1
@@ -82,7 +83,11 @@ frame_at() { framed "$1" && [[ $(frame_origin "$1") == "$2" ]]; }
 frame_is() { framed "$1" && [[ $(frame_geometry "$1") == "$2" ]]; }
 input_title="Исследование сопротивления движения вагонетки"
 
-QT_QPA_PLATFORM=xcb LC_ALL=ru_RU.UTF-8 XDG_RUNTIME_DIR=$work "$program" >"$work/program.log" 2>&1 &
+# Started with the report's options but without --report, the program reads
+# none of them: the session below runs as ever and no PDF is written.
+printf '\xEF\xBB\xBFignored\r\n' >"$work/ignored.csv"
+QT_QPA_PLATFORM=xcb LC_ALL=ru_RU.UTF-8 XDG_RUNTIME_DIR=$work "$program" --pdf "$work/ignored.pdf" --t 2,3 "$work/ignored.csv" \
+  >"$work/program.log" 2>&1 &
 program_pid=$!
 
 input=$(wait_window "$input_title") || fail "the input window did not appear"
@@ -167,5 +172,6 @@ alive || fail "the program ended after the error report"
 click_in_input 523 330  # "Выход"
 wait_until ended || fail "\"Выход\" did not end the program"
 wait "$program_pid" || fail "the program exited with status $?"
+[[ ! -e $work/ignored.pdf ]] || fail "the program read --pdf without --report"
 program_pid=""
 echo "PASS"

@@ -92,7 +92,6 @@ class TestReportCommand : public QObject {
   void savedFiles();
   void pdfOfOnePageWithItsPlot_data();
   void pdfOfOnePageWithItsPlot();
-  void withoutReportNoArgumentIsRead();
 
  private:
   QTemporaryDir folder_;
@@ -256,23 +255,6 @@ void TestReportCommand::pdfOfOnePageWithItsPlot() {
 
 // Without "--report" the program starts its windows as always and takes no
 // notice of the other options: it neither ends nor writes the PDF.
-void TestReportCommand::withoutReportNoArgumentIsRead() {
-  const QString table = SaveTable(folder_, "ignored.csv", kExample);
-  const QString pdf = folder_.filePath("ignored.pdf");
-  QProcess process;
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  environment.insert("QT_QPA_PLATFORM", "offscreen");
-  process.setProcessEnvironment(environment);
-  process.start(kProgram, {"--pdf", pdf, "--t", "2,3", table});
-  QVERIFY(process.waitForStarted(10000));
-  // The windows are up once the program has settled into its message loop;
-  // by then a report command would long have ended.
-  QVERIFY(!process.waitForFinished(1500));
-  QVERIFY(!QFile::exists(pdf));
-  QVERIFY(process.readAllStandardOutput().isEmpty());
-  process.kill();
-  process.waitForFinished(10000);
-}
 
 QTEST_MAIN(TestReportCommand)
 #include "tst_reportcommand.moc"
