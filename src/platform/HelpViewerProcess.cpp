@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QProcess>
+#include <algorithm>
 
 #include "WinHelp.h"
 
@@ -24,8 +25,11 @@ HelpViewerProcess::HelpViewerProcess(QString program, QObject* parent)
 HelpViewerProcess::~HelpViewerProcess() { Close(); }
 
 bool HelpViewerProcess::Show(const HelpTopicRequest& request) {
+  lastRequest_ = request;
+  restarted_ = false;
   if (process_ && process_->state() != QProcess::NotRunning) {
     process_->write(HelpRequestLine(request));  // buffered; sent as the pipe takes it
+    ++unanswered_;
     return true;
   }
   return start(request);
@@ -33,10 +37,12 @@ bool HelpViewerProcess::Show(const HelpTopicRequest& request) {
 
 bool HelpViewerProcess::start(const HelpTopicRequest& request) {
   if (process_) {
+    process_->disconnect(this);
     process_->deleteLater();
     process_ = nullptr;
   }
   answers_.clear();
+  unanswered_ = 0;
   if (!QFileInfo(program_).isExecutable()) return false;
   process_ = new QProcess(this);
   process_->setProgram(program_);
@@ -44,7 +50,9 @@ bool HelpViewerProcess::start(const HelpTopicRequest& request) {
                          HelpViewerArguments({nullptr, request.helpFile, HELP_CONTEXT, request.context}));
   process_->setProcessChannelMode(QProcess::ForwardedErrorChannel);
   connect(process_, &QProcess::readyReadStandardOutput, this, &HelpViewerProcess::readAnswers);
+  connect(process_, &QProcess::finished, this, &HelpViewerProcess::viewerEnded);
   process_->start();
+  unanswered_ = 1;
   return true;
 }
 
@@ -53,9 +61,21 @@ void HelpViewerProcess::readAnswers() {
   for (qsizetype end = answers_.indexOf('\n'); end >= 0; end = answers_.indexOf('\n')) {
     const QByteArray answer = answers_.left(end);
     answers_.remove(0, end + 1);
+    unanswered_ = std::max(unanswered_ - 1, 0);
     Q_EMIT answered(answer);
   }
   if (answers_.size() > kMaxAnswerBytes) answers_.clear();
+}
+
+void HelpViewerProcess::viewerEnded() {
+  readAnswers();
+  // A request sent just as the user closed the viewer went down with it: a
+  // new viewer takes the last one. Only once, so that a viewer that cannot
+  // run at all is not started again and again.
+  if (unanswered_ > 0 && !restarted_ && lastRequest_) {
+    restarted_ = true;
+    start(*lastRequest_);
+  }
 }
 
 void HelpViewerProcess::Close() {

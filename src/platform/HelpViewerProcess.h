@@ -2,7 +2,8 @@
 // says how the two talk). The first request starts it; each later request
 // goes to the running viewer, which moves to the topic and comes to the
 // front, so there is never more than one help window. A viewer the user
-// closed, or one that died, is started anew by the next request. Nothing
+// closed, or one that died, is started anew by the next request (or at once,
+// when it went with a request unanswered). Nothing
 // here waits for the viewer, except Close at the program's end, for a bounded
 // time. The viewer ends when the program's message loop ends, and also by
 // itself when the program dies, as its standard input then closes.
@@ -11,6 +12,7 @@
 #include <QByteArray>
 #include <QObject>
 #include <QString>
+#include <optional>
 
 #include "HelpViewerRequests.h"
 
@@ -41,8 +43,12 @@ class HelpViewerProcess : public QObject {
  private:
   bool start(const HelpTopicRequest& request);
   void readAnswers();
+  void viewerEnded();
 
   QString program_;
   QProcess* process_ = nullptr;
   QByteArray answers_;
+  std::optional<HelpTopicRequest> lastRequest_;
+  int unanswered_ = 0;      // requests the running viewer has not answered yet
+  bool restarted_ = false;  // the last request has already been given a new viewer
 };

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -14,6 +15,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 #include <cstdio>
 
@@ -124,14 +126,20 @@ void HelpViewerProcessTest::fiveRequestsLeaveOneViewerAtTheLastTopic() {
   QCOMPARE(OurViewers(), std::vector<qint64>{});
 }
 
+// Asked at once: the request goes out while the viewer lies dead and its
+// death is not yet seen; a new viewer takes it without a second request.
 void HelpViewerProcessTest::closedViewerIsStartedAgain_data() {
   QTest::addColumn<int>("signal");
-  QTest::newRow("closed (terminated)") << int(SIGTERM);
-  QTest::newRow("died (killed)") << int(SIGKILL);
+  QTest::addColumn<bool>("askedAtOnce");
+  QTest::newRow("closed (terminated)") << int(SIGTERM) << false;
+  QTest::newRow("died (killed)") << int(SIGKILL) << false;
+  QTest::newRow("closed, asked at once") << int(SIGTERM) << true;
+  QTest::newRow("died, asked at once") << int(SIGKILL) << true;
 }
 
 void HelpViewerProcessTest::closedViewerIsStartedAgain() {
   QFETCH(int, signal);
+  QFETCH(bool, askedAtOnce);
   ViewerFolder folder;
   HelpViewerProcess viewer(folder.program(), nullptr);
   QSignalSpy answers(&viewer, &HelpViewerProcess::answered);
@@ -139,7 +147,13 @@ void HelpViewerProcessTest::closedViewerIsStartedAgain() {
   QTRY_COMPARE(answers.count(), 1);
   const qint64 first = viewer.processId();
   QCOMPARE(::kill(static_cast<pid_t>(first), signal), 0);
-  QTRY_COMPARE(viewer.processId(), qint64(0));
+  if (askedAtOnce) {
+    // Waits without the event loop, so the viewer's end is not yet seen here.
+    for (QDeadlineTimer deadline(5000); ViewerRuns(first) && !deadline.hasExpired();) QThread::msleep(5);
+    QVERIFY(!ViewerRuns(first));
+  } else {
+    QTRY_COMPARE(viewer.processId(), qint64(0));
+  }
   QVERIFY(viewer.Show({kHelpFileName, 4}));
   QTRY_COMPARE(answers.count(), 2);
   QCOMPARE(answers.last().at(0).toByteArray(), QByteArray("topic 4"));
