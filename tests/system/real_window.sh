@@ -175,7 +175,7 @@ alive && fail "\"Выход\" did not end the program"
 wait "$program_pid" || fail "the program exited with status $?"
 program_pid=""
 # The viewer went with the program (a zombie has ended too).
-ended() { local state; state=$(ps -o stat= -p "$1" | tr -d ' '); [[ -z $state || $state == Z* ]]; }
-for _ in $(seq 100); do ended "$viewer" && break; sleep 0.05; done
-ended "$viewer" || fail "the help viewer outlived the program"
+viewer_ended() { local state; state=$(ps -o stat= -p "$1" | tr -d ' '); [[ -z $state || $state == Z* ]]; }
+for _ in $(seq 100); do viewer_ended "$viewer" && break; sleep 0.05; done
+viewer_ended "$viewer" || fail "the help viewer outlived the program"
 echo "PASS"
