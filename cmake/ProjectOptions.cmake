@@ -17,6 +17,9 @@ if(LAB_SANITIZE)
   # a float-to-integer conversion out of range is undefined and is checked.
   set(LAB_SANITIZERS -fsanitize=address,undefined,float-cast-overflow -fno-sanitize=float-divide-by-zero)
   target_compile_options(lab_options INTERFACE ${LAB_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  # The standard library's own checks (index in range, front of a non-empty
+  # container) catch what lies inside a container's reserved memory.
+  target_compile_definitions(lab_options INTERFACE _GLIBCXX_ASSERTIONS)
   target_link_options(lab_options INTERFACE ${LAB_SANITIZERS})
   # The sanitizers' run-time settings and the leak suppressions, for every test.
   set(LAB_LSAN_SUPPRESSIONS ${PROJECT_SOURCE_DIR}/tests/sanitizers/lsan.supp)
