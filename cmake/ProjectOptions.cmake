@@ -10,8 +10,23 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
   target_compile_options(lab_options INTERFACE -ffp-exception-behavior=strict)
 endif()
 if(LAB_SANITIZE)
-  target_compile_options(lab_options INTERFACE -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
-  target_link_options(lab_options INTERFACE -fsanitize=address,undefined)
+  # Every target links lab_options through lab_core: the core, the windows, the
+  # program, the help viewer and all tests are built with the sanitizers.
+  # Dividing by zero in floating point is how the arithmetic model raises its
+  # flags, so that check stays off even where a compiler would turn it on;
+  # a float-to-integer conversion out of range is undefined and is checked.
+  set(LAB_SANITIZERS -fsanitize=address,undefined,float-cast-overflow -fno-sanitize=float-divide-by-zero)
+  target_compile_options(lab_options INTERFACE ${LAB_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  # The standard library's own checks (index in range, front of a non-empty
+  # container) catch what lies inside a container's reserved memory.
+  target_compile_definitions(lab_options INTERFACE _GLIBCXX_ASSERTIONS)
+  target_link_options(lab_options INTERFACE ${LAB_SANITIZERS})
+  # The sanitizers' run-time settings and the leak suppressions, for every test.
+  set(LAB_LSAN_SUPPRESSIONS ${PROJECT_SOURCE_DIR}/tests/sanitizers/lsan.supp)
+  configure_file(${PROJECT_SOURCE_DIR}/tests/sanitizers/SanitizerEnvironment.cmake.in
+                 ${PROJECT_BINARY_DIR}/SanitizerEnvironment.cmake @ONLY)
+  set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY TEST_INCLUDE_FILES
+               ${PROJECT_BINARY_DIR}/SanitizerEnvironment.cmake)
 endif()
 if(LAB_BUILD_FUZZ)
   if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")

@@ -1,21 +1,25 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test.
+# LAB_JOBS sets the parallel jobs of builds and tests (default: all cores).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
+jobs=${LAB_JOBS:-$(nproc)}
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build
+cmake --build build -j "$jobs"
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 chmod 0700 "$XDG_RUNTIME_DIR"
-ctest --test-dir build --output-on-failure -j "$(nproc)"
+ctest --test-dir build --output-on-failure -j "$jobs"
 
-# The core tests once more under AddressSanitizer and UndefinedBehaviorSanitizer
-# (core only, no windows), then a short fuzz run of TextToNumber.
-# LAB_SKIP_SANITIZE=1 leaves both out for a quick local run.
+# Everything once more under AddressSanitizer and UndefinedBehaviorSanitizer:
+# the core, the windows, the program and the help viewer, and every test
+# (core, window and system), then a short fuzz run of TextToNumber. The
+# sanitizers' settings and leak suppressions come with the build
+# (tests/sanitizers/). LAB_SKIP_SANITIZE=1 leaves both out for a quick local run.
 if [[ ${LAB_SKIP_SANITIZE:-0} != 1 ]]; then
   cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DLAB_SANITIZE=ON -DLAB_BUILD_GUI=OFF -DLAB_BUILD_BENCH=OFF
-  cmake --build build-sanitize
-  ctest --test-dir build-sanitize --output-on-failure -j "$(nproc)" -L core
+    -DLAB_SANITIZE=ON -DLAB_BUILD_GUI=ON -DLAB_BUILD_BENCH=OFF
+  cmake --build build-sanitize -j "$jobs"
+  ctest --test-dir build-sanitize --output-on-failure -j "$jobs"
   bash scripts/fuzz.sh 20
 fi
