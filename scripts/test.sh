@@ -9,7 +9,10 @@ cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j "$jobs"
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 chmod 0700 "$XDG_RUNTIME_DIR"
-ctest --test-dir build --output-on-failure -j "$jobs"
+# A failing step does not stop the later ones, so one run shows every
+# failure; the script fails at the end if any step did.
+failed=()
+ctest --test-dir build --output-on-failure -j "$jobs" || failed+=("tests")
 
 # Everything once more under AddressSanitizer and UndefinedBehaviorSanitizer:
 # the core, the windows, the program and the help viewer, and every test
@@ -20,6 +23,10 @@ if [[ ${LAB_SKIP_SANITIZE:-0} != 1 ]]; then
   cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DLAB_SANITIZE=ON -DLAB_BUILD_GUI=ON -DLAB_BUILD_BENCH=OFF
   cmake --build build-sanitize -j "$jobs"
-  ctest --test-dir build-sanitize --output-on-failure -j "$jobs"
-  bash scripts/fuzz.sh 20
+  ctest --test-dir build-sanitize --output-on-failure -j "$jobs" || failed+=("sanitized tests")
+  bash scripts/fuzz.sh 20 || failed+=("fuzzing")
+fi
+if ((${#failed[@]})); then
+  echo "test.sh: failed: ${failed[*]}" >&2
+  exit 1
 fi

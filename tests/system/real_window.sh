@@ -55,7 +55,11 @@ wait_until display_up || skip "Xvfb did not start"
 if command -v openbox >/dev/null; then
   openbox >"$work/openbox.log" 2>&1 &
   wm_pid=$!
-  wm_up() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+  # Up once it has said what it supports, the activation of windows among it.
+  wm_up() {
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' &&
+      xprop -root _NET_SUPPORTED 2>/dev/null | grep -q '_NET_ACTIVE_WINDOW'
+  }
   wait_until wm_up || fail "openbox did not start"
 fi
 
