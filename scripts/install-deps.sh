@@ -19,7 +19,7 @@ packages=(
 
 missing=()
 for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep 'install ok installed' >/dev/null || missing+=("$p")
 done
 
 if ((${#missing[@]})); then
@@ -37,6 +37,6 @@ fi
 # locale-independence tests; generating them is quick and only done once.
 if [[ $(id -u) -eq 0 ]]; then
   for loc in ru_RU de_DE; do
-    locale -a 2>/dev/null | grep -qi "^${loc}\.utf-\?8$" || localedef -i "$loc" -f UTF-8 "$loc.UTF-8"
+    locale -a 2>/dev/null | grep -i "^${loc}\.utf-\?8$" >/dev/null || localedef -i "$loc" -f UTF-8 "$loc.UTF-8"
   done
 fi

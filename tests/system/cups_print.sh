@@ -46,10 +46,10 @@ trap finish EXIT
 
 export CUPS_SERVER=$work/cups.sock
 for _ in $(seq 100); do
-  lpstat -r 2>/dev/null | grep -q "is running" && break
+  lpstat -r 2>/dev/null | grep "is running" >/dev/null && break
   sleep 0.05
 done
-lpstat -r | grep -q "is running" || { echo "cupsd did not start"; exit 1; }
+lpstat -r | grep "is running" >/dev/null || { echo "cupsd did not start"; exit 1; }
 
 queue=vagonetka-test
 lpadmin -p "$queue" -E -v "file://$work/out/page" -m "$ppd" 2>/dev/null

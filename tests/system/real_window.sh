@@ -57,8 +57,8 @@ if command -v openbox >/dev/null; then
   wm_pid=$!
   # Up once it has said what it supports, the activation of windows among it.
   wm_up() {
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' &&
-      xprop -root _NET_SUPPORTED 2>/dev/null | grep -q '_NET_ACTIVE_WINDOW'
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep 'window id' >/dev/null &&
+      xprop -root _NET_SUPPORTED 2>/dev/null | grep '_NET_ACTIVE_WINDOW' >/dev/null
   }
   wait_until wm_up || fail "openbox did not start"
 fi
@@ -84,7 +84,7 @@ frame_geometry() {
 frame_origin() { cut -d, -f1,2 <<<"$(frame_geometry "$1")"; }
 # The window manager frames a window after it is mapped, and the program
 # then moves it so that the frame, not the client, stands at its place.
-framed() { [[ -z $wm_pid ]] || xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | grep -q '='; }
+framed() { [[ -z $wm_pid ]] || xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | grep '=' >/dev/null; }
 frame_at() { framed "$1" && [[ $(frame_origin "$1") == "$2" ]]; }
 frame_is() { framed "$1" && [[ $(frame_geometry "$1") == "$2" ]]; }
 input_title="Исследование сопротивления движения вагонетки"

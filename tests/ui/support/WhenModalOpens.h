@@ -25,6 +25,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <QtTest/QTest>
+#include <memory>
 
 namespace when_modal_opens {
 
@@ -60,14 +61,16 @@ void WhenModalOpens(Answer answer, int deadlineMs = when_modal_opens::kDeadlineM
     QDeadlineTimer retry;
     bool answering = false;
   };
-  auto* timer = new QTimer;
-  auto* watch = new Watch;
+  // The timer belongs to the application, so a watch still running when
+  // the last test ends goes with it; the watch lives as long as the timer's
+  // connection, which holds it.
+  auto* timer = new QTimer(QCoreApplication::instance());
+  auto watch = std::make_shared<Watch>();
   watch->deadline.setRemainingTime(deadlineMs);
   timer->setInterval(kPollIntervalMs);
-  const auto finish = [timer, watch] {
+  const auto finish = [timer] {
     timer->stop();
     timer->deleteLater();
-    delete watch;
   };
   QObject::connect(timer, &QTimer::timeout, timer, [watch, answer, finish, deadlineMs]() mutable {
     if (watch->answering) return;  // the answer runs a nested loop of its own
