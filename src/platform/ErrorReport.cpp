@@ -5,6 +5,7 @@
 #include <QMetaObject>
 #include <QWidget>
 
+#include "Errors.h"
 #include "MessageBox.h"
 
 namespace {
@@ -12,6 +13,10 @@ namespace {
 QString MessageOf(const std::exception_ptr& error) {
   try {
     std::rethrow_exception(error);
+  } catch (const ELabError& exception) {
+    // The whole message with its length: what() would end at a NUL inside it.
+    const std::string& message = exception.message();
+    return QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size()));
   } catch (const std::exception& exception) {
     return QString::fromUtf8(exception.what());
   } catch (...) {
@@ -38,9 +43,42 @@ void ReportError(std::exception_ptr error) {
       application, [message] { ShowReport(message); }, Qt::QueuedConnection);
 }
 
+namespace {
+
+// Characters that would cut, hide or turn round the text around them.
+bool IsShownAsCode(char16_t c) {
+  const bool control = c < 0x20 || (c >= 0x7F && c <= 0x9F);
+  const bool directionMark = c == 0x061C || c == 0x200E || c == 0x200F || (c >= 0x202A && c <= 0x202E) ||
+                             (c >= 0x2066 && c <= 0x2069);
+  return control || directionMark;
+}
+
+bool IsRightToLeft(QChar c) { return c.direction() == QChar::DirR || c.direction() == QChar::DirAL; }
+
+}  // namespace
+
+QString ReadableText(const QString& text) {
+  QString shown;
+  shown.reserve(text.size());
+  bool rightToLeft = false;
+  for (const QChar c : text) {
+    if (IsShownAsCode(c.unicode())) {
+      shown += QStringLiteral("<U+%1>").arg(QString::number(c.unicode(), 16).toUpper(), 4, QChar(u'0'));
+    } else {
+      rightToLeft = rightToLeft || IsRightToLeft(c);
+      shown += c;
+    }
+  }
+  // A right-to-left letter first in the text would turn the whole line
+  // round; the mark keeps the line left to right, the quoted text as it is.
+  if (rightToLeft) shown.prepend(QChar(0x200E));
+  return shown;
+}
+
 QString ErrorReportText(const QString& message) {
-  if (!message.isEmpty() && message.back().unicode() > u'.') return message + u'.';
-  return message;
+  const QString shown = ReadableText(message);
+  if (!message.isEmpty() && message.back().unicode() > u'.') return shown + u'.';
+  return shown;
 }
 
 QString ProgramTitleFromPath(const QString& executablePath) {
