@@ -10,7 +10,7 @@ chmod 0700 "$XDG_RUNTIME_DIR"
 ctest --test-dir build --output-on-failure -j "$(nproc)"
 
 # The core tests once more under AddressSanitizer and UndefinedBehaviorSanitizer
-# (core only, no windows), then a short fuzz run of TextToNumber.
+# (core only, no windows), then a short fuzz run of each fuzz target.
 # LAB_SKIP_SANITIZE=1 leaves both out for a quick local run.
 if [[ ${LAB_SKIP_SANITIZE:-0} != 1 ]]; then
   cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
