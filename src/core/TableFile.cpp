@@ -238,24 +238,28 @@ std::string ReadFileLimited(const std::string& path, std::size_t maxBytes) {
   if (fstat(fd, &info) != 0) OpenFailed(path, errno);
   if (S_ISDIR(info.st_mode)) OpenFailed(path, EISDIR);
   if (!S_ISREG(info.st_mode)) OpenRefused(path, NotARegularFile(info.st_mode));
-  const auto tooLarge = [&] {
+  const auto size = static_cast<std::size_t>(info.st_size);
+  if (size > maxBytes) {
     throw EFileError("Файл «" + path + "» слишком велик для таблицы измерений: больше " +
                      std::to_string(maxBytes) + " байт");
-  };
-  if (static_cast<std::size_t>(info.st_size) > maxBytes) tooLarge();
+  }
 
-  // The file may grow while it is read: read at most one byte past the limit to know.
-  std::string bytes;
-  char buffer[16384];
-  for (;;) {
-    const ssize_t n = read(fd, buffer, sizeof buffer);
+  // Only the size the file has now is read. The system's own files (/proc,
+  // where a read may never end or may take the kernel's log away) give their
+  // size as 0, so nothing of them is read; and what would block ends the
+  // read with an error instead, the descriptor being non-blocking.
+  std::string bytes(size, '\0');
+  for (std::size_t done = 0; done < size;) {
+    const ssize_t n = read(fd, bytes.data() + done, size - done);
     if (n < 0) {
-      if (errno == EINTR || errno == EAGAIN) continue;
+      if (errno == EINTR) continue;
       OpenFailed(path, errno);
     }
-    if (n == 0) break;
-    bytes.append(buffer, static_cast<std::size_t>(n));
-    if (bytes.size() > maxBytes) tooLarge();
+    if (n == 0) {
+      bytes.resize(done);  // the file shrank while it was read
+      break;
+    }
+    done += static_cast<std::size_t>(n);
   }
   return bytes;
 }

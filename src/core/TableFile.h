@@ -7,7 +7,9 @@
 // saves into the regular file it points to. Anything that is not a regular
 // file (a folder, pipe, socket or device, a link to nowhere or a loop of
 // links) is refused and left as it is, by the save and the load alike.
-// Loading refuses anything larger than a table could be before reading it.
+// Loading refuses anything larger than a table could be before reading it,
+// and reads no more than the size the file gives (0 for the system's /proc
+// files, so none of them is read and none can keep the read waiting).
 #pragma once
 
 #include <cstddef>

@@ -200,6 +200,10 @@ TEST_F(TableFile, LoadRefusals) {
        refused("ссылка на канал.csv", "это именованный канал, а не обычный файл")},
       {"endless_device", "/dev/zero",
        "Не удалось открыть файл «/dev/zero»: это символьное устройство, а не обычный файл"},
+      // The system's files give their size as 0 and are not read at all: a
+      // read of /proc/kmsg would wait for the kernel, or take its log away.
+      {"system_file", "/proc/self/status",
+       "Файл «/proc/self/status»: записей в нём 0, а нужно 11, по одной на строку таблицы"},
       // At the limit the file is read and judged by its content.
       {"at_limit", PathOf("exact.csv"),
        "Файл «" + PathOf("exact.csv") + "», строка 1: полей в записи: 1, а нужно 6"},

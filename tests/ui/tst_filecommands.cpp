@@ -2,12 +2,14 @@
 // what comes back into the input table, when the input window's title
 // changes, and that a failure changes neither the table, the title nor a file.
 #include <sys/inotify.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFileSystemModel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -204,6 +206,15 @@ void FileCommandsTest::failedSaveKeepsTitleAndExistingFile() {
            "Не удалось сохранить файл «" + folder_.filePath("нет/t.csv") + "»: " + Reason(ENOENT));
   QCOMPARE(Form1->windowTitle(), good);
   QCOMPARE(Contents(good), goodBytes);
+
+  // A named pipe is not replaced by a file: the save is refused and the pipe stays.
+  const QString pipe = folder_.filePath("канал.csv");
+  QCOMPARE(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+  dialogs.answers = {pipe};
+  QCOMPARE(FileErrorOf("input", "save"),
+           "Не удалось сохранить файл «" + pipe + "»: это именованный канал, а не обычный файл");
+  QCOMPARE(Form1->windowTitle(), good);
+  QVERIFY(QFileInfo(pipe).exists() && !QFileInfo(pipe).isFile() && !QFileInfo(pipe).isDir());
 }
 
 // Every file that is not one of our tables is refused before the table or
@@ -222,6 +233,17 @@ void FileCommandsTest::refusedFileLeavesTableAndTitle_data() {
   for (int row = 1; row <= 10; ++row) otherHeader += QByteArray::number(row) + ";1;2;3;;\r\n";
   QTest::newRow("other header") << "input" << otherHeader
                                 << "Файл «%1», строка 1: первая запись не совпадает с заголовком таблицы";
+  // The right header, but a cell holding a direction mark.
+  QByteArray reversing =
+      "\xEF\xBB\xBF"
+      "Количество опытов;\"      h\";\"      L1\";\"       L2\";;\r\n";
+  for (int row = 1; row <= 10; ++row) {
+    reversing += QByteArray::number(row) + (row == 2 ? ";1\xE2\x80\xAE"
+                                                       "5;2;3;;\r\n"
+                                                     : ";1;2;3;;\r\n");
+  }
+  QTest::newRow("direction mark in a cell")
+      << "input" << reversing << "Файл «%1», строка 3, поле 2: знак направления текста U+202E";
   QTest::newRow("too large") << "results" << QByteArray(1024 * 1024 + 1, ' ')
                              << "Файл «%1» слишком велик для таблицы измерений: больше 1048576 байт";
 }
