@@ -35,6 +35,8 @@ std::pair<char32_t, std::size_t> DecodeAt(std::string_view text, std::size_t pos
 
 }  // namespace
 
+bool IsForbiddenInCell(char32_t codePoint) { return IsControl(codePoint) || IsDirectionMark(codePoint); }
+
 std::optional<ForbiddenCharacter> FindForbiddenCharacter(std::string_view text) {
   for (std::size_t pos = 0; pos < text.size();) {
     const auto [codePoint, length] = DecodeAt(text, pos);

@@ -17,6 +17,9 @@ struct ForbiddenCharacter {
   char32_t codePoint;
 };
 
+// True for the control characters and the direction marks above.
+bool IsForbiddenInCell(char32_t codePoint);
+
 // The first forbidden character of a UTF-8 text. A byte that starts no
 // well-formed sequence is passed over: the file reader refuses those itself.
 std::optional<ForbiddenCharacter> FindForbiddenCharacter(std::string_view text);

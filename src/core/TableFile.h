@@ -7,6 +7,10 @@
 // saves into the regular file it points to. Anything that is not a regular
 // file (a folder, pipe, socket or device, a link to nowhere or a loop of
 // links) is refused and left as it is, by the save and the load alike.
+// Qt's QSaveFile, tried on these cases, puts a regular file in the place of a
+// pipe, a device or a loop of links, creates the file a dangling link names
+// and leaves a replaced file owned by the saving user; hence this writer.
+//
 // Loading refuses anything larger than a table could be before reading it,
 // and reads no more than the size the file gives (0 for the system's /proc
 // files, so none of them is read and none can keep the read waiting).

@@ -5,6 +5,7 @@
 #include <QMetaObject>
 #include <QWidget>
 
+#include "CellCharacters.h"
 #include "Errors.h"
 #include "MessageBox.h"
 
@@ -45,14 +46,6 @@ void ReportError(std::exception_ptr error) {
 
 namespace {
 
-// Characters that would cut, hide or turn round the text around them.
-bool IsShownAsCode(char16_t c) {
-  const bool control = c < 0x20 || (c >= 0x7F && c <= 0x9F);
-  const bool directionMark = c == 0x061C || c == 0x200E || c == 0x200F || (c >= 0x202A && c <= 0x202E) ||
-                             (c >= 0x2066 && c <= 0x2069);
-  return control || directionMark;
-}
-
 bool IsRightToLeft(QChar c) { return c.direction() == QChar::DirR || c.direction() == QChar::DirAL; }
 
 }  // namespace
@@ -62,7 +55,9 @@ QString ReadableText(const QString& text) {
   shown.reserve(text.size());
   bool rightToLeft = false;
   for (const QChar c : text) {
-    if (IsShownAsCode(c.unicode())) {
+    // The characters no cell may hold are those that would cut, hide or turn
+    // round the text around them.
+    if (IsForbiddenInCell(c.unicode())) {
       shown += QStringLiteral("<U+%1>").arg(QString::number(c.unicode(), 16).toUpper(), 4, QChar(u'0'));
     } else {
       rightToLeft = rightToLeft || IsRightToLeft(c);
