@@ -1,11 +1,13 @@
 #include "TableFile.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
+#include <ctime>
 #include <random>
 
 #include "CellCharacters.h"
@@ -75,12 +77,44 @@ std::string SaveTarget(const std::string& path, struct stat& existing, bool& rep
 
 // A short hidden name in the folder, so a target name as long as the system
 // allows still leaves room for it.
+constexpr std::string_view kHiddenPrefix = ".vagonetka-";
+constexpr std::size_t kHiddenDigits = 8;
+
 std::string HiddenNameIn(const std::string& folder) {
   static std::minstd_rand generator{std::random_device{}()};
   constexpr char kDigits[] = "0123456789abcdef";
-  std::string name = folder + "/.vagonetka-";
-  for (int i = 0; i < 8; ++i) name += kDigits[generator() % 16];
+  std::string name = folder + "/" + std::string(kHiddenPrefix);
+  for (std::size_t i = 0; i < kHiddenDigits; ++i) name += kDigits[generator() % 16];
   return name;
+}
+
+bool IsHiddenName(std::string_view name) {
+  if (name.size() != kHiddenPrefix.size() + kHiddenDigits || !name.starts_with(kHiddenPrefix)) return false;
+  return name.find_first_not_of("0123456789abcdef", kHiddenPrefix.size()) == std::string_view::npos;
+}
+
+// A save takes a fraction of a second; a hidden file of ours older than this
+// is what a save killed between naming and renaming its file left.
+constexpr std::time_t kLeftoverAgeSeconds = 60;
+
+// Over an existing file the new one has a hidden name for the moment of the
+// rename, and a save killed in that moment leaves it. The next save in the
+// folder removes such files: our names only, regular files of this user with
+// no other link, old enough that no save can still be using them.
+void RemoveLeftoversOfKilledSaves(const std::string& folder) {
+  DIR* entries = opendir(folder.c_str());
+  if (entries == nullptr) return;
+  const std::time_t now = std::time(nullptr);
+  while (const dirent* entry = readdir(entries)) {
+    if (!IsHiddenName(entry->d_name)) continue;
+    struct stat info {};
+    if (fstatat(dirfd(entries), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0) continue;
+    if (S_ISREG(info.st_mode) && info.st_uid == geteuid() && info.st_nlink == 1 &&
+        now - info.st_mtime > kLeftoverAgeSeconds) {
+      unlinkat(dirfd(entries), entry->d_name, 0);
+    }
+  }
+  closedir(entries);
 }
 
 constexpr int kNameAttempts = 100;  // hidden names taken by others before we give up
@@ -211,6 +245,7 @@ void WriteFileReplacing(const std::string& path, std::string_view bytes, Tempora
   WriteAll(file.fd(), bytes, path);
   if (fsync(file.fd()) != 0) SaveFailed(path, errno);
   file.PutInPlace(target, folder, replacing);
+  RemoveLeftoversOfKilledSaves(folder);
 
   // The new name reaches the disk with the folder's entry; a folder that
   // cannot be synced does not undo a save that has already happened.

@@ -2,6 +2,9 @@
 // unnamed where the file system allows it (so a save cut short leaves
 // nothing behind), flushes it to the disk and only then puts it in the
 // target's place, so a failed save leaves an existing file exactly as it was.
+// (Over an existing file the new one has a short hidden name for the moment
+// of its rename; what a save killed in that moment leaves, the next save in
+// the folder removes.)
 // The file replaced keeps its owner, group and permissions (or the save is
 // refused), a read-only one is refused, and a name that is a symbolic link
 // saves into the regular file it points to. Anything that is not a regular

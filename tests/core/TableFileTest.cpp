@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -419,6 +420,26 @@ TEST_F(TableFile, KilledSaveLeavesNothingBehind) {
   ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << "the save was not killed in its writing";
   EXPECT_EQ(Contents(path), "old");
   EXPECT_EQ(EntriesInFolder(), 1) << "the killed save left a file behind";
+}
+
+// What a save killed in the moment of its rename left, a hidden file of ours
+// older than any save takes, the next save in the folder removes; a hidden
+// file a save may still be using, and names that are not ours, stay.
+TEST_F(TableFile, NextSaveRemovesWhatAKilledSaveLeft) {
+  const std::string stale = PathOf(".vagonetka-0123abcd");
+  const std::string fresh = PathOf(".vagonetka-89abcdef");
+  const std::string notOurs = PathOf(".vagonetka-0123abcz");
+  const std::string longer = PathOf(".vagonetka-0123abcd0");
+  for (const std::string& path : {stale, fresh, notOurs, longer}) Put(path, "left");
+  const timespec twoMinutesAgo[2] = {{std::time(nullptr) - 120, 0}, {std::time(nullptr) - 120, 0}};
+  for (const std::string& path : {stale, notOurs, longer})
+    ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), twoMinutesAgo, 0), 0);
+
+  SaveTableFile(table_, PathOf("t.csv"));
+  EXPECT_FALSE(fs::exists(stale));
+  EXPECT_TRUE(fs::exists(fresh));
+  EXPECT_TRUE(fs::exists(notOurs));
+  EXPECT_TRUE(fs::exists(longer));
 }
 
 // A cell holding what no file of ours may hold is refused before anything is
