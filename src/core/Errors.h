@@ -7,9 +7,9 @@
 #include <stdexcept>
 #include <string>
 
-//
-// what() is a C string and ends at the first NUL a text may hold, so the
-// whole message, with its length, is kept beside it in message().
+// The base of every kind. what() is a C string and ends at the first NUL a
+// text may hold, so the whole message, with its length, is kept beside it in
+// message(): that is what the error report shows.
 class ELabError : public std::runtime_error {
  public:
   explicit ELabError(const std::string& message) : std::runtime_error(message), message_(message) {}

@@ -47,31 +47,36 @@ std::string FolderOf(const std::string& path) {
 
 // The file a save writes: the name itself, or the regular file a symbolic
 // link points to (renaming over the link would put a file in its place and
-// leave the linked file as it was). `existing` is filled when it is there.
-std::string SaveTarget(const std::string& path, struct stat& existing, bool& replacing) {
+// leave the linked file as it was), and what is there now, if anything.
+struct SaveTarget {
+  std::string path;
+  bool replacing = false;
+  struct stat existing {};
+};
+
+SaveTarget FindSaveTarget(const std::string& path) {
+  SaveTarget target{path};
   struct stat name {};
-  replacing = false;
   if (lstat(path.c_str(), &name) != 0) {
-    if (errno == ENOENT) return path;  // a new file; a missing folder is found when it is created
+    if (errno == ENOENT) return target;  // a new file; a missing folder is found when it is created
     SaveFailed(path, errno);
   }
-  std::string target = path;
   if (S_ISLNK(name.st_mode)) {
-    if (stat(path.c_str(), &existing) != 0) {
+    if (stat(path.c_str(), &target.existing) != 0) {
       if (errno == ENOENT) SaveRefused(path, "символьная ссылка указывает на файл, которого нет");
       if (errno == ELOOP) SaveRefused(path, "символьные ссылки замыкаются в кольцо");
       SaveFailed(path, errno);
     }
     char* resolved = realpath(path.c_str(), nullptr);
     if (resolved == nullptr) SaveFailed(path, errno);
-    target = resolved;
+    target.path = resolved;
     std::free(resolved);
   } else {
-    existing = name;
+    target.existing = name;
   }
-  if (S_ISDIR(existing.st_mode)) SaveFailed(path, EISDIR);
-  if (!S_ISREG(existing.st_mode)) SaveRefused(path, NotARegularFile(existing.st_mode));
-  replacing = true;
+  if (S_ISDIR(target.existing.st_mode)) SaveFailed(path, EISDIR);
+  if (!S_ISREG(target.existing.st_mode)) SaveRefused(path, NotARegularFile(target.existing.st_mode));
+  target.replacing = true;
   return target;
 }
 
@@ -232,19 +237,18 @@ void RefuseForbiddenCells(const CellTable& table, const std::string& path) {
 }  // namespace
 
 void WriteFileReplacing(const std::string& path, std::string_view bytes, TemporaryFileKind kind) {
-  struct stat existing {};
-  bool replacing = false;
-  const std::string target = SaveTarget(path, existing, replacing);
+  const SaveTarget target = FindSaveTarget(path);
   // The rename needs only the folder's permission; a file its owner made
   // read-only is refused as a plain write would refuse it.
-  if (replacing && faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) SaveFailed(path, errno);
+  if (target.replacing && faccessat(AT_FDCWD, target.path.c_str(), W_OK, AT_EACCESS) != 0)
+    SaveFailed(path, errno);
 
-  const std::string folder = FolderOf(target);
+  const std::string folder = FolderOf(target.path);
   NewFile file(folder, path, kind);
-  if (replacing) KeepOwnerAndPermissions(file.fd(), existing, path);
+  if (target.replacing) KeepOwnerAndPermissions(file.fd(), target.existing, path);
   WriteAll(file.fd(), bytes, path);
   if (fsync(file.fd()) != 0) SaveFailed(path, errno);
-  file.PutInPlace(target, folder, replacing);
+  file.PutInPlace(target.path, folder, target.replacing);
   RemoveLeftoversOfKilledSaves(folder);
 
   // The new name reaches the disk with the folder's entry; a folder that
