@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "CellCharacters.h"
 #include "Errors.h"
 
 namespace {
@@ -75,7 +76,11 @@ void CheckUtf8(std::string_view text, const std::string& fileName) {
   }
 }
 
-using Record = std::vector<std::string>;
+struct Field {
+  std::string text;
+  int line;  // where the field starts
+};
+using Record = std::vector<Field>;
 
 // Splits the text into records of fields; `lines[i]` is the line on which
 // record i starts, for the messages about it.
@@ -116,7 +121,8 @@ class CsvParser {
   Record ParseRecord() {
     Record record;
     for (;;) {
-      record.push_back(AtEnd() || Peek() != kQuote ? ParsePlainField() : ParseQuotedField());
+      const int line = line_;
+      record.push_back({AtEnd() || Peek() != kQuote ? ParsePlainField() : ParseQuotedField(), line});
       if (TakeLineEnd()) return record;
       // A field ends at a separator, a line end or the end of the text.
       ++pos_;
@@ -164,6 +170,15 @@ class CsvParser {
   int line_ = 1;
 };
 
+// A cell may not hold what no one can type into it. The field counts from 1;
+// its line is the character's too, since a line feed is refused itself.
+void RejectForbiddenCharacter(const std::string& fileName, const Field& field, std::size_t fieldNumber) {
+  const auto found = FindForbiddenCharacter(field.text);
+  if (!found) return;
+  throw EFileError("Файл «" + fileName + "», строка " + std::to_string(field.line) + ", поле " +
+                   std::to_string(fieldNumber) + ": " + DescribeForbiddenCharacter(found->codePoint));
+}
+
 }  // namespace
 
 std::string TableToCsv(const CellTable& table) {
@@ -199,15 +214,19 @@ void CsvToTable(std::string_view csv, const std::string& fileName, CellTable& ta
                      ", а нужно " + std::to_string(rows) + ", по одной на строку таблицы");
   }
   for (std::size_t c = 0; c < columns; ++c) {
-    if (records[0][c] != table.cell(static_cast<int>(c), 0)) {
+    if (records[0][c].text != table.cell(static_cast<int>(c), 0)) {
       Reject(fileName, lines[0], "первая запись не совпадает с заголовком таблицы");
     }
+  }
+
+  for (std::size_t r = 1; r < rows; ++r) {
+    for (std::size_t c = 0; c < columns; ++c) RejectForbiddenCharacter(fileName, records[r][c], c + 1);
   }
 
   // Every check is behind us, so the table changes all at once or not at all.
   for (std::size_t r = 1; r < rows; ++r) {
     for (std::size_t c = 0; c < columns; ++c) {
-      table.setCell(static_cast<int>(c), static_cast<int>(r), records[r][c]);
+      table.setCell(static_cast<int>(c), static_cast<int>(r), records[r][c].text);
     }
   }
 }

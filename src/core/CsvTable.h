@@ -8,7 +8,8 @@
 //
 // Reading accepts what writing produces and nothing else: an optional mark,
 // CRLF or LF, quoted or plain fields, exactly one record per table row with
-// one field per column, the first record equal to the table's header.
+// one field per column, the first record equal to the table's header, and no
+// data cell holding a control character or a direction mark (CellCharacters.h).
 #pragma once
 
 #include <string>

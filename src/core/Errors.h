@@ -7,9 +7,16 @@
 #include <stdexcept>
 #include <string>
 
+// The base of every kind. what() is a C string and ends at the first NUL a
+// text may hold, so the whole message, with its length, is kept beside it in
+// message(): that is what the error report shows.
 class ELabError : public std::runtime_error {
  public:
-  using std::runtime_error::runtime_error;
+  explicit ELabError(const std::string& message) : std::runtime_error(message), message_(message) {}
+  const std::string& message() const noexcept { return message_; }
+
+ private:
+  std::string message_;
 };
 
 // A text that is not a number: "'<text>' is not a valid floating point value".

@@ -5,6 +5,8 @@
 #include <QMetaObject>
 #include <QWidget>
 
+#include "CellCharacters.h"
+#include "Errors.h"
 #include "MessageBox.h"
 
 namespace {
@@ -12,6 +14,10 @@ namespace {
 QString MessageOf(const std::exception_ptr& error) {
   try {
     std::rethrow_exception(error);
+  } catch (const ELabError& exception) {
+    // The whole message with its length: what() would end at a NUL inside it.
+    const std::string& message = exception.message();
+    return QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size()));
   } catch (const std::exception& exception) {
     return QString::fromUtf8(exception.what());
   } catch (...) {
@@ -38,9 +44,36 @@ void ReportError(std::exception_ptr error) {
       application, [message] { ShowReport(message); }, Qt::QueuedConnection);
 }
 
+namespace {
+
+bool IsRightToLeft(QChar c) { return c.direction() == QChar::DirR || c.direction() == QChar::DirAL; }
+
+}  // namespace
+
+QString ReadableText(const QString& text) {
+  QString shown;
+  shown.reserve(text.size());
+  bool rightToLeft = false;
+  for (const QChar c : text) {
+    // The characters no cell may hold are those that would cut, hide or turn
+    // round the text around them.
+    if (IsForbiddenInCell(c.unicode())) {
+      shown += QStringLiteral("<U+%1>").arg(QString::number(c.unicode(), 16).toUpper(), 4, QChar(u'0'));
+    } else {
+      rightToLeft = rightToLeft || IsRightToLeft(c);
+      shown += c;
+    }
+  }
+  // A right-to-left letter first in the text would turn the whole line
+  // round; the mark keeps the line left to right, the quoted text as it is.
+  if (rightToLeft) shown.prepend(QChar(0x200E));
+  return shown;
+}
+
 QString ErrorReportText(const QString& message) {
-  if (!message.isEmpty() && message.back().unicode() > u'.') return message + u'.';
-  return message;
+  const QString shown = ReadableText(message);
+  if (!message.isEmpty() && message.back().unicode() > u'.') return shown + u'.';
+  return shown;
 }
 
 QString ProgramTitleFromPath(const QString& executablePath) {

@@ -13,11 +13,20 @@
 void ReportError(std::exception_ptr error);
 
 // The message as the report shows it: a "." is appended when the message is
-// not empty and its last character's code is above that of ".".
+// not empty and its last character's code is above that of "."; the text is
+// shown through ReadableText, so no character in it cuts or turns it round.
 //   ErrorReportText("Floating point overflow") -> "Floating point overflow."
 //   ErrorReportText("Done.")                   -> "Done."
 //   ErrorReportText("(x)")                     -> "(x)"    (")" is below ".")
 QString ErrorReportText(const QString& message);
+
+// The text with every control character and direction mark written as its
+// code, and a left-to-right mark in front when it holds right-to-left letters:
+//   ReadableText("'1\0' is")       -> "'1<U+0000>' is"
+//   ReadableText("'a\u202Eb' is")  -> "'a<U+202E>b' is"
+//   ReadableText("'שלום' is")       -> "\u200E'שלום' is"
+// An ordinary text comes back as it is.
+QString ReadableText(const QString& text);
 
 // The executable's file name without its folder, cut at its first ".", every
 // letter after the first in lower case: "/opt/lab.work.exe" -> "lab",

@@ -75,8 +75,8 @@ TEST(CsvWriting, OneRecordPerRowInOrder) {
 
 // Whatever the cells hold, reading the written file gives every cell back.
 TEST(CsvRoundTrip, FullInputTableComesBackCellForCell) {
-  const std::vector<std::string> tricky = {"",   "1,25", " 3", "4 ",    "a;b",  "\"",  "x\r\ny",
-                                           "\n", "\r",   "Ёж", "  ;  ", "\"\"", "1.5", "-0,0000001"};
+  const std::vector<std::string> tricky = {"",     "1,25", " 3", "4 ",    "a;b",  "\"",  "x;\"y",
+                                           "\"\"", " ",    "Ёж", "  ;  ", "\"\"", "1.5", "-0,0000001"};
   CellGrid source(6, 11);
   for (int row = 0; row < 11; ++row) {
     for (int column = 0; column < 6; ++column) {
@@ -134,7 +134,7 @@ TEST_P(CsvRejected, NamesFileAndLineAndLeavesTableAlone) {
     CsvToTable(GetParam().file, "/home/student/опыт.csv", table);
     ADD_FAILURE() << "accepted";
   } catch (const EFileError& error) {
-    const std::string message = error.what();
+    const std::string message = error.message();
     EXPECT_NE(message.find("«/home/student/опыт.csv»"), std::string::npos) << message;
     EXPECT_NE(message.find(GetParam().where), std::string::npos) << message;
   }
@@ -164,7 +164,36 @@ INSTANTIATE_TEST_SUITE_P(
         RejectedCase{"overlong_slash", "№;h, мм\r\n\xC0\xAF;2\r\n3;4\r\n", "строка 2: текст не в кодировке"},
         RejectedCase{"surrogate", "№;h, мм\r\n\xED\xA0\x80;2\r\n3;4\r\n", "строка 2: текст не в кодировке"},
         RejectedCase{"cut_sequence", "№;h, мм\r\n1;2\r\n3;\xD0", "строка 3: текст не в кодировке"},
-        RejectedCase{"beyond_unicode", "\xF4\x90\x80\x80", "строка 1: текст не в кодировке"}),
+        RejectedCase{"beyond_unicode", "\xF4\x90\x80\x80", "строка 1: текст не в кодировке"},
+        // Control characters and direction marks in a cell, named by line and field.
+        RejectedCase{"tab", "№;h, мм\r\n1;2\t5\r\n3;4\r\n", "строка 2, поле 2: управляющий символ U+0009"},
+        RejectedCase{"nul", std::string("№;h, мм\r\n1;2\r\n") + '\0' + ";4\r\n",
+                     "строка 3, поле 1: управляющий символ U+0000"},
+        RejectedCase{"bell", "№;h, мм\r\n1;\a\r\n3;4\r\n", "строка 2, поле 2: управляющий символ U+0007"},
+        RejectedCase{"quoted_line_feed", "№;h, мм\r\n1;\"2\n5\"\r\n3;4\r\n",
+                     "строка 2, поле 2: управляющий символ U+000A"},
+        RejectedCase{"quoted_carriage_return", "№;h, мм\r\n1;2\r\n\"3\r\";4\r\n",
+                     "строка 3, поле 1: управляющий символ U+000D"},
+        RejectedCase{"delete", "№;h, мм\r\n1;2\r\n3;4\x7F\r\n",
+                     "строка 3, поле 2: управляющий символ U+007F"},
+        RejectedCase{"c1_next_line", "№;h, мм\r\n1\xC2\x85;2\r\n3;4\r\n",
+                     "строка 2, поле 1: управляющий символ U+0085"},
+        RejectedCase{"right_to_left_override",
+                     "№;h, мм\r\n1;2\r\n3;\xE2\x80\xAE"
+                     "4\r\n",
+                     "строка 3, поле 2: знак направления текста U+202E"},
+        RejectedCase{"left_to_right_embedding", "№;h, мм\r\n\xE2\x80\xAA;2\r\n3;4\r\n",
+                     "строка 2, поле 1: знак направления текста U+202A"},
+        RejectedCase{"first_strong_isolate", "№;h, мм\r\n1;2\r\n3;4\xE2\x81\xA8\r\n",
+                     "строка 3, поле 2: знак направления текста U+2068"},
+        RejectedCase{"pop_isolate", "№;h, мм\r\n1;\xE2\x81\xA9\r\n3;4\r\n",
+                     "строка 2, поле 2: знак направления текста U+2069"},
+        RejectedCase{"right_to_left_mark", "№;h, мм\r\n1;2\xE2\x80\x8F\r\n3;4\r\n",
+                     "строка 2, поле 2: знак направления текста U+200F"},
+        RejectedCase{"arabic_letter_mark",
+                     "№;h, мм\r\n1;2\r\n\xD8\x9C"
+                     "3;4\r\n",
+                     "строка 3, поле 1: знак направления текста U+061C"}),
     [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace

@@ -18,3 +18,13 @@ TEST(Errors, ShareOneBase) {
   EXPECT_THROW(throw EConvertError("x"), ELabError);
   EXPECT_THROW(throw EPrinter("p"), ELabError);
 }
+
+// what() ends at a NUL; the message keeps every character with its length.
+TEST(Errors, MessageKeepsTextPastANul) {
+  const EConvertError error(
+      std::string("10\0"
+                  "5",
+                  4));
+  EXPECT_EQ(error.message(), std::string("'10") + '\0' + "5' is not a valid floating point value");
+  EXPECT_STREQ(error.what(), "'10");
+}

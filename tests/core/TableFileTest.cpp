@@ -1,18 +1,29 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 
 #include "CsvTable.h"
 #include "Errors.h"
+#include "SystemReason.h"
 #include "TableFile.h"
 
 namespace fs = std::filesystem;
@@ -47,7 +58,7 @@ class TableFile : public testing::Test {
     try {
       action();
     } catch (const EFileError& error) {
-      return error.what();
+      return error.message();
     }
     ADD_FAILURE() << "no EFileError";
     return {};
@@ -111,7 +122,7 @@ TEST_F(TableFile, ReadOnlyFileIsNotReplaced) {
         if (geteuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0)) std::exit(2);
         if (access(folder_.c_str(), W_OK) != 0) std::exit(3);  // the refusal must come from the file
         const std::string message = FileErrorOf([&] { SaveTableFile(table_, path); });
-        const bool refused = message == "Не удалось сохранить файл «" + path + "»: Permission denied";
+        const bool refused = message == "Не удалось сохранить файл «" + path + "»: " + SystemReason(EACCES);
         std::fprintf(stderr, "%s\n", message.c_str());
         std::exit(refused && Contents(path) == "old" && EntriesInFolder() == 1 ? 0 : 1);
       },
@@ -126,7 +137,8 @@ TEST_F(TableFile, FailedSaveNamesFileAndReason) {
   };
   fs::create_directory(folder_ / "папка");
   for (const Case& c :
-       {Case{PathOf("папка"), "Is a directory"}, Case{PathOf("нет/t.csv"), "No such file or directory"}}) {
+       {Case{PathOf("папка"), SystemReason(EISDIR)}, Case{PathOf("нет/t.csv"), SystemReason(ENOENT)},
+        Case{PathOf(std::string(256, 'x')), SystemReason(ENAMETOOLONG)}}) {
     const std::string message = FileErrorOf([&] { SaveTableFile(table_, c.path); });
     EXPECT_EQ(message, "Не удалось сохранить файл «" + c.path + "»: " + c.reason);
   }
@@ -151,12 +163,14 @@ TEST_F(TableFile, FailedWriteLeavesExistingFileIntact) {
   setrlimit(RLIMIT_FSIZE, &previous);
   std::signal(SIGXFSZ, previousHandler);
 
-  EXPECT_EQ(message, "Не удалось сохранить файл «" + path + "»: File too large");
+  EXPECT_EQ(message, "Не удалось сохранить файл «" + path + "»: " + SystemReason(EFBIG));
   EXPECT_EQ(Contents(path), old);
   EXPECT_EQ(EntriesInFolder(), 1);
 }
 
-// A file that cannot be a table is refused before the table is touched.
+// A file that cannot be a table is refused before the table is touched, and
+// anything but a regular file before it is even opened: a pipe that another
+// program holds open for writing would otherwise keep the read waiting.
 TEST_F(TableFile, LoadRefusals) {
   struct Case {
     const char* name;
@@ -167,15 +181,30 @@ TEST_F(TableFile, LoadRefusals) {
   Put(PathOf("big.csv"), std::string(kMaxTableFileBytes + 1, 'x'));
   Put(PathOf("exact.csv"), std::string(kMaxTableFileBytes, 'x'));
   ASSERT_EQ(mkfifo(PathOf("канал.csv").c_str(), 0600), 0);
+  ASSERT_EQ(mkfifo(PathOf("занятый канал.csv").c_str(), 0600), 0);
+  const int writer = open(PathOf("занятый канал.csv").c_str(), O_RDWR | O_CLOEXEC);  // holds it open
+  ASSERT_GE(writer, 0);
+  fs::create_symlink(PathOf("канал.csv"), folder_ / "ссылка на канал.csv");
+  const auto refused = [&](const std::string& name, const std::string& reason) {
+    return "Не удалось открыть файл «" + PathOf(name) + "»: " + reason;
+  };
   const Case cases[] = {
-      {"missing", PathOf("нет.csv"),
-       "Не удалось открыть файл «" + PathOf("нет.csv") + "»: No such file or directory"},
-      {"folder", PathOf("папка"), "Не удалось открыть файл «" + PathOf("папка") + "»: Is a directory"},
+      {"missing", PathOf("нет.csv"), refused("нет.csv", SystemReason(ENOENT))},
+      {"folder", PathOf("папка"), refused("папка", SystemReason(EISDIR))},
       {"larger_than_limit", PathOf("big.csv"),
        "Файл «" + PathOf("big.csv") + "» слишком велик для таблицы измерений: больше 1048576 байт"},
-      // A named pipe without a writer does not freeze the program: it reads as empty.
       {"pipe_without_writer", PathOf("канал.csv"),
-       "Файл «" + PathOf("канал.csv") + "»: записей в нём 0, а нужно 11, по одной на строку таблицы"},
+       refused("канал.csv", "это именованный канал, а не обычный файл")},
+      {"pipe_held_open", PathOf("занятый канал.csv"),
+       refused("занятый канал.csv", "это именованный канал, а не обычный файл")},
+      {"link_to_pipe", PathOf("ссылка на канал.csv"),
+       refused("ссылка на канал.csv", "это именованный канал, а не обычный файл")},
+      {"endless_device", "/dev/zero",
+       "Не удалось открыть файл «/dev/zero»: это символьное устройство, а не обычный файл"},
+      // The system's files give their size as 0 and are not read at all: a
+      // read of /proc/kmsg would wait for the kernel, or take its log away.
+      {"system_file", "/proc/self/status",
+       "Файл «/proc/self/status»: записей в нём 0, а нужно 11, по одной на строку таблицы"},
       // At the limit the file is read and judged by its content.
       {"at_limit", PathOf("exact.csv"),
        "Файл «" + PathOf("exact.csv") + "», строка 1: полей в записи: 1, а нужно 6"},
@@ -185,12 +214,243 @@ TEST_F(TableFile, LoadRefusals) {
     EXPECT_EQ(FileErrorOf([&] { LoadTableFile(c.path, table_); }), c.message) << c.name;
     for (int row = 0; row < 11; ++row) EXPECT_EQ(table_.cell(1, row), before.cell(1, row)) << c.name;
   }
+  close(writer);
 }
 
-// A stream without a size (a pipe or device) is cut off at the limit too.
-TEST_F(TableFile, UnsizedStreamStopsAtLimit) {
-  const std::string message = FileErrorOf([] { ReadFileLimited("/dev/zero", 1000); });
-  EXPECT_EQ(message, "Файл «/dev/zero» слишком велик для таблицы измерений: больше 1000 байт");
+// What a save finds under the name when it is not a regular file, and how
+// to see afterwards that it is still there as it was.
+struct TargetCase {
+  const char* name;
+  std::function<bool(const fs::path& target)> make;  // false: this machine cannot make it
+  std::string reason;
+  std::function<bool(const fs::path& target)> untouched;
+};
+void PrintTo(const TargetCase& c, std::ostream* os) { *os << c.name; }
+
+bool IsKind(const fs::path& path, mode_t kind) {
+  struct stat info {};
+  return lstat(path.c_str(), &info) == 0 && (info.st_mode & S_IFMT) == kind;
+}
+
+bool MakeSocket(const fs::path& path) {
+  const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  if (fd < 0 || path.native().size() >= sizeof address.sun_path) return false;
+  std::strcpy(address.sun_path, path.c_str());
+  const bool bound = bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+  close(fd);  // the socket file stays after its descriptor is closed
+  return bound;
+}
+
+// A device node of our own in the test's folder: replacing it would harm
+// nothing on the machine, and only root may make one.
+bool MakeDevice(const fs::path& path, mode_t kind, dev_t device) {
+  return geteuid() == 0 && mknod(path.c_str(), kind | 0666, device) == 0;
+}
+
+class SaveTarget : public testing::TestWithParam<TargetCase> {
+ protected:
+  void SetUp() override {
+    folder_ = fs::temp_directory_path() / ("save-target-" + std::to_string(getpid()));
+    fs::remove_all(folder_);
+    fs::create_directories(folder_);
+  }
+  void TearDown() override { fs::remove_all(folder_); }
+  fs::path folder_;
+};
+
+// The save is refused with the name and the reason, and the thing under the
+// name, and everything else in its folder, stays exactly as it was.
+TEST_P(SaveTarget, IsRefusedAndLeftAsItWas) {
+  const fs::path target = folder_ / "цель.csv";
+  if (!GetParam().make(target))
+    GTEST_SKIP() << "this machine cannot make a " << GetParam().name << " (not root)";
+  std::vector<fs::path> before;
+  for (const auto& entry : fs::directory_iterator(folder_)) before.push_back(entry.path());
+  CellGrid table(2, 2);
+  table.setCell(1, 1, "1,5");
+  try {
+    SaveTableFile(table, target.string());
+    ADD_FAILURE() << "saved";
+  } catch (const EFileError& error) {
+    EXPECT_EQ(error.message(), "Не удалось сохранить файл «" + target.string() + "»: " + GetParam().reason);
+  }
+  EXPECT_TRUE(GetParam().untouched(target));
+  std::vector<fs::path> after;
+  for (const auto& entry : fs::directory_iterator(folder_)) after.push_back(entry.path());
+  std::sort(before.begin(), before.end());
+  std::sort(after.begin(), after.end());
+  EXPECT_EQ(after, before) << "a file was added or removed";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, SaveTarget,
+    testing::Values(
+        TargetCase{"named_pipe", [](const fs::path& file) { return mkfifo(file.c_str(), 0644) == 0; },
+                   "это именованный канал, а не обычный файл",
+                   [](const fs::path& file) { return IsKind(file, S_IFIFO); }},
+        TargetCase{"socket", MakeSocket, "это сокет, а не обычный файл",
+                   [](const fs::path& file) { return IsKind(file, S_IFSOCK); }},
+        TargetCase{"character_device",
+                   [](const fs::path& file) { return MakeDevice(file, S_IFCHR, makedev(1, 3)); },
+                   "это символьное устройство, а не обычный файл",
+                   [](const fs::path& file) { return IsKind(file, S_IFCHR); }},
+        TargetCase{"block_device",
+                   [](const fs::path& file) { return MakeDevice(file, S_IFBLK, makedev(7, 250)); },
+                   "это блочное устройство, а не обычный файл",
+                   [](const fs::path& file) { return IsKind(file, S_IFBLK); }},
+        // The machine's own /dev/null, only through a link: the link and the device both stay.
+        TargetCase{
+            "link_to_dev_null", [](const fs::path& file) { return symlink("/dev/null", file.c_str()) == 0; },
+            "это символьное устройство, а не обычный файл",
+            [](const fs::path& file) { return IsKind(file, S_IFLNK) && IsKind("/dev/null", S_IFCHR); }},
+        TargetCase{"folder", [](const fs::path& file) { return fs::create_directory(file); },
+                   SystemReason(EISDIR),
+                   [](const fs::path& file) { return IsKind(file, S_IFDIR) && fs::is_empty(file); }},
+        TargetCase{"link_to_nowhere",
+                   [](const fs::path& file) { return symlink("нигде.csv", file.c_str()) == 0; },
+                   "символьная ссылка указывает на файл, которого нет",
+                   [](const fs::path& file) {
+                     return IsKind(file, S_IFLNK) && !fs::exists(file.parent_path() / "нигде.csv");
+                   }},
+        TargetCase{"loop_of_links",
+                   [](const fs::path& file) {
+                     return symlink("кольцо.csv", file.c_str()) == 0 &&
+                            symlink(file.filename().c_str(), (file.parent_path() / "кольцо.csv").c_str()) ==
+                                0;
+                   },
+                   "символьные ссылки замыкаются в кольцо",
+                   [](const fs::path& file) {
+                     return IsKind(file, S_IFLNK) && IsKind(file.parent_path() / "кольцо.csv", S_IFLNK);
+                   }},
+        TargetCase{"link_to_pipe",
+                   [](const fs::path& file) {
+                     return mkfifo((file.parent_path() / "канал").c_str(), 0644) == 0 &&
+                            symlink("канал", file.c_str()) == 0;
+                   },
+                   "это именованный канал, а не обычный файл",
+                   [](const fs::path& file) {
+                     return IsKind(file, S_IFLNK) && IsKind(file.parent_path() / "канал", S_IFIFO);
+                   }}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+class SaveReplacing : public TableFile, public testing::WithParamInterface<TemporaryFileKind> {};
+
+// With an unnamed new file and with the short hidden name of a file system
+// that has none: a name as long as the system allows is saved, replaced and
+// read back, and nothing else is left in the folder.
+TEST_P(SaveReplacing, NamesUpToTheSystemLimit) {
+  std::string longest;
+  while (longest.size() + 2 <= 255) longest += "ы";  // two bytes each
+  longest += "x";
+  ASSERT_EQ(longest.size(), 255u);
+  const std::string path = PathOf(longest);
+  WriteFileReplacing(path, "первый", GetParam());
+  WriteFileReplacing(path, "второй", GetParam());
+  EXPECT_EQ(ReadFileLimited(path, 100), "второй");
+  EXPECT_EQ(EntriesInFolder(), 1) << "a temporary file was left behind";
+}
+
+// Saved as root over another user's file, the file stays that user's, with
+// its group and permissions, so its owner can still write it.
+TEST_P(SaveReplacing, KeepsOwnerGroupAndPermissions) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root can save over another user's file and keep its owner";
+  constexpr uid_t kNobody = 65534;
+  const std::string path = PathOf("чужой.csv");
+  Put(path, "old");
+  ASSERT_EQ(chown(path.c_str(), kNobody, kNobody), 0);
+  ASSERT_EQ(chmod(path.c_str(), 0640), 0);
+  WriteFileReplacing(path, "new", GetParam());
+  struct stat info {};
+  ASSERT_EQ(stat(path.c_str(), &info), 0);
+  EXPECT_EQ(info.st_uid, kNobody);
+  EXPECT_EQ(info.st_gid, kNobody);
+  EXPECT_EQ(info.st_mode & 07777, 0640u);
+  EXPECT_EQ(Contents(path), "new");
+  EXPECT_EQ(EntriesInFolder(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(TemporaryFiles, SaveReplacing,
+                         testing::Values(TemporaryFileKind::UnnamedWherePossible, TemporaryFileKind::Named),
+                         [](const auto& row) {
+                           return std::string(row.param == TemporaryFileKind::Named ? "named" : "unnamed");
+                         });
+
+// A user who may write another user's file but cannot give a new file that
+// owner is refused: the file keeps its bytes and its owner.
+TEST_F(TableFile, SaveIsRefusedWhenTheOwnerCannotBeKept) {
+  if (geteuid() != 0) GTEST_SKIP() << "needs root to make a file of one user that another may write";
+  constexpr uid_t kNobody = 65534;
+  const std::string path = PathOf("общий.csv");
+  Put(path, "old");
+  ASSERT_EQ(chmod(path.c_str(), 0666), 0);  // root's, writable by everyone
+  fs::permissions(folder_, fs::perms::all);
+  EXPECT_EXIT(
+      {
+        if (setgid(kNobody) != 0 || setuid(kNobody) != 0) std::exit(2);
+        const std::string message = FileErrorOf([&] { SaveTableFile(table_, path); });
+        std::fprintf(stderr, "%s\n", message.c_str());
+        const bool refused = message == "Не удалось сохранить файл «" + path +
+                                            "»: новому файлу нельзя дать владельца и группу прежнего (" +
+                                            SystemReason(EPERM) + ")";
+        struct stat info {};
+        stat(path.c_str(), &info);
+        std::exit(refused && Contents(path) == "old" && info.st_uid == 0 && EntriesInFolder() == 1 ? 0 : 1);
+      },
+      testing::ExitedWithCode(0), "");
+}
+
+// A save killed half-way through its writing (the file-size limit's signal
+// kills it inside write) leaves the old file and nothing else.
+TEST_F(TableFile, KilledSaveLeavesNothingBehind) {
+  const std::string path = PathOf("t.csv");
+  Put(path, "old");
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    std::signal(SIGXFSZ, SIG_DFL);
+    const rlimit small{16, 16};  // far less than a table
+    setrlimit(RLIMIT_FSIZE, &small);
+    SaveTableFile(table_, path);
+    _exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << "the save was not killed in its writing";
+  EXPECT_EQ(Contents(path), "old");
+  EXPECT_EQ(EntriesInFolder(), 1) << "the killed save left a file behind";
+}
+
+// What a save killed in the moment of its rename left, a hidden file of ours
+// older than any save takes, the next save in the folder removes; a hidden
+// file a save may still be using, and names that are not ours, stay.
+TEST_F(TableFile, NextSaveRemovesWhatAKilledSaveLeft) {
+  const std::string stale = PathOf(".vagonetka-0123abcd");
+  const std::string fresh = PathOf(".vagonetka-89abcdef");
+  const std::string notOurs = PathOf(".vagonetka-0123abcz");
+  const std::string longer = PathOf(".vagonetka-0123abcd0");
+  for (const std::string& path : {stale, fresh, notOurs, longer}) Put(path, "left");
+  const timespec twoMinutesAgo[2] = {{std::time(nullptr) - 120, 0}, {std::time(nullptr) - 120, 0}};
+  for (const std::string& path : {stale, notOurs, longer})
+    ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), twoMinutesAgo, 0), 0);
+
+  SaveTableFile(table_, PathOf("t.csv"));
+  EXPECT_FALSE(fs::exists(stale));
+  EXPECT_TRUE(fs::exists(fresh));
+  EXPECT_TRUE(fs::exists(notOurs));
+  EXPECT_TRUE(fs::exists(longer));
+}
+
+// A cell holding what no file of ours may hold is refused before anything is
+// written, so every table saved opens again.
+TEST_F(TableFile, SaveRefusesACellNoFileMayHold) {
+  table_.setCell(2, 4, "1\t5");
+  const std::string path = PathOf("t.csv");
+  EXPECT_EQ(
+      FileErrorOf([&] { SaveTableFile(table_, path); }),
+      "Не удалось сохранить файл «" + path + "»: в строке 4, столбце 3 таблицы управляющий символ U+0009");
+  EXPECT_EQ(EntriesInFolder(), 0);
 }
 
 }  // namespace

@@ -45,6 +45,8 @@ class TestErrorReport : public QObject {
   void programTitleFromExecutableName();
   void programTitleIsThisExecutablesName();
   void reportShowsStopBoxWithTitleAfterTheHandler();
+  void reportShowsTheWholeMessageReadably_data();
+  void reportShowsTheWholeMessageReadably();
   void guardedSignalReportsAndProgramGoesOn();
   void applicationNetCatchesWhatNoGuardCaught();
   void reportCancelsMouseCapture();
@@ -120,6 +122,50 @@ void TestErrorReport::reportShowsStopBoxWithTitleAfterTheHandler() {
   QCOMPARE(box.caption, ProgramTitle());
   QCOMPARE(box.text, QString("Floating point overflow."));
   QCOMPARE(box.icon, MessageIcon::Stop);
+}
+
+void TestErrorReport::reportShowsTheWholeMessageReadably_data() {
+  QTest::addColumn<QByteArray>("text");  // the offending text, UTF-8
+  QTest::addColumn<QString>("shown");
+  // A NUL would cut the message, controls would break or hide it, a direction
+  // mark would turn the rest round: each is shown as its code instead.
+  QTest::newRow("ordinary") << QByteArray("1.5") << "'1.5' is not a valid floating point value.";
+  QTest::newRow("NUL inside") << QByteArray(
+                                     "10\0"
+                                     "5",
+                                     4)
+                              << "'10<U+0000>5' is not a valid floating point value.";
+  QTest::newRow("NUL at the end") << QByteArray("10\0", 3)
+                                  << "'10<U+0000>' is not a valid floating point value.";
+  QTest::newRow("BEL, CR, LF, TAB")
+      << QByteArray("1\a2\r3\n4\t5")
+      << "'1<U+0007>2<U+000D>3<U+000A>4<U+0009>5' is not a valid floating point value.";
+  QTest::newRow("DEL and C1") << QByteArray(
+                                     "1\x7F"
+                                     "2\xC2\x85"
+                                     "3")
+                              << "'1<U+007F>2<U+0085>3' is not a valid floating point value.";
+  QTest::newRow("right-to-left override") << QByteArray(
+                                                 "10\xE2\x80\xAE"
+                                                 "5")
+                                          << "'10<U+202E>5' is not a valid floating point value.";
+  QTest::newRow("isolate and marks")
+      << QByteArray(
+             "\xE2\x81\xA7"
+             "1\xE2\x81\xA9\xE2\x80\x8F\xD8\x9C")
+      << "'<U+2067>1<U+2069><U+200F><U+061C>' is not a valid floating point value.";
+  // Hebrew first would make the whole line right to left; a leading mark keeps it in order.
+  QTest::newRow("Hebrew") << QByteArray("\xD7\xA9\xD7\x9C")
+                          << QString(QChar(0x200E)) + "'של' is not a valid floating point value.";
+}
+
+void TestErrorReport::reportShowsTheWholeMessageReadably() {
+  QFETCH(QByteArray, text);
+  QFETCH(QString, shown);
+  MessageBoxRecorder recorder;
+  RunGuarded([&] { throw EConvertError(text.toStdString()); });
+  QTRY_COMPARE(recorder.boxes().size(), std::size_t(1));
+  QCOMPARE(recorder.boxes().front().text, shown);
 }
 
 void TestErrorReport::guardedSignalReportsAndProgramGoesOn() {

@@ -1,15 +1,22 @@
 // The open and save commands of both working windows: what reaches the disk,
 // what comes back into the input table, when the input window's title
 // changes, and that a failure changes neither the table, the title nor a file.
+#include <sys/inotify.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QFileSystemModel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cerrno>
 #include <deque>
 #include <optional>
 
@@ -19,6 +26,7 @@
 #include "FileDialog.h"
 #include "GridCells.h"
 #include "LabWindows.h"
+#include "SystemReason.h"
 #include "TStringGrid.h"
 #include "Unit1.h"
 #include "Unit2.h"
@@ -100,6 +108,9 @@ QString FileErrorOf(const QString& window, const QString& command) {
   return {};
 }
 
+// The system's reason as the messages give it, in Russian.
+QString Reason(int error) { return QString::fromStdString(SystemReason(error)); }
+
 }  // namespace
 
 class FileCommandsTest : public QObject {
@@ -115,6 +126,8 @@ class FileCommandsTest : public QObject {
   void menuErrorGoesToTheErrorReport();
   void eachDialogKeepsItsOwnName();
   void systemSaveDialogBlocksEveryWindowAndAsksBeforeReplacing();
+  void typingAFolderIntoTheDialogReadsNoFile_data();
+  void typingAFolderIntoTheDialogReadsNoFile();
 
  private:
   QTemporaryDir folder_;
@@ -188,11 +201,20 @@ void FileCommandsTest::failedSaveKeepsTitleAndExistingFile() {
   QDir(folder_.path()).mkdir("папка");
   const QString folder = folder_.filePath("папка");
   dialogs.answers = {folder, folder_.filePath("нет/t.csv")};
-  QCOMPARE(FileErrorOf("input", "save"), "Не удалось сохранить файл «" + folder + "»: Is a directory");
+  QCOMPARE(FileErrorOf("input", "save"), "Не удалось сохранить файл «" + folder + "»: " + Reason(EISDIR));
   QCOMPARE(FileErrorOf("results", "save"),
-           "Не удалось сохранить файл «" + folder_.filePath("нет/t.csv") + "»: No such file or directory");
+           "Не удалось сохранить файл «" + folder_.filePath("нет/t.csv") + "»: " + Reason(ENOENT));
   QCOMPARE(Form1->windowTitle(), good);
   QCOMPARE(Contents(good), goodBytes);
+
+  // A named pipe is not replaced by a file: the save is refused and the pipe stays.
+  const QString pipe = folder_.filePath("канал.csv");
+  QCOMPARE(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+  dialogs.answers = {pipe};
+  QCOMPARE(FileErrorOf("input", "save"),
+           "Не удалось сохранить файл «" + pipe + "»: это именованный канал, а не обычный файл");
+  QCOMPARE(Form1->windowTitle(), good);
+  QVERIFY(QFileInfo(pipe).exists() && !QFileInfo(pipe).isFile() && !QFileInfo(pipe).isDir());
 }
 
 // Every file that is not one of our tables is refused before the table or
@@ -201,8 +223,7 @@ void FileCommandsTest::refusedFileLeavesTableAndTitle_data() {
   QTest::addColumn<QString>("window");
   QTest::addColumn<QByteArray>("bytes");  // empty: no file at all
   QTest::addColumn<QString>("message");   // with %1 for the path
-  QTest::newRow("missing") << "input" << QByteArray()
-                           << "Не удалось открыть файл «%1»: No such file or directory";
+  QTest::newRow("missing") << "input" << QByteArray() << "Не удалось открыть файл «%1»: " + Reason(ENOENT);
   QTest::newRow("not UTF-8") << "results" << QByteArray("\xEF\xBB\xBF\xFF")
                              << "Файл «%1», строка 1: текст не в кодировке UTF-8";
   // A whole table, but under another header.
@@ -212,6 +233,17 @@ void FileCommandsTest::refusedFileLeavesTableAndTitle_data() {
   for (int row = 1; row <= 10; ++row) otherHeader += QByteArray::number(row) + ";1;2;3;;\r\n";
   QTest::newRow("other header") << "input" << otherHeader
                                 << "Файл «%1», строка 1: первая запись не совпадает с заголовком таблицы";
+  // The right header, but a cell holding a direction mark.
+  QByteArray reversing =
+      "\xEF\xBB\xBF"
+      "Количество опытов;\"      h\";\"      L1\";\"       L2\";;\r\n";
+  for (int row = 1; row <= 10; ++row) {
+    reversing += QByteArray::number(row) + (row == 2 ? ";1\xE2\x80\xAE"
+                                                       "5;2;3;;\r\n"
+                                                     : ";1;2;3;;\r\n");
+  }
+  QTest::newRow("direction mark in a cell")
+      << "input" << reversing << "Файл «%1», строка 3, поле 2: знак направления текста U+202E";
   QTest::newRow("too large") << "results" << QByteArray(1024 * 1024 + 1, ' ')
                              << "Файл «%1» слишком велик для таблицы измерений: больше 1048576 байт";
 }
@@ -245,7 +277,7 @@ void FileCommandsTest::menuErrorGoesToTheErrorReport() {
   const RecordedBox& box = windows.messages.boxes().front();
   QCOMPARE(box.caption, ProgramTitle());
   QCOMPARE(box.icon, MessageIcon::Stop);
-  QCOMPARE(box.text, "Не удалось открыть файл «" + missing + "»: No such file or directory.");
+  QCOMPARE(box.text, "Не удалось открыть файл «" + missing + "»: " + Reason(ENOENT) + ".");
 }
 
 // Four dialogs, four names: a confirmed name comes back pre-filled in the same
@@ -326,6 +358,61 @@ void FileCommandsTest::systemSaveDialogBlocksEveryWindowAndAsksBeforeReplacing()
   QCOMPARE(Contents(path), saved);
   QCOMPARE(Form1->windowTitle(), kInputTitle);
   QCOMPARE(windows.messages.boxes().size(), size_t(0));
+}
+
+void FileCommandsTest::typingAFolderIntoTheDialogReadsNoFile_data() {
+  QTest::addColumn<QString>("command");
+  QTest::newRow("save dialog") << "save";
+  QTest::newRow("open dialog") << "open";
+}
+
+// As a name is typed the dialog lists the folder it names. A file there may
+// be one whose reading never ends (/proc/kmsg), so listing it must not read
+// it: the kernel tells of every opening of a file in the folder, and none
+// may happen. A file without extension that starts like a PDF is the one a
+// look at the content would open first.
+void FileCommandsTest::typingAFolderIntoTheDialogReadsNoFile() {
+  QFETCH(QString, command);
+  LabWindows windows;
+  QTemporaryDir folder;
+  const QString sniffed = folder.filePath("без-расширения");
+  Put(sniffed, "%PDF-1.4\n");
+  Put(folder.filePath("таблица.csv"), "x");
+  const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+  QVERIFY(watch >= 0);
+  QVERIFY(inotify_add_watch(watch, QFile::encodeName(folder.path()).constData(), IN_OPEN) >= 0);
+
+  bool listed = false;
+  WhenModalOpens<QFileDialog>([&](QFileDialog* dialog) {
+    auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+    auto* model = dialog->findChild<QFileSystemModel*>();
+    if (name && model) {
+      name->setFocus();
+      QTest::keyClicks(name, folder.path() + "/");
+      // Listed once the model knows the file's type, which is what would read it.
+      listed = QTest::qWaitFor(
+          [&] {
+            const QModelIndex index = model->index(sniffed);
+            return index.isValid() && !model->type(index).isEmpty();
+          },
+          5000);
+    }
+    dialog->reject();
+  });
+  RunCommand("input", command);
+  QVERIFY(listed);
+
+  QStringList opened;
+  alignas(inotify_event) char buffer[4096];
+  for (ssize_t n; (n = read(watch, buffer, sizeof buffer)) > 0;) {
+    for (char* p = buffer; p < buffer + n;) {
+      const auto* event = reinterpret_cast<const inotify_event*>(p);
+      if (event->len > 0) opened << QFile::decodeName(event->name);  // the folder itself has no name here
+      p += sizeof(inotify_event) + event->len;
+    }
+  }
+  close(watch);
+  QCOMPARE(opened, QStringList());
 }
 
 QTEST_MAIN(FileCommandsTest)

@@ -8,10 +8,12 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cerrno>
 #include <vector>
 
 #include "CellTable.h"
 #include "ReportPlot.h"
+#include "SystemReason.h"
 #include "TableFile.h"
 #include "TrialCoefficients.h"
 
@@ -136,7 +138,8 @@ void TestReportCommand::savedFiles_data() {
   // bad files
   const QString missing = folder_.filePath("missing.csv");
   QTest::newRow("missing_file") << QStringList{"--report", missing, "--t", "2,3"} << "C.UTF-8" << 1 << ""
-                                << "Не удалось открыть файл «" + missing + "»: No such file or directory.";
+                                << "Не удалось открыть файл «" + missing +
+                                       "»: " + QString::fromStdString(SystemReason(ENOENT)) + ".";
   QFile garbage(folder_.filePath("garbage.csv"));
   QVERIFY(garbage.open(QIODevice::WriteOnly));
   garbage.write("a;b\r\n");
