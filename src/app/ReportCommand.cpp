@@ -120,7 +120,10 @@ int RunReportCommand(int argc, char** argv) {
   } catch (const UsageError& error) {
     WriteError(std::string(error.what()) + "\n" + kUsage);
   } catch (const ELabError& error) {
-    WriteError(ErrorReportText(QString::fromUtf8(error.what())).toStdString());
+    // The whole message, as the error report shows it: a NUL cannot cut it.
+    const std::string& message = error.message();
+    WriteError(
+        ErrorReportText(QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size()))).toStdString());
   }
   return kFailure;
 }

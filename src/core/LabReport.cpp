@@ -35,7 +35,7 @@ bool CalculatesTheSame(const CellTable& table, std::string& failure, Calculation
   try {
     return calculate(copy) && SameCells(copy, table);
   } catch (const ELabError& error) {
-    failure = error.what();
+    failure = error.message();
     return false;
   }
 }
