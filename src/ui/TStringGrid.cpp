@@ -6,15 +6,44 @@
 #include <QLineEdit>
 #include <QPalette>
 #include <QStyledItemDelegate>
+#include <QToolTip>
+#include <limits>
 
 namespace {
 
 constexpr int kGridLineWidth = 1;  // drawn inside the last pixel of each row and column
 constexpr int kBorderWidth = 2;    // the sunken border around the cells
 
+// A cell may hold anything a file can bring, far beyond a line edit's
+// default limit, which would cut the text as the editor opens on it.
+constexpr int kUnlimitedCellLength = std::numeric_limits<int>::max();
+
+bool IsPlainKey(const QKeyEvent* event) {
+  return (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
+// The arrow keys that take the cursor out of the open editor: Up and Down
+// always, Left only from the start of the text and Right only from its end;
+// everywhere else Left and Right move the caret.
+bool LeavesTheCell(const QLineEdit& line, const QKeyEvent* event) {
+  if (!IsPlainKey(event)) return false;
+  switch (event->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+      return true;
+    case Qt::Key_Left:
+      return !line.hasSelectedText() && line.cursorPosition() == 0;
+    case Qt::Key_Right:
+      return !line.hasSelectedText() && line.cursorPosition() == line.text().size();
+    default:
+      return false;
+  }
+}
+
 // Hands every edit in the open editor to the cell at once, so a value still
 // being typed is the cell's text; Enter closes the editor; Tab leaves the
-// table instead of moving to the next cell.
+// table instead of moving to the next cell; the arrow keys that leave the
+// cell close the editor and move on in the table.
 class LiveCellDelegate final : public QStyledItemDelegate {
  public:
   using QStyledItemDelegate::QStyledItemDelegate;
@@ -24,6 +53,7 @@ class LiveCellDelegate final : public QStyledItemDelegate {
     QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
     // Edits only: the cell's own text loaded into the editor is no change.
     if (auto* line = qobject_cast<QLineEdit*>(editor)) {
+      line->setMaxLength(kUnlimitedCellLength);
       connect(line, &QLineEdit::textEdited, this,
               [this, line] { Q_EMIT const_cast<LiveCellDelegate*>(this)->commitData(line); });
     }
@@ -38,17 +68,49 @@ class LiveCellDelegate final : public QStyledItemDelegate {
     QStyledItemDelegate::setEditorData(editor, index);
   }
 
+  // An editor opened and closed without typing leaves the cell's text as it
+  // was, bit for bit.
+  void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override {
+    const auto* line = qobject_cast<QLineEdit*>(editor);
+    if (line && !line->isModified()) return;
+    QStyledItemDelegate::setModelData(editor, model, index);
+  }
+
+  // The whole text of the cell, however much of it the cell shows.
+  bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                 const QModelIndex& index) override {
+    if (event->type() != QEvent::ToolTip || !index.isValid())
+      return QStyledItemDelegate::helpEvent(event, view, option, index);
+    const QString text = index.data(Qt::DisplayRole).toString();
+    if (text.isEmpty()) {
+      QToolTip::hideText();
+      event->ignore();
+      return false;
+    }
+    QToolTip::showText(event->globalPos(), text, view->viewport(), option.rect);
+    return true;
+  }
+
   bool eventFilter(QObject* object, QEvent* event) override {
     if (event->type() == QEvent::KeyPress) {
-      const int key = static_cast<QKeyEvent*>(event)->key();
-      if (key == Qt::Key_Tab || key == Qt::Key_Backtab)
+      auto* key = static_cast<QKeyEvent*>(event);
+      auto* editor = static_cast<QWidget*>(object);
+      if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)
         return false;  // the editor's own focus chain moves on
-      if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+      if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
         // Closed now rather than by the toolkit's queued close, so that a key
         // typed right after Enter reaches the table, not the closing editor.
-        auto* editor = static_cast<QWidget*>(object);
         Q_EMIT commitData(editor);
         Q_EMIT closeEditor(editor, QAbstractItemDelegate::NoHint);
+        return true;
+      }
+      const auto* line = qobject_cast<QLineEdit*>(editor);
+      auto* grid = qobject_cast<TStringGrid*>(parent());
+      if (line && grid && LeavesTheCell(*line, key)) {
+        Q_EMIT commitData(editor);
+        Q_EMIT closeEditor(editor, QAbstractItemDelegate::NoHint);
+        QKeyEvent move(QEvent::KeyPress, key->key(), key->modifiers());
+        QCoreApplication::sendEvent(grid, &move);
         return true;
       }
     }
@@ -75,6 +137,9 @@ TStringGrid::TStringGrid(int columns, int rows, Editing editing, QWidget* parent
   setLineWidth(kBorderWidth);
   setShowGrid(true);
   setWordWrap(false);
+  // A text too long for its cell is cut at the cell's edge, as a grid does,
+  // not shortened with an ellipsis that hides its last digits.
+  setTextElideMode(Qt::ElideNone);
   setTabKeyNavigation(false);
   setSelectionMode(QAbstractItemView::ContiguousSelection);
   setSelectionBehavior(QAbstractItemView::SelectItems);
@@ -163,4 +228,25 @@ void TStringGrid::keyPressEvent(QKeyEvent* event) {
     return;
   }
   QTableWidget::keyPressEvent(event);
+}
+
+bool TStringGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
+  const bool wasEditing = isEditing();
+  const QString before = index.data(Qt::EditRole).toString();
+  const bool editing = QTableWidget::edit(index, trigger, event);
+  if (editing && !wasEditing && isEditing()) {
+    editedCell_ = index;
+    textBeforeEditing_ = before;
+  }
+  return editing;
+}
+
+void TStringGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
+  // The editor hands each keystroke to the cell, so Escape has more to undo
+  // than the editor's own text.
+  if (hint == QAbstractItemDelegate::RevertModelCache && editedCell_.isValid() &&
+      editedCell_.data(Qt::EditRole).toString() != textBeforeEditing_)
+    model()->setData(editedCell_, textBeforeEditing_);
+  editedCell_ = QPersistentModelIndex();
+  QTableWidget::closeEditor(editor, hint);
 }

@@ -6,8 +6,11 @@
 // An editable grid edits a cell in place: typing or F2 opens the editor,
 // Enter opens and closes it (so Enter never reaches a button), the arrow keys
 // move from cell to cell, Tab moves the focus on to the next control, and the
-// cell's text follows the editor with every keystroke. A read-only grid lets
-// Enter go to its window.
+// cell's text follows the editor with every keystroke. In the open editor Up
+// and Down, Left at the start of the text and Right at its end close it and
+// move on; Escape gives the cell back the text it had when the editor opened.
+// A read-only grid lets Enter go to its window. Texts too long for their cell
+// are cut at its edge; the cell's tooltip shows the whole text.
 #pragma once
 
 #include <QString>
@@ -34,8 +37,12 @@ class TStringGrid : public QTableWidget {
   void setRowHeights(const std::vector<int>& heights);
   void setUniformRowHeight(int height);
 
+  using QTableWidget::edit;
+
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
+  void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
 
  private:
   QTableWidgetItem* itemAt(int col, int row);
@@ -44,4 +51,7 @@ class TStringGrid : public QTableWidget {
   Editing editing_;
   bool fixedFirstRow_ = false;
   bool fixedFirstColumn_ = false;
+  // The cell whose editor is open and the text it had when the editor opened.
+  QPersistentModelIndex editedCell_;
+  QString textBeforeEditing_;
 };

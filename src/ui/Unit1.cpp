@@ -16,6 +16,7 @@
 #include "HandlerGuard.h"
 #include "HelpKey.h"
 #include "MenuItems.h"
+#include "NoWindowIcon.h"
 #include "PrintCommand.h"
 #include "ProgramEnd.h"
 #include "StockPictures.h"
@@ -39,6 +40,8 @@ TForm1::TForm1() {
   setWindowTitle(QStringLiteral("Исследование сопротивления движения вагонетки"));
   // A fixed dialog frame: a title bar with the close box only, no resizing.
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  // A dialog frame carries no icon; the other windows keep the program's.
+  setWindowIcon(NoWindowIcon());
   setFont(WindowFont());
 
   buildMenu();
