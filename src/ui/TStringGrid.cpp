@@ -1,13 +1,19 @@
 #include "TStringGrid.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPalette>
 #include <QStyledItemDelegate>
 #include <QToolTip>
+#include <QUndoStack>
 #include <limits>
+
+#include "CellEditStep.h"
+#include "HandlerGuard.h"
 
 namespace {
 
@@ -17,6 +23,15 @@ constexpr int kBorderWidth = 2;    // the sunken border around the cells
 // A cell may hold anything a file can bring, far beyond a line edit's
 // default limit, which would cut the text as the editor opens on it.
 constexpr int kUnlimitedCellLength = std::numeric_limits<int>::max();
+// Far more than a session of typing ten rows needs; each step keeps only the
+// cells it changed.
+constexpr int kHistorySteps = 1000;
+
+// A clipboard text with tabs or line breaks may hold a block of cells.
+bool MayHoldCells(const QString& text) {
+  return text.contains(QLatin1Char('\t')) || text.contains(QLatin1Char('\n')) ||
+         text.contains(QLatin1Char('\r'));
+}
 
 bool IsPlainKey(const QKeyEvent* event) {
   return (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
@@ -104,8 +119,9 @@ class LiveCellDelegate final : public QStyledItemDelegate {
         Q_EMIT closeEditor(editor, QAbstractItemDelegate::NoHint);
         return true;
       }
-      const auto* line = qobject_cast<QLineEdit*>(editor);
+      auto* line = qobject_cast<QLineEdit*>(editor);
       auto* grid = qobject_cast<TStringGrid*>(parent());
+      if (line && grid && key->matches(QKeySequence::Paste)) return pasteIntoEditor(*grid, *line);
       if (line && grid && LeavesTheCell(*line, key)) {
         Q_EMIT commitData(editor);
         Q_EMIT closeEditor(editor, QAbstractItemDelegate::NoHint);
@@ -116,12 +132,31 @@ class LiveCellDelegate final : public QStyledItemDelegate {
     }
     return QStyledItemDelegate::eventFilter(object, event);
   }
+
+ private:
+  // A text for one cell goes into the editor as it always did (a value with
+  // its line end only loses the line end); a block closes the editor, which
+  // keeps what was typed, and goes into the table from this cell on.
+  bool pasteIntoEditor(TStringGrid& grid, QLineEdit& line) {
+    const QString text = QGuiApplication::clipboard()->text();
+    if (!MayHoldCells(text)) return false;
+    const CellBlock block = ClipboardTextToBlock(text.toStdString());
+    if (block.size() == 1 && block.front().size() == 1) {
+      line.insert(QString::fromStdString(block.front().front()));
+      return true;
+    }
+    Q_EMIT commitData(&line);
+    Q_EMIT closeEditor(&line, QAbstractItemDelegate::NoHint);
+    RunGuarded([&grid] { grid.pasteClipboard(); });
+    return true;
+  }
 };
 
 }  // namespace
 
 TStringGrid::TStringGrid(int columns, int rows, Editing editing, QWidget* parent)
-    : QTableWidget(rows, columns, parent), editing_(editing) {
+    : QTableWidget(rows, columns, parent), editing_(editing), history_(new QUndoStack(this)) {
+  history_->setUndoLimit(kHistorySteps);
   horizontalHeader()->hide();
   verticalHeader()->hide();
   for (QHeaderView* header : {horizontalHeader(), verticalHeader()}) {
@@ -151,6 +186,7 @@ TStringGrid::TStringGrid(int columns, int rows, Editing editing, QWidget* parent
   for (int row = 0; row < rows; ++row)
     for (int col = 0; col < columns; ++col) setItem(row, col, new QTableWidgetItem);
   applyCellFlags();
+  buildContextMenu();
 }
 
 QString TStringGrid::cell(int col, int row) const {
@@ -220,6 +256,10 @@ void TStringGrid::setRowHeights(const std::vector<int>& heights) {
 void TStringGrid::setUniformRowHeight(int height) { setRowHeights(std::vector<int>(rowCount(), height)); }
 
 void TStringGrid::keyPressEvent(QKeyEvent* event) {
+  if (runEditingKey(event)) {
+    event->accept();
+    return;
+  }
   const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
   if (enter && isEditable()) {
     // An open editor takes Enter itself and closes; here it opens one.
@@ -247,6 +287,11 @@ void TStringGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHin
   if (hint == QAbstractItemDelegate::RevertModelCache && editedCell_.isValid() &&
       editedCell_.data(Qt::EditRole).toString() != textBeforeEditing_)
     model()->setData(editedCell_, textBeforeEditing_);
+  if (editedCell_.isValid()) {
+    // The cell typed is one step of the history, whatever the editor did on the way.
+    recordEdit({{editedCell_.column(), editedCell_.row(), textBeforeEditing_,
+                 editedCell_.data(Qt::EditRole).toString()}});
+  }
   editedCell_ = QPersistentModelIndex();
   QTableWidget::closeEditor(editor, hint);
 }

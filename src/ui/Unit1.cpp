@@ -2,13 +2,16 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QDropEvent>
 #include <QGroupBox>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPalette>
 #include <QPushButton>
 
 #include "BitButton.h"
+#include "CellEditStep.h"
 #include "DefaultButton.h"
 #include "FileCommands.h"
 #include "Fonts.h"
@@ -54,6 +57,7 @@ TForm1::TForm1() {
   setFixedSize(kClientSize.width(), kClientSize.height() + menuBar()->sizeHint().height());
   move(kDesignedPosition);
   setUpCommandDialogs();
+  setAcceptDrops(true);
   FormCreate();
 }
 
@@ -128,7 +132,7 @@ void TForm1::FormCreate() {
 }
 
 void TForm1::BitBtn6Click() {
-  GridCells cells(*StringGrid1);
+  RecordedCells cells(*StringGrid1);
   CalculateTrialCoefficients(cells);
 }
 
@@ -140,7 +144,7 @@ void TForm1::BitBtn9Click() {
 }
 
 void TForm1::N2Click() {
-  GridCells table(*StringGrid1);
+  RecordedCells table(*StringGrid1);
   OpenTableCommand(OpenDialog1, this, table, *this);
 }
 
@@ -158,6 +162,34 @@ void TForm1::N5Click() { close(); }
 void TForm1::N7Click() { WinHelp(Form1, kHelpFileName, HELP_CONTEXT, kWindowHelpContext); }
 
 void TForm1::N8Click() { ShowWindow(About); }
+
+namespace {
+// One local file, as the file manager drags it; anything else is no table.
+QString DroppedFileName(const QMimeData* data) {
+  if (!data || !data->hasUrls() || data->urls().size() != 1 || !data->urls().front().isLocalFile()) return {};
+  return data->urls().front().toLocalFile();
+}
+}  // namespace
+
+void TForm1::dragEnterEvent(QDragEnterEvent* event) {
+  if (!DroppedFileName(event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+void TForm1::dragMoveEvent(QDragMoveEvent* event) {
+  if (!DroppedFileName(event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+void TForm1::dropEvent(QDropEvent* event) {
+  const QString fileName = DroppedFileName(event->mimeData());
+  if (fileName.isEmpty()) return;
+  event->acceptProposedAction();
+  RunGuarded([this, &fileName] { OpenDroppedFile(fileName); });
+}
+
+void TForm1::OpenDroppedFile(const QString& fileName) {
+  RecordedCells table(*StringGrid1);
+  OpenTableFile(fileName, table, *this);
+}
 
 void TForm1::closeEvent(QCloseEvent* event) {
   // The main window: its closing ends the program, whatever the other windows show.
