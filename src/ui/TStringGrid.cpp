@@ -27,6 +27,14 @@ constexpr int kUnlimitedCellLength = std::numeric_limits<int>::max();
 // cells it changed.
 constexpr int kHistorySteps = 1000;
 
+// No cell is a thousand pixels wide, and no glyph of the table's font is
+// narrower than a pixel, so a longer text would be laid out only to be clipped:
+// a file's 1 MB cell then takes over a second for each paint.
+constexpr qsizetype kMostCharactersShown = 1024;
+// A tooltip shows the whole text of any cell a person typed; a longer text
+// loaded from a file is shown up to here (tens of milliseconds to lay out).
+constexpr qsizetype kMostTooltipCharacters = 10000;
+
 // A clipboard text with tabs or line breaks may hold a block of cells.
 bool MayHoldCells(const QString& text) {
   return text.contains(QLatin1Char('\t')) || text.contains(QLatin1Char('\n')) ||
@@ -91,12 +99,18 @@ class LiveCellDelegate final : public QStyledItemDelegate {
     QStyledItemDelegate::setModelData(editor, model, index);
   }
 
+  void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+    QStyledItemDelegate::initStyleOption(option, index);
+    if (option->text.size() > kMostCharactersShown) option->text.truncate(kMostCharactersShown);
+  }
+
   // The whole text of the cell, however much of it the cell shows.
   bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
                  const QModelIndex& index) override {
     if (event->type() != QEvent::ToolTip || !index.isValid())
       return QStyledItemDelegate::helpEvent(event, view, option, index);
-    const QString text = index.data(Qt::DisplayRole).toString();
+    QString text = index.data(Qt::DisplayRole).toString();
+    if (text.size() > kMostTooltipCharacters) text = text.left(kMostTooltipCharacters) + QChar(0x2026);
     if (text.isEmpty()) {
       QToolTip::hideText();
       event->ignore();

@@ -103,6 +103,7 @@ class TestCellEdits : public QObject {
   void deleteClearsAndBackspaceOpensTheEditorEmpty();
   void everyKindOfEditIsOneStepBackAndForth();
   void undoReachesBackMoreThanAHundredSteps();
+  void calculationStoppedHalfWayIsOneStep();
   void contextMenuRunsTheCommands();
   void droppedFileOpensAsFileOpenDoes();
   void helpExplainsTheEditingCommands();
@@ -332,6 +333,25 @@ void TestCellEdits::undoReachesBackMoreThanAHundredSteps() {
   }
   for (int step = 0; step < kSteps; ++step) Control(grid, Qt::Key_Z);
   QCOMPARE(Cells(grid), start);
+}
+
+// "Рассчитать" stopped by a bad row keeps what it wrote before the row, as
+// always; those writes are one step, undone together.
+void TestCellEdits::calculationStoppedHalfWayIsOneStep() {
+  LabWindows windows;
+  TStringGrid* grid = Form1->StringGrid1;
+  FillMeasurements(grid);
+  grid->setCell(2, 4, "x");
+  const QStringList before = Cells(grid);
+  QTest::mouseClick(Form1->BitBtn6, Qt::LeftButton);
+  QTRY_COMPARE(windows.messages.boxes().size(), size_t(1));
+  QCOMPARE(windows.messages.boxes()[0].text, QString("'x' is not a valid floating point value."));
+  for (int row = 1; row <= 3; ++row) QCOMPARE(grid->cell(4, row), QString("0,0428570"));
+  QVERIFY(grid->cell(4, 4).isEmpty());
+  grid->setFocus();
+  Control(grid, Qt::Key_Z);
+  QCOMPARE(Cells(grid), before);
+  QVERIFY(!grid->history().canUndo());
 }
 
 // The menu of a right click, answered with the keys: its items, then

@@ -349,7 +349,8 @@ void TestStringGrid::textsTooLongAreClippedAtTheCellsEdge() {
   grid.setColumnWidths({60, 300});
   grid.setUniformRowHeight(23);
   grid.resize(400, 80);
-  for (const QString text : {"12500,0000000", "21,0390000"}) {
+  const QString fromAFile = "21,039" + QString(1024 * 1024, QChar('0'));
+  for (const QString& text : {QString("12500,0000000"), QString("21,0390000"), fromAFile}) {
     grid.setCell(0, 1, text);
     grid.setCell(1, 1, text);
     grid.clearSelection();
@@ -376,6 +377,11 @@ void TestStringGrid::tooltipShowsTheWholeText() {
   QCoreApplication::sendEvent(w.grid->viewport(), &help);
   QTRY_VERIFY(QToolTip::isVisible());
   QCOMPARE(QToolTip::text(), text);
+  // A megabyte from a file: its first ten thousand characters and "…".
+  const QString fromAFile(1024 * 1024, QChar('7'));
+  w.grid->setCell(2, 2, fromAFile);
+  QCoreApplication::sendEvent(w.grid->viewport(), &help);
+  QTRY_COMPARE(QToolTip::text(), fromAFile.left(10000) + QChar(0x2026));
   // An empty cell has nothing to show.
   const QPoint empty = w.grid->visualItemRect(w.grid->item(3, 3)).center();
   QHelpEvent none(QEvent::ToolTip, empty, w.grid->viewport()->mapToGlobal(empty));
