@@ -14,7 +14,8 @@
 //
 // Editing as in a spreadsheet, by the table's keys and its context menu:
 // Ctrl+C copies the selected rectangle (either kind of grid); an editable
-// grid also pastes (Ctrl+V), clears the selection (Delete), opens a cell's
+// grid also cuts (Ctrl+X: a copy, then the cells cleared), pastes (Ctrl+V),
+// clears the selection (Delete), opens a cell's
 // editor empty (Backspace), and undoes and redoes its edits (Ctrl+Z;
 // Ctrl+Shift+Z or Ctrl+Y). A paste that does not fit throws EPasteError,
 // which the key or menu item hands to the error report.

@@ -112,6 +112,11 @@ bool TStringGrid::runEditingKey(const QKeyEvent* event) {
     return true;
   }
   if (!isEditable()) return false;
+  if (event->matches(QKeySequence::Cut)) {
+    copySelection();
+    clearSelectedCells();
+    return true;
+  }
   if (event->matches(QKeySequence::Paste)) {
     RunGuarded([this] { pasteClipboard(); });
     return true;
@@ -167,6 +172,11 @@ void TStringGrid::buildContextMenu() {
       AddItem(contextMenu_, "CopyCellsWithHeader", QStringLiteral("Копировать с заголовком"));
   connect(copyWithHeader, &QAction::triggered, this, [this] { copySelection(true); });
   if (!isEditable()) return;
+  QAction* cut = AddItem(contextMenu_, "CutCells", QStringLiteral("Вырезать"));
+  connect(cut, &QAction::triggered, this, [this] {
+    copySelection();
+    clearSelectedCells();
+  });
   QAction* paste = AddItem(contextMenu_, "PasteCells", QStringLiteral("Вставить"));
   connect(paste, &QAction::triggered, this, [this] { RunGuarded([this] { pasteClipboard(); }); });
   QAction* clear = AddItem(contextMenu_, "ClearCells", QStringLiteral("Очистить"));

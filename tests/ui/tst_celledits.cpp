@@ -242,6 +242,13 @@ void TestCellEdits::deleteClearsAndBackspaceOpensTheEditorEmpty() {
     for (int col = 0; col <= 2; ++col) QVERIFY(grid->cell(col, row).isEmpty());
   QCOMPARE(grid->cell(3, 1), QString("1,3"));
   QCOMPARE(Cells(grid).mid(0, grid->columnCount()), header);
+  // Ctrl+X: the cells go to the clipboard and are cleared, one step.
+  SelectWithKeys(grid, 2, 3, 1, 0);
+  Control(grid, Qt::Key_X);
+  QCOMPARE(QApplication::clipboard()->text(), QString("1,5\t1,3\n"));
+  QVERIFY(grid->cell(2, 3).isEmpty() && grid->cell(3, 3).isEmpty());
+  Control(grid, Qt::Key_Z);
+  QCOMPARE(grid->cell(3, 3), QString("1,3"));
   // Backspace: the editor opens on an empty text; Escape brings the text back.
   grid->setCurrentCell(5, 2);
   QTest::keyClick(grid, Qt::Key_Backspace);
@@ -369,8 +376,8 @@ void TestCellEdits::contextMenuRunsTheCommands() {
   auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
   for (QAction* action : menu->actions())
     if (!action->isSeparator()) items << action->text();
-  QCOMPARE(items, QStringList({"Отменить", "Повторить", "Копировать", "Копировать с заголовком", "Вставить",
-                               "Очистить"}));
+  QCOMPARE(items, QStringList({"Отменить", "Повторить", "Копировать", "Копировать с заголовком", "Вырезать",
+                               "Вставить", "Очистить"}));
   QAction* paste = menu->findChild<QAction*>("PasteCells");
   menu->setActiveAction(paste);
   QTest::keyClick(menu, Qt::Key_Return);
