@@ -22,19 +22,22 @@ struct CellChange {
 
 class CellEditStep final : public QUndoCommand {
  public:
-  // `made`: the cells already hold their new texts, so the first redo, which
-  // the history runs as the step is recorded, has nothing to write.
+  // `made`: the cells already hold their new texts (a cell typed, a
+  // calculation's writes), so the first redo, which the history runs as the
+  // step is recorded, has nothing to write. Later undos and redos select the
+  // cells they write, to show where the step was.
   CellEditStep(TStringGrid& grid, std::vector<CellChange> changes, bool made);
 
   void undo() override;
   void redo() override;
 
  private:
-  void write(bool after);
+  void write(bool after, bool select);
 
   TStringGrid& grid_;
   std::vector<CellChange> changes_;
-  bool skipFirstRedo_;
+  bool made_;
+  bool recorded_ = false;
 };
 
 // The grid as a CellTable for the calculations and the file reader, which

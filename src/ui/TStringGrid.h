@@ -72,6 +72,8 @@ class TStringGrid : public QTableWidget {
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
+  QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                       const QEvent* event = nullptr) const override;
   bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
   void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
 
@@ -90,4 +92,5 @@ class TStringGrid : public QTableWidget {
   QString textBeforeEditing_;
   QUndoStack* history_;
   QMenu* contextMenu_ = nullptr;
+  bool placingSelection_ = false;  // an undone or redone step selects its cells
 };

@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -69,7 +70,11 @@ void TStringGrid::pasteClipboard() {
     changes.push_back(
         {write.column, write.row, cell(write.column, write.row), QString::fromStdString(write.text)});
   }
+  // The whole block selected afterwards, as spreadsheets show a paste,
+  // also its cells that already held the pasted text.
+  const std::vector<CellChange> placed = changes;
   applyEdit(std::move(changes));
+  selectChangedCells(placed);
 }
 
 void TStringGrid::clearSelectedCells() {
@@ -102,8 +107,20 @@ void TStringGrid::selectChangedCells(const std::vector<CellChange>& changes) {
     top = std::min(top, change.row);
     bottom = std::max(bottom, change.row);
   }
-  setCurrentCell(top, left, QItemSelectionModel::ClearAndSelect);
-  setRangeSelected(QTableWidgetSelectionRange(top, left, bottom, right), true);
+  // As a click would: the first cell current and the start of the
+  // selection, so Shift and the arrows go on from it, whatever keys are
+  // still held from Ctrl+Z.
+  placingSelection_ = true;
+  setCurrentCell(top, left);
+  placingSelection_ = false;
+  selectionModel()->select(QItemSelection(model()->index(top, left), model()->index(bottom, right)),
+                           QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Current);
+}
+
+QItemSelectionModel::SelectionFlags TStringGrid::selectionCommand(const QModelIndex& index,
+                                                                  const QEvent* event) const {
+  if (placingSelection_) return QItemSelectionModel::ClearAndSelect;
+  return QTableWidget::selectionCommand(index, event);
 }
 
 bool TStringGrid::runEditingKey(const QKeyEvent* event) {

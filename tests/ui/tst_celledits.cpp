@@ -25,6 +25,7 @@
 #include "NumberText.h"
 #include "TStringGrid.h"
 #include "TableFile.h"
+#include "TrialRows.h"
 #include "Unit1.h"
 #include "Unit3.h"
 
@@ -70,15 +71,20 @@ class FakeOpenDialog {
   ~FakeOpenDialog() { SetFileDialogRunner({}); }
 };
 
-// Sends a drag of `data` over the input window and drops it; true when the
-// window took the drag.
+// Drags `data` over the middle of the input table and drops it there, each
+// event sent where the window system sends it: to the innermost widget under
+// the point that accepts drops. True when the drag was taken.
 bool DropOnInputWindow(QMimeData* data) {
   const QPoint place = Form1->StringGrid1->mapTo(Form1, QPoint(100, 100));
-  QDragEnterEvent enter(place, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
-  QCoreApplication::sendEvent(Form1, &enter);
+  QWidget* target = Form1->childAt(place);
+  while (target && !target->acceptDrops()) target = target->parentWidget();
+  if (!target) return false;
+  const QPoint there = target->mapFrom(Form1, place);
+  QDragEnterEvent enter(there, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(target, &enter);
   if (!enter.isAccepted()) return false;
-  QDropEvent drop(QPointF(place), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
-  QCoreApplication::sendEvent(Form1, &drop);
+  QDropEvent drop(QPointF(there), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(target, &drop);
   return drop.isAccepted();
 }
 
@@ -190,6 +196,16 @@ void TestCellEdits::pasteWritesTheBlockOrRefusesItWhole() {
   SelectWithKeys(grid, selection.x(), selection.y(), selection.width() - 1, selection.height() - 1);
   Control(grid, Qt::Key_V);
   QCOMPARE(Cells(grid), expected);
+  if (!written.isEmpty()) {
+    // The pasted cells are selected, as a spreadsheet shows them.
+    QStringList selected;
+    for (const QTableWidgetItem* item : grid->selectedItems())
+      selected << QString("%1,%2=%3").arg(item->column()).arg(item->row()).arg(item->text());
+    selected.sort();
+    QStringList sortedWritten = written;
+    sortedWritten.sort();
+    QCOMPARE(selected, sortedWritten);
+  }
   if (error.isEmpty()) {
     QTest::qWait(0);
     QVERIFY(windows.messages.boxes().empty());
@@ -236,8 +252,10 @@ void TestCellEdits::deleteClearsAndBackspaceOpensTheEditorEmpty() {
   TStringGrid* grid = Form1->StringGrid1;
   FillMeasurements(grid);
   const QStringList header = Cells(grid).mid(0, grid->columnCount());
+  grid->setCell(0, 2, "");
   SelectWithKeys(grid, 0, 1, 2, 1);
   QTest::keyClick(grid, Qt::Key_Delete);
+  QCOMPARE(grid->selectedItems().size(), 6);  // the selection as it was, empty cells and all
   for (int row = 1; row <= 2; ++row)
     for (int col = 0; col <= 2; ++col) QVERIFY(grid->cell(col, row).isEmpty());
   QCOMPARE(grid->cell(3, 1), QString("1,3"));
@@ -277,6 +295,7 @@ void TestCellEdits::everyKindOfEditIsOneStepBackAndForth() {
     for (int col = 0; col < grid->columnCount(); ++col)
       saved.setCell(col, 0, grid->cell(col, 0).toStdString());
     for (int row = 1; row <= 10; ++row) {
+      saved.setCell(0, row, TrialLabel(row));
       saved.setCell(1, row, "0,2" + std::to_string(row - 1));
       saved.setCell(2, row, "1,5");
       saved.setCell(3, row, "1,3");
@@ -318,6 +337,15 @@ void TestCellEdits::everyKindOfEditIsOneStepBackAndForth() {
   }
   Control(grid, Qt::Key_Z);  // nothing more to undo
   QCOMPARE(Cells(grid), states.front());
+  // The undone step shows its cells, the first current: Shift and the arrows
+  // go on from there.
+  QCOMPARE(QPoint(grid->currentColumn(), grid->currentRow()), QPoint(1, 1));
+  QTest::keyClick(grid, Qt::Key_Right, Qt::ShiftModifier);
+  QCOMPARE(grid->selectedRanges().size(), 1);
+  QCOMPARE(grid->selectedRanges()[0].leftColumn(), 1);
+  QCOMPARE(grid->selectedRanges()[0].topRow(), 1);
+  QCOMPARE(grid->selectedRanges()[0].rightColumn(), 2);
+  QCOMPARE(grid->selectedRanges()[0].bottomRow(), 1);
   for (std::size_t step = 1; step < states.size(); ++step) {
     if (step % 2)
       Control(grid, Qt::Key_Z, Qt::ShiftModifier);
