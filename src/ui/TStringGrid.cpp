@@ -104,7 +104,8 @@ class LiveCellDelegate final : public QStyledItemDelegate {
     if (option->text.size() > kMostCharactersShown) option->text.truncate(kMostCharactersShown);
   }
 
-  // The whole text of the cell, however much of it the cell shows.
+  // The whole text of the cell, however much of it the cell shows (up to
+  // kMostTooltipCharacters).
   bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
                  const QModelIndex& index) override {
     if (event->type() != QEvent::ToolTip || !index.isValid())

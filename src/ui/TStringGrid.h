@@ -10,7 +10,8 @@
 // and Down, Left at the start of the text and Right at its end close it and
 // move on; Escape gives the cell back the text it had when the editor opened.
 // A read-only grid lets Enter go to its window. Texts too long for their cell
-// are cut at its edge; the cell's tooltip shows the whole text.
+// are cut at its edge; the cell's tooltip shows the whole text (a text loaded
+// from a file only up to ten thousand characters).
 //
 // Editing as in a spreadsheet, by the table's keys and its context menu:
 // Ctrl+C copies the selected rectangle (either kind of grid); an editable
