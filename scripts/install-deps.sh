@@ -13,6 +13,8 @@ packages=(
   fonts-liberation2 fonts-dejavu-core
   # real-window checks, printing through a spooler, PDF pages to images
   xvfb xauth xdotool x11-utils openbox imagemagick cups cups-client poppler-utils
+  # another program's clipboard for the paste check
+  xclip
   # locales for the locale-independence checks; the C library's Russian
   # messages, which give file errors their reason in Russian
   locales libc-l10n

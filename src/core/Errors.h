@@ -53,3 +53,10 @@ class EFileError : public ELabError {
  public:
   using ELabError::ELabError;
 };
+
+// A block from the clipboard that the table cannot take where it was pasted.
+// The text, in Russian, gives the block's size and the cell it started from.
+class EPasteError : public ELabError {
+ public:
+  using ELabError::ELabError;
+};

@@ -33,7 +33,6 @@ PrinterSetting ReadPrinterSetting(const QPrinter& printer) {
   setting.pageLayout = printer.pageLayout();
   setting.colorMode = printer.colorMode();
   setting.duplex = printer.duplex();
-  setting.copies = printer.copyCount();
   return setting;
 }
 
@@ -45,7 +44,7 @@ void ApplyPrinterSetting(const PrinterSetting& setting, QPrinter& printer) {
   if (setting.pageLayout.isValid()) printer.setPageLayout(setting.pageLayout);
   printer.setColorMode(setting.colorMode);
   printer.setDuplex(setting.duplex);
-  printer.setCopyCount(setting.copies);
+  printer.setCopyCount(1);
 }
 
 const std::optional<PrinterSetting>& SharedPrinterSetting() { return Shared(); }

@@ -17,7 +17,8 @@ struct PrinterSetting {
   QPageLayout pageLayout;
   QPrinter::ColorMode colorMode = QPrinter::Color;
   QPrinter::DuplexMode duplex = QPrinter::DuplexNone;
-  int copies = 1;
+  // No number of copies: every print command prints one page, whatever a
+  // dialog's copies field was set to.
 
   bool operator==(const PrinterSetting&) const = default;
 };

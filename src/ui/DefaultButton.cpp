@@ -44,3 +44,5 @@ class DefaultButtonFilter final : public QObject {
 void InstallDefaultButton(QWidget* window, QAbstractButton* button) {
   window->installEventFilter(new DefaultButtonFilter(window, button));
 }
+
+void InstallFocusedButtonEnter(QWidget* window) { InstallDefaultButton(window, nullptr); }

@@ -9,3 +9,6 @@ class QAbstractButton;
 class QWidget;
 
 void InstallDefaultButton(QWidget* window, QAbstractButton* button);
+
+// A window without a default button: Enter presses the focused button only.
+void InstallFocusedButtonEnter(QWidget* window);

@@ -7,8 +7,12 @@
 void OpenTableCommand(FileDialog& dialog, QWidget* dialogParent, CellTable& inputTable,
                       QWidget& inputWindow) {
   if (!dialog.Execute(dialogParent)) return;
-  LoadTableFile(dialog.fileName().toStdString(), inputTable);
-  inputWindow.setWindowTitle(dialog.fileName());
+  OpenTableFile(dialog.fileName(), inputTable, inputWindow);
+}
+
+void OpenTableFile(const QString& fileName, CellTable& inputTable, QWidget& inputWindow) {
+  LoadTableFile(fileName.toStdString(), inputTable);
+  inputWindow.setWindowTitle(fileName);
 }
 
 void SaveTableCommand(FileDialog& dialog, QWidget* dialogParent, const CellTable& inputTable,

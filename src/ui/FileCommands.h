@@ -7,11 +7,17 @@
 #include "CellTable.h"
 #include "FileDialog.h"
 
+class QString;
+
 class QWidget;
 
 // Runs the open dialog; on a confirmed name reads the file into rows 1 ... 10
 // of the input table. Throws EFileError.
 void OpenTableCommand(FileDialog& dialog, QWidget* dialogParent, CellTable& inputTable, QWidget& inputWindow);
+
+// The open command once the name is known, as for a file dropped on the
+// input window. Throws EFileError.
+void OpenTableFile(const QString& fileName, CellTable& inputTable, QWidget& inputWindow);
 
 // Runs the save dialog; on a confirmed name writes the whole input table.
 // Throws EFileError.

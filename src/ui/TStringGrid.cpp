@@ -1,20 +1,72 @@
 #include "TStringGrid.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPalette>
 #include <QStyledItemDelegate>
+#include <QToolTip>
+#include <QUndoStack>
+#include <limits>
+
+#include "CellEditStep.h"
+#include "HandlerGuard.h"
 
 namespace {
 
 constexpr int kGridLineWidth = 1;  // drawn inside the last pixel of each row and column
 constexpr int kBorderWidth = 2;    // the sunken border around the cells
 
+// A cell may hold anything a file can bring, far beyond a line edit's
+// default limit, which would cut the text as the editor opens on it.
+constexpr int kUnlimitedCellLength = std::numeric_limits<int>::max();
+// Far more than a session of typing ten rows needs; each step keeps only the
+// cells it changed.
+constexpr int kHistorySteps = 1000;
+
+// No cell is a thousand pixels wide, and no glyph of the table's font is
+// narrower than a pixel, so a longer text would be laid out only to be clipped:
+// a file's 1 MB cell then takes over a second for each paint.
+constexpr qsizetype kMostCharactersShown = 1024;
+// A tooltip shows the whole text of any cell a person typed; a longer text
+// loaded from a file is shown up to here (tens of milliseconds to lay out).
+constexpr qsizetype kMostTooltipCharacters = 10000;
+
+// A clipboard text with tabs or line breaks may hold a block of cells.
+bool MayHoldCells(const QString& text) {
+  return text.contains(QLatin1Char('\t')) || text.contains(QLatin1Char('\n')) ||
+         text.contains(QLatin1Char('\r'));
+}
+
+bool IsPlainKey(const QKeyEvent* event) {
+  return (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
+// The arrow keys that take the cursor out of the open editor: Up and Down
+// always, Left only from the start of the text and Right only from its end;
+// everywhere else Left and Right move the caret.
+bool LeavesTheCell(const QLineEdit& line, const QKeyEvent* event) {
+  if (!IsPlainKey(event)) return false;
+  switch (event->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+      return true;
+    case Qt::Key_Left:
+      return !line.hasSelectedText() && line.cursorPosition() == 0;
+    case Qt::Key_Right:
+      return !line.hasSelectedText() && line.cursorPosition() == line.text().size();
+    default:
+      return false;
+  }
+}
+
 // Hands every edit in the open editor to the cell at once, so a value still
 // being typed is the cell's text; Enter closes the editor; Tab leaves the
-// table instead of moving to the next cell.
+// table instead of moving to the next cell; the arrow keys that leave the
+// cell close the editor and move on in the table.
 class LiveCellDelegate final : public QStyledItemDelegate {
  public:
   using QStyledItemDelegate::QStyledItemDelegate;
@@ -24,6 +76,7 @@ class LiveCellDelegate final : public QStyledItemDelegate {
     QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
     // Edits only: the cell's own text loaded into the editor is no change.
     if (auto* line = qobject_cast<QLineEdit*>(editor)) {
+      line->setMaxLength(kUnlimitedCellLength);
       connect(line, &QLineEdit::textEdited, this,
               [this, line] { Q_EMIT const_cast<LiveCellDelegate*>(this)->commitData(line); });
     }
@@ -38,28 +91,87 @@ class LiveCellDelegate final : public QStyledItemDelegate {
     QStyledItemDelegate::setEditorData(editor, index);
   }
 
+  // An editor opened and closed without typing leaves the cell's text as it
+  // was, bit for bit.
+  void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override {
+    const auto* line = qobject_cast<QLineEdit*>(editor);
+    if (line && !line->isModified()) return;
+    QStyledItemDelegate::setModelData(editor, model, index);
+  }
+
+  void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+    QStyledItemDelegate::initStyleOption(option, index);
+    if (option->text.size() > kMostCharactersShown) option->text.truncate(kMostCharactersShown);
+  }
+
+  // The whole text of the cell, however much of it the cell shows (up to
+  // kMostTooltipCharacters).
+  bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                 const QModelIndex& index) override {
+    if (event->type() != QEvent::ToolTip || !index.isValid())
+      return QStyledItemDelegate::helpEvent(event, view, option, index);
+    QString text = index.data(Qt::DisplayRole).toString();
+    if (text.size() > kMostTooltipCharacters) text = text.left(kMostTooltipCharacters) + QChar(0x2026);
+    if (text.isEmpty()) {
+      QToolTip::hideText();
+      event->ignore();
+      return false;
+    }
+    QToolTip::showText(event->globalPos(), text, view->viewport(), option.rect);
+    return true;
+  }
+
   bool eventFilter(QObject* object, QEvent* event) override {
     if (event->type() == QEvent::KeyPress) {
-      const int key = static_cast<QKeyEvent*>(event)->key();
-      if (key == Qt::Key_Tab || key == Qt::Key_Backtab)
+      auto* key = static_cast<QKeyEvent*>(event);
+      auto* editor = static_cast<QWidget*>(object);
+      if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)
         return false;  // the editor's own focus chain moves on
-      if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+      if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
         // Closed now rather than by the toolkit's queued close, so that a key
         // typed right after Enter reaches the table, not the closing editor.
-        auto* editor = static_cast<QWidget*>(object);
         Q_EMIT commitData(editor);
         Q_EMIT closeEditor(editor, QAbstractItemDelegate::NoHint);
         return true;
       }
+      auto* line = qobject_cast<QLineEdit*>(editor);
+      auto* grid = qobject_cast<TStringGrid*>(parent());
+      if (line && grid && key->matches(QKeySequence::Paste)) return pasteIntoEditor(*grid, *line);
+      if (line && grid && LeavesTheCell(*line, key)) {
+        Q_EMIT commitData(editor);
+        Q_EMIT closeEditor(editor, QAbstractItemDelegate::NoHint);
+        QKeyEvent move(QEvent::KeyPress, key->key(), key->modifiers());
+        QCoreApplication::sendEvent(grid, &move);
+        return true;
+      }
     }
     return QStyledItemDelegate::eventFilter(object, event);
+  }
+
+ private:
+  // A text for one cell goes into the editor as it always did (a value with
+  // its line end only loses the line end); a block closes the editor, which
+  // keeps what was typed, and goes into the table from this cell on.
+  bool pasteIntoEditor(TStringGrid& grid, QLineEdit& line) {
+    const QString text = QGuiApplication::clipboard()->text();
+    if (!MayHoldCells(text)) return false;
+    const CellBlock block = ClipboardTextToBlock(text.toStdString());
+    if (block.size() == 1 && block.front().size() == 1) {
+      line.insert(QString::fromStdString(block.front().front()));
+      return true;
+    }
+    Q_EMIT commitData(&line);
+    Q_EMIT closeEditor(&line, QAbstractItemDelegate::NoHint);
+    RunGuarded([&grid] { grid.pasteClipboard(); });
+    return true;
   }
 };
 
 }  // namespace
 
 TStringGrid::TStringGrid(int columns, int rows, Editing editing, QWidget* parent)
-    : QTableWidget(rows, columns, parent), editing_(editing) {
+    : QTableWidget(rows, columns, parent), editing_(editing), history_(new QUndoStack(this)) {
+  history_->setUndoLimit(kHistorySteps);
   horizontalHeader()->hide();
   verticalHeader()->hide();
   for (QHeaderView* header : {horizontalHeader(), verticalHeader()}) {
@@ -75,6 +187,9 @@ TStringGrid::TStringGrid(int columns, int rows, Editing editing, QWidget* parent
   setLineWidth(kBorderWidth);
   setShowGrid(true);
   setWordWrap(false);
+  // A text too long for its cell is cut at the cell's edge, as a grid does,
+  // not shortened with an ellipsis that hides its last digits.
+  setTextElideMode(Qt::ElideNone);
   setTabKeyNavigation(false);
   setSelectionMode(QAbstractItemView::ContiguousSelection);
   setSelectionBehavior(QAbstractItemView::SelectItems);
@@ -86,6 +201,7 @@ TStringGrid::TStringGrid(int columns, int rows, Editing editing, QWidget* parent
   for (int row = 0; row < rows; ++row)
     for (int col = 0; col < columns; ++col) setItem(row, col, new QTableWidgetItem);
   applyCellFlags();
+  buildContextMenu();
 }
 
 QString TStringGrid::cell(int col, int row) const {
@@ -155,6 +271,10 @@ void TStringGrid::setRowHeights(const std::vector<int>& heights) {
 void TStringGrid::setUniformRowHeight(int height) { setRowHeights(std::vector<int>(rowCount(), height)); }
 
 void TStringGrid::keyPressEvent(QKeyEvent* event) {
+  if (runEditingKey(event)) {
+    event->accept();
+    return;
+  }
   const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
   if (enter && isEditable()) {
     // An open editor takes Enter itself and closes; here it opens one.
@@ -163,4 +283,30 @@ void TStringGrid::keyPressEvent(QKeyEvent* event) {
     return;
   }
   QTableWidget::keyPressEvent(event);
+}
+
+bool TStringGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
+  const bool wasEditing = isEditing();
+  const QString before = index.data(Qt::EditRole).toString();
+  const bool editing = QTableWidget::edit(index, trigger, event);
+  if (editing && !wasEditing && isEditing()) {
+    editedCell_ = index;
+    textBeforeEditing_ = before;
+  }
+  return editing;
+}
+
+void TStringGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
+  // The editor hands each keystroke to the cell, so Escape has more to undo
+  // than the editor's own text.
+  if (hint == QAbstractItemDelegate::RevertModelCache && editedCell_.isValid() &&
+      editedCell_.data(Qt::EditRole).toString() != textBeforeEditing_)
+    model()->setData(editedCell_, textBeforeEditing_);
+  if (editedCell_.isValid()) {
+    // The cell typed is one step of the history, whatever the editor did on the way.
+    recordEdit({{editedCell_.column(), editedCell_.row(), textBeforeEditing_,
+                 editedCell_.data(Qt::EditRole).toString()}});
+  }
+  editedCell_ = QPersistentModelIndex();
+  QTableWidget::closeEditor(editor, hint);
 }

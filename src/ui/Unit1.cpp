@@ -2,13 +2,16 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QDropEvent>
 #include <QGroupBox>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPalette>
 #include <QPushButton>
 
 #include "BitButton.h"
+#include "CellEditStep.h"
 #include "DefaultButton.h"
 #include "FileCommands.h"
 #include "Fonts.h"
@@ -16,6 +19,7 @@
 #include "HandlerGuard.h"
 #include "HelpKey.h"
 #include "MenuItems.h"
+#include "NoWindowIcon.h"
 #include "PrintCommand.h"
 #include "ProgramEnd.h"
 #include "ReportMenu.h"
@@ -40,6 +44,8 @@ TForm1::TForm1() {
   setWindowTitle(QStringLiteral("Исследование сопротивления движения вагонетки"));
   // A fixed dialog frame: a title bar with the close box only, no resizing.
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  // A dialog frame carries no icon; the other windows keep the program's.
+  setWindowIcon(NoWindowIcon());
   setFont(WindowFont());
 
   buildMenu();
@@ -53,6 +59,7 @@ TForm1::TForm1() {
   move(kDesignedPosition);
   setUpCommandDialogs();
   InstallReportMenu(*this, *StringGrid1, ReportMenuItems::TableOnly);
+  setAcceptDrops(true);
   FormCreate();
 }
 
@@ -123,7 +130,7 @@ void TForm1::FormCreate() {
 }
 
 void TForm1::BitBtn6Click() {
-  GridCells cells(*StringGrid1);
+  RecordedCells cells(*StringGrid1);
   CalculateTrialCoefficients(cells);
 }
 
@@ -135,7 +142,7 @@ void TForm1::BitBtn9Click() {
 }
 
 void TForm1::N2Click() {
-  GridCells table(*StringGrid1);
+  RecordedCells table(*StringGrid1);
   OpenTableCommand(OpenDialog1, this, table, *this);
 }
 
@@ -153,6 +160,34 @@ void TForm1::N5Click() { close(); }
 void TForm1::N7Click() { WinHelp(Form1, kHelpFileName, HELP_CONTEXT, kWindowHelpContext); }
 
 void TForm1::N8Click() { ShowWindow(About); }
+
+namespace {
+// One local file, as the file manager drags it; anything else is no table.
+QString DroppedFileName(const QMimeData* data) {
+  if (!data || !data->hasUrls() || data->urls().size() != 1 || !data->urls().front().isLocalFile()) return {};
+  return data->urls().front().toLocalFile();
+}
+}  // namespace
+
+void TForm1::dragEnterEvent(QDragEnterEvent* event) {
+  if (!DroppedFileName(event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+void TForm1::dragMoveEvent(QDragMoveEvent* event) {
+  if (!DroppedFileName(event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+void TForm1::dropEvent(QDropEvent* event) {
+  const QString fileName = DroppedFileName(event->mimeData());
+  if (fileName.isEmpty()) return;
+  event->acceptProposedAction();
+  RunGuarded([this, &fileName] { OpenDroppedFile(fileName); });
+}
+
+void TForm1::OpenDroppedFile(const QString& fileName) {
+  RecordedCells table(*StringGrid1);
+  OpenTableFile(fileName, table, *this);
+}
 
 void TForm1::closeEvent(QCloseEvent* event) {
   // The main window: its closing ends the program, whatever the other windows show.

@@ -2,7 +2,9 @@
 // the ten trials (h, L1, L2), the command that computes each trial's
 // coefficient and their mean into the same table, the way on to the results
 // window, and the end of the program. It owns the input table, which the
-// results window reads by cell position.
+// results window reads by cell position, and the table's edit history: each
+// cell typed, block pasted, cells cleared, file opened or dropped on the
+// window, and each calculation's writes are one step to undo.
 #pragma once
 
 #include <QMainWindow>
@@ -32,6 +34,8 @@ class TForm1 : public QMainWindow {
   void N7Click();       // "Вызов справки"
   void N8Click();       // "О программе"
   void PrinterSetupDialog1Close();
+  // A CSV file dropped on the window opens as "Открыть..." opens it.
+  void OpenDroppedFile(const QString& fileName);
 
   QGroupBox* GroupBox1;
   TStringGrid* StringGrid1;
@@ -54,6 +58,9 @@ class TForm1 : public QMainWindow {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dragMoveEvent(QDragMoveEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   void buildMenu();

@@ -5,6 +5,7 @@
 #include <QPixmap>
 #include <QPushButton>
 
+#include "DefaultButton.h"
 #include "Fonts.h"
 #include "HandlerGuard.h"
 #include "ProgramIcon.h"
@@ -62,6 +63,8 @@ TAbout::TAbout() {
   Button1->setObjectName("Button1");
   Button1->setGeometry(160, 216, 65, 25);
   ConnectHandler(Button1, &QPushButton::clicked, this, &TAbout::Button1Click);
+  // A plain window: a focused button takes Enter only through this.
+  InstallFocusedButtonEnter(this);
 
   SetOuterSize(this, kOuterSize);
   move(kDesignedPosition);

@@ -12,6 +12,7 @@
 #include <QScrollArea>
 
 #include "BitButton.h"
+#include "CellEditStep.h"
 #include "DefaultButton.h"
 #include "ErrorStatistics.h"
 #include "FileCommands.h"
@@ -220,7 +221,7 @@ void TForm3::BitBtn10Click() { close(); }
 // The file commands work on the input table and retitle the input window,
 // which is hidden meanwhile and shows the new title on "Назад".
 void TForm3::N2Click() {
-  GridCells table(*Form1->StringGrid1);
+  RecordedCells table(*Form1->StringGrid1);
   OpenTableCommand(OpenDialog1, this, table, *Form1);
 }
 

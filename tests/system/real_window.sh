@@ -120,6 +120,14 @@ else
   wait_until frame_at "$results" 415,336 || fail "results window at $(frame_origin "$results")"
 fi
 wait_until not_shown "$input_title" || fail "the input window stayed on screen"
+# The input window's dialog frame carries no icon; the results window shows
+# the program's. A window manager may put its own default icon on a window
+# that has none (openbox does), so the two windows' icons must differ.
+results_icon=$(xprop -id "$results" _NET_WM_ICON 2>&1)
+input_icon=$(xprop -id "$input" _NET_WM_ICON 2>&1)
+[[ $results_icon == *"Icon (32 x 32)"* ]] || fail "the results window shows no program icon"
+[[ $input_icon != "$results_icon" ]] || fail "the input window shows the program's icon"
+[[ -n $wm_pid || $input_icon == *"not found"* ]] || fail "the input window has an icon"
 xdotool mousemove --window "$results" 147 $((441 + menu)) click 1  # "Назад", below a menu bar like the input window's
 input=$(wait_window "$input_title") || fail "\"Назад\" did not bring the input window back"
 wait_until frame_at "$input" 198,171 || fail "the input window came back at $(frame_origin "$input")"

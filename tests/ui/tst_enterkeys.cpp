@@ -11,6 +11,7 @@
 #include "LabWindows.h"
 #include "TStringGrid.h"
 #include "Unit1.h"
+#include "Unit2.h"
 #include "Unit3.h"
 
 namespace {
@@ -53,6 +54,8 @@ class TestEnterKeys : public QObject {
   void tabWalksTheInputWindowAndPicturesDoNothing();
   void enterInTheResultsWindowHidesIt();
   void escapePressesNoButton();
+  void enterOnAboutsFocusedButtonClosesIt_data();
+  void enterOnAboutsFocusedButtonClosesIt();
 };
 
 void TestEnterKeys::keyPressesTheRightButton_data() {
@@ -185,6 +188,31 @@ void TestEnterKeys::escapePressesNoButton() {
   QTest::keyClick(Form3->BitBtn8, Qt::Key_Escape);
   QCOMPARE(exitSpy.count(), 0);
   QVERIFY(Form3->isVisible());
+  QCOMPARE(windows.ends.count(), 0);
+}
+
+void TestEnterKeys::enterOnAboutsFocusedButtonClosesIt_data() {
+  QTest::addColumn<int>("key");
+  QTest::addColumn<bool>("closes");
+  QTest::newRow("Return") << int(Qt::Key_Return) << true;
+  QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << true;
+  QTest::newRow("Space") << int(Qt::Key_Space) << true;
+  QTest::newRow("Escape") << int(Qt::Key_Escape) << false;
+}
+
+// The About window is a plain window: its "ОК" takes Enter only because it
+// has the focus, and closing it leaves the input window as it was.
+void TestEnterKeys::enterOnAboutsFocusedButtonClosesIt() {
+  QFETCH(int, key);
+  QFETCH(bool, closes);
+  LabWindows windows;
+  Form1->N8Click();
+  QVERIFY(QTest::qWaitForWindowActive(About));
+  About->Button1->setFocus();
+  QCOMPARE(QApplication::focusWidget(), About->Button1);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+  QCOMPARE(About->isVisible(), !closes);
+  QVERIFY(Form1->isVisible());
   QCOMPARE(windows.ends.count(), 0);
 }
 

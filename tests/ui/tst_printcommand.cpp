@@ -42,6 +42,7 @@ PrinterSetting PdfSetting(const QString& file) {
 struct Answer {
   bool confirm;
   QString choose;  // another output file picked in the dialog, or empty
+  int copies = 0;  // the copies field set in the dialog, or 0 to leave it
 };
 
 // The printer-setup dialog as a user answers it: optionally picks another
@@ -54,6 +55,7 @@ class FakePrinterDialog {
       const Answer answer = answers.empty() ? Answer{false, {}} : answers.front();
       if (!answers.empty()) answers.pop_front();
       if (!answer.choose.isEmpty()) working.setOutputFileName(answer.choose);
+      if (answer.copies > 0) working.setCopyCount(answer.copies);
       closed();
       return answer.confirm;
     });
@@ -144,6 +146,7 @@ class PrintCommandTest : public QObject {
   void cancelStillPrintsOnceWithOneNotice_data();
   void cancelStillPrintsOnceWithOneNotice();
   void confirmedPrinterServesFromTheNextPrintOn();
+  void copiesFieldNeverPrintsMoreThanOnePage();
   void noPrinterShowsNoticeThenErrorAndKeepsTheWindow_data();
   void noPrinterShowsNoticeThenErrorAndKeepsTheWindow();
   void failedPrintShowsNoticeThenError();
@@ -208,6 +211,25 @@ void PrintCommandTest::confirmedPrinterServesFromTheNextPrintOn() {
   QCOMPARE(PdfPages(chosen), 1);
   QVERIFY(!QFile::exists(defaultPdf_));
   QCOMPARE(windows.messages.boxes().size(), size_t(2));
+}
+
+// OK with three copies: neither this print nor any later one sends more than
+// the one page of its command.
+void PrintCommandTest::copiesFieldNeverPrintsMoreThanOnePage() {
+  LabWindows windows;
+  FakePrinterDialog dialog;
+  dialog.answers = {{true, {}, 3}, {false, {}}, {false, {}, 2}};
+  for (QAction* print : {Form1->N4, Form1->N4, Form3->N4}) {
+    QFile::remove(defaultPdf_);
+    print->trigger();
+    QCOMPARE(PdfPages(defaultPdf_), 1);
+    // A PDF file ignores copies; a spooler's queue would print them all.
+    QPrinter next(QPrinter::HighResolution);
+    next.setCopyCount(4);
+    ApplyPrinterSetting(*SharedPrinterSetting(), next);
+    QCOMPARE(next.copyCount(), 1);
+  }
+  QCOMPARE(windows.messages.boxes().size(), size_t(3));
 }
 
 void PrintCommandTest::noPrinterShowsNoticeThenErrorAndKeepsTheWindow_data() {

@@ -1,12 +1,16 @@
 // The cell table widget: its cells as texts, fixed cells, geometry, and the
 // in-place editor driven by real key events.
+#include <QAbstractItemModel>
 #include <QApplication>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTest>
+#include <QToolTip>
 
+#include "Fonts.h"
 #include "GridCells.h"
 #include "LabWindows.h"
 #include "TStringGrid.h"
@@ -37,6 +41,31 @@ struct GridWindow {
 
 QPoint CurrentCell(const TStringGrid* grid) { return {grid->currentColumn(), grid->currentRow()}; }
 
+// Keys as a user presses them, to whatever has the focus: plain characters
+// are typed, names in braces are keys ("4,6{Right}3,4", "{F2}{Home}{Left}").
+void PressKeys(const QString& keys) {
+  static const QHash<QString, Qt::Key> named{
+      {"F2", Qt::Key_F2},     {"Home", Qt::Key_Home},          {"End", Qt::Key_End},
+      {"Left", Qt::Key_Left}, {"Right", Qt::Key_Right},        {"Up", Qt::Key_Up},
+      {"Down", Qt::Key_Down}, {"Escape", Qt::Key_Escape},      {"Return", Qt::Key_Return},
+      {"Tab", Qt::Key_Tab},   {"Backspace", Qt::Key_Backspace}};
+  for (qsizetype at = 0; at < keys.size(); ++at) {
+    if (keys[at] == '{') {
+      const qsizetype end = keys.indexOf('}', at);
+      QTest::keyClick(QApplication::focusWidget(), named.value(keys.mid(at + 1, end - at - 1)));
+      at = end;
+    } else {
+      QTest::keyClick(QApplication::focusWidget(), keys[at].toLatin1());
+    }
+  }
+}
+
+// The picture of one cell, its grid line left out.
+QImage CellPicture(const QImage& view, const TStringGrid* grid, int col, int row, int width) {
+  const QRect cell = grid->visualItemRect(grid->item(row, col));
+  return view.copy(cell.x(), cell.y(), width, cell.height() - 1);
+}
+
 }  // namespace
 
 class TestStringGrid : public QObject {
@@ -51,6 +80,13 @@ class TestStringGrid : public QObject {
   void enterClosesTheEditorBeforeTheNextKey();
   void arrowsMoveAndShiftArrowsSelectARectangle();
   void readOnlyGridTakesNoTyping();
+  void editorLeavesAnUneditedCellAsItWas_data();
+  void editorLeavesAnUneditedCellAsItWas();
+  void editorTakesTextBeyondALineEditsLimit();
+  void arrowsAndEscapeInTheOpenEditor_data();
+  void arrowsAndEscapeInTheOpenEditor();
+  void textsTooLongAreClippedAtTheCellsEdge();
+  void tooltipShowsTheWholeText();
   void inputTablePicturesLieOverTheirHeaderCells();
 };
 
@@ -192,6 +228,165 @@ void TestStringGrid::readOnlyGridTakesNoTyping() {
   for (const Qt::Key key : {Qt::Key_7, Qt::Key_F2, Qt::Key_Return}) QTest::keyClick(w.grid, key);
   QVERIFY(!w.grid->isEditing());
   QCOMPARE(w.grid->cell(1, 1), QString("0,5"));
+}
+
+void TestStringGrid::editorLeavesAnUneditedCellAsItWas_data() {
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<QString>("keys");
+  const QString megabyte(1024 * 1024, QChar('7'));
+  QTest::newRow("1 MB, F2 Return") << megabyte << "{F2}{Return}";
+  QTest::newRow("1 MB, F2 Escape") << megabyte << "{F2}{Escape}";
+  QTest::newRow("1 MB, F2 Tab") << megabyte << "{F2}{Tab}";
+  QTest::newRow("1 MB, F2 Down") << megabyte << "{F2}{Down}";
+  QTest::newRow("control characters, F2 Return") << QStringLiteral("1\t2\n3\r\a\0x") << "{F2}{Return}";
+  QTest::newRow("direction override, Return Return") << QString::fromUtf8(
+                                                            "\u202E"
+                                                            "12,5")
+                                                     << "{Return}{Return}";
+  QTest::newRow("blanks, F2 Right") << QString("   ") << "{F2}{End}{Right}";
+}
+
+// Opening and closing the editor without typing is no edit at all: the cell
+// keeps its text bit for bit and the table hears of no change.
+void TestStringGrid::editorLeavesAnUneditedCellAsItWas() {
+  QFETCH(QString, text);
+  QFETCH(QString, keys);
+  GridWindow w;
+  QVERIFY(QTest::qWaitForWindowActive(&w.window));
+  w.grid->setCell(1, 1, text);
+  w.grid->setCurrentCell(1, 1);
+  QSignalSpy changes(w.grid->model(), &QAbstractItemModel::dataChanged);
+  PressKeys(keys);
+  QTRY_VERIFY(!w.grid->isEditing());
+  QCOMPARE(w.grid->cell(1, 1).size(), text.size());
+  QVERIFY(w.grid->cell(1, 1) == text);
+  QCOMPARE(changes.count(), 0);
+}
+
+void TestStringGrid::editorTakesTextBeyondALineEditsLimit() {
+  GridWindow w;
+  QVERIFY(QTest::qWaitForWindowActive(&w.window));
+  const QString longText(100000, QChar('1'));
+  w.grid->setCell(1, 1, longText);
+  w.grid->setCurrentCell(1, 1);
+  PressKeys("{F2}{End}5{Return}");
+  QTRY_VERIFY(!w.grid->isEditing());
+  QCOMPARE(w.grid->cell(1, 1), longText + "5");
+}
+
+void TestStringGrid::arrowsAndEscapeInTheOpenEditor_data() {
+  QTest::addColumn<QString>("before");  // the text of cell (1, 2), where the keys start
+  QTest::addColumn<QString>("keys");
+  QTest::addColumn<QPoint>("current");
+  QTest::addColumn<QString>("startCell");
+  QTest::addColumn<QString>("currentCell");
+  QTest::addColumn<bool>("editing");
+  // Right at the end and Left at the start leave the cell with its edit.
+  QTest::newRow("typed, Right at the end") << ""
+                                           << "4,6{Right}3,4" << QPoint(2, 2) << "4,6"
+                                           << "3,4" << true;
+  QTest::newRow("F2, Home, Left at the start") << "12"
+                                               << "{F2}{Home}{Left}" << QPoint(0, 2) << "12"
+                                               << "" << false;
+  QTest::newRow("typed, Home, Left at the start") << ""
+                                                  << "9{Home}{Left}" << QPoint(0, 2) << "9"
+                                                  << "" << false;
+  // Anywhere else Left and Right move the caret inside the text.
+  QTest::newRow("typed, Left inside") << ""
+                                      << "46{Left}," << QPoint(1, 2) << "4,6"
+                                      << "4,6" << true;
+  QTest::newRow("F2, Home, Right inside") << "12"
+                                          << "{F2}{Home}{Right}9" << QPoint(1, 2) << "192"
+                                          << "192" << true;
+  // Up and Down leave from anywhere in the text.
+  QTest::newRow("typed, Up") << ""
+                             << "5{Up}" << QPoint(1, 1) << "5"
+                             << "" << false;
+  QTest::newRow("F2, Home, Down") << "12"
+                                  << "{F2}{Home}{Down}" << QPoint(1, 3) << "12"
+                                  << "" << false;
+  QTest::newRow("typed, Down, typed") << ""
+                                      << "5{Down}6" << QPoint(1, 3) << "5"
+                                      << "6" << true;
+  // Escape brings back the text the cell had when its editor opened.
+  QTest::newRow("typed over, Escape") << "old"
+                                      << "7{Escape}" << QPoint(1, 2) << "old"
+                                      << "old" << false;
+  QTest::newRow("F2, typed, Escape") << "12"
+                                     << "{F2}{End}34{Escape}" << QPoint(1, 2) << "12"
+                                     << "12" << false;
+  QTest::newRow("emptied, Escape") << "12"
+                                   << "{F2}{Backspace}{Backspace}{Escape}" << QPoint(1, 2) << "12"
+                                   << "12" << false;
+  QTest::newRow("moved on, Escape there") << ""
+                                          << "5{Right}6{Escape}" << QPoint(2, 2) << "5"
+                                          << "" << false;
+}
+
+void TestStringGrid::arrowsAndEscapeInTheOpenEditor() {
+  QFETCH(QString, before);
+  QFETCH(QString, keys);
+  QFETCH(QPoint, current);
+  QFETCH(QString, startCell);
+  QFETCH(QString, currentCell);
+  QFETCH(bool, editing);
+  GridWindow w;
+  QVERIFY(QTest::qWaitForWindowActive(&w.window));
+  w.grid->setCell(1, 2, before);
+  w.grid->setCurrentCell(2, 1);
+  PressKeys(keys);
+  QCOMPARE(CurrentCell(w.grid), current);
+  QTRY_COMPARE(w.grid->isEditing(), editing);
+  QCOMPARE(w.grid->cell(1, 2), startCell);
+  QCOMPARE(w.grid->cell(current.x(), current.y()), currentCell);
+}
+
+// A narrow cell shows the start of its text exactly as a wide cell shows it,
+// up to its edge: no "…" takes the place of the last digits.
+void TestStringGrid::textsTooLongAreClippedAtTheCellsEdge() {
+  TStringGrid grid(2, 2, TStringGrid::Editing::ReadOnly);
+  grid.setFont(DesignedFont(kSerifFace, 16));
+  grid.setColumnWidths({60, 300});
+  grid.setUniformRowHeight(23);
+  grid.resize(400, 80);
+  const QString fromAFile = "21,039" + QString(1024 * 1024, QChar('0'));
+  for (const QString& text : {QString("12500,0000000"), QString("21,0390000"), fromAFile}) {
+    grid.setCell(0, 1, text);
+    grid.setCell(1, 1, text);
+    grid.clearSelection();
+    grid.setCurrentItem(nullptr);
+    const QImage view = grid.viewport()->grab().toImage();
+    const QImage narrow = CellPicture(view, &grid, 0, 1, 60);
+    QCOMPARE(narrow, CellPicture(view, &grid, 1, 1, 60));
+    // The text reaches the narrow cell's edge: its last columns hold ink.
+    int inkAtTheEdge = 0;
+    for (int y = 0; y < narrow.height(); ++y)
+      for (int x = narrow.width() - 8; x < narrow.width(); ++x)
+        inkAtTheEdge += narrow.pixel(x, y) != narrow.pixel(0, 0);
+    QVERIFY(inkAtTheEdge > 0);
+  }
+}
+
+void TestStringGrid::tooltipShowsTheWholeText() {
+  GridWindow w;
+  QVERIFY(QTest::qWaitForWindowActive(&w.window));
+  const QString text = "12500,0000000 " + QString(2000, QChar('9'));
+  w.grid->setCell(2, 2, text);
+  const QPoint place = w.grid->visualItemRect(w.grid->item(2, 2)).center();
+  QHelpEvent help(QEvent::ToolTip, place, w.grid->viewport()->mapToGlobal(place));
+  QCoreApplication::sendEvent(w.grid->viewport(), &help);
+  QTRY_VERIFY(QToolTip::isVisible());
+  QCOMPARE(QToolTip::text(), text);
+  // A megabyte from a file: its first ten thousand characters and "…".
+  const QString fromAFile(1024 * 1024, QChar('7'));
+  w.grid->setCell(2, 2, fromAFile);
+  QCoreApplication::sendEvent(w.grid->viewport(), &help);
+  QTRY_COMPARE(QToolTip::text(), fromAFile.left(10000) + QChar(0x2026));
+  // An empty cell has nothing to show.
+  const QPoint empty = w.grid->visualItemRect(w.grid->item(3, 3)).center();
+  QHelpEvent none(QEvent::ToolTip, empty, w.grid->viewport()->mapToGlobal(empty));
+  QCoreApplication::sendEvent(w.grid->viewport(), &none);
+  QTRY_VERIFY(!QToolTip::isVisible());
 }
 
 void TestStringGrid::inputTablePicturesLieOverTheirHeaderCells() {

@@ -1,6 +1,7 @@
 // The four windows after start-up, the way between the two working windows,
 // and the closing rule for every way of closing them.
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QMenu>
@@ -13,6 +14,7 @@
 
 #include "Fonts.h"
 #include "LabWindows.h"
+#include "ProgramIcon.h"
 #include "StockPictures.h"
 #include "SymbolPictures.h"
 #include "TStringGrid.h"
@@ -51,6 +53,7 @@ class TestWindows : public QObject {
  private Q_SLOTS:
   void startsWithOnlyTheInputWindowShown();
   void windowFrames();
+  void onlyTheInputWindowShowsNoIcon();
   void resizableWindowsHaveTheirDesignedOuterFrames();
   void menuBarsAsDesigned();
   void buttonsAndInputGroupAsDesigned_data();
@@ -95,6 +98,19 @@ void TestWindows::windowFrames() {
   Form3->resize(760, 600);
   QTRY_VERIFY(!Form3->ScrollBox->verticalScrollBar()->isVisible());
   QVERIFY(!Form3->ScrollBox->horizontalScrollBar()->isVisible());
+}
+
+// The program's icon is the application's, as start-up sets it; the input
+// window's dialog frame must not take it over.
+void TestWindows::onlyTheInputWindowShowsNoIcon() {
+  qApp->setWindowIcon(QIcon(QPixmap::fromImage(ProgramIconPicture())));
+  LabWindows windows;
+  for (const int side : {16, 32, 48}) {
+    QVERIFY(Form1->windowIcon().pixmap(side).isNull());
+    for (QWidget* window : std::initializer_list<QWidget*>{About, Form3, Form4})
+      QVERIFY2(!window->windowIcon().pixmap(side).isNull(), qPrintable(window->objectName()));
+  }
+  qApp->setWindowIcon(QIcon());
 }
 
 // The designed sizes of these are outer sizes: once on screen, the frame that

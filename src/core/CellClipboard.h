@@ -1,0 +1,56 @@
+// Blocks of cells on the clipboard, as spreadsheets exchange them: one line
+// per row, the cells of a row separated by tabs.
+//
+// Writing puts each cell's text as it stands, a row ending in LF, and quotes a
+// text as in RFC 4180 only where a reader would otherwise split it:
+//   {{"1", "0,5"}, {"2", ""}}   ->  "1\t0,5\n2\t\n"
+//   {{"a\tb"}}                  ->  "\"a\tb\"\n"
+//
+// Reading takes tab- or semicolon-separated text (tabs win when both occur
+// outside quotes), lines ended by CR LF, LF or CR, one final line end ignored,
+// and RFC 4180 quoting; a quote that is never closed is an ordinary character.
+// Rows may differ in length: a short row brings only the cells it has.
+//   "0,12;1,5\r\n0,13;1,4\r\n"  ->  {{"0,12", "1,5"}, {"0,13", "1,4"}}
+//   "\"1;5\";2"                 ->  {{"1;5", "2"}}
+//   ""                          ->  {}  (nothing to paste)
+//   "\n"                        ->  {{""}}  (one empty value)
+//
+// Planning a paste places a block in a table whose first rows are a fixed
+// header: from the target's top-left cell on, or, when the block is one value
+// and the target more than one cell, into every cell of the target. A block
+// that would reach past the table or into the header is refused as a whole.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+using CellBlock = std::vector<std::vector<std::string>>;  // rows of cell texts
+
+std::string BlockToClipboardText(const CellBlock& block);
+CellBlock ClipboardTextToBlock(std::string_view text);
+
+struct CellRange {
+  int left = 0;
+  int top = 0;
+  int columns = 1;
+  int rows = 1;
+};
+
+struct TableShape {
+  int columns = 0;
+  int rows = 0;
+  int headerRows = 0;  // rows 0 ... headerRows - 1 take no paste
+};
+
+struct CellWrite {
+  int column;
+  int row;
+  std::string text;
+  bool operator==(const CellWrite&) const = default;
+};
+
+// The writes of a paste of `block` into `target`, in row order. Throws
+// EPasteError, naming the block's size and where it starts, when the block
+// does not fit below the header; nothing is to be written then.
+std::vector<CellWrite> PlanPaste(const CellBlock& block, const CellRange& target, const TableShape& table);

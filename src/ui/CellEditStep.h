@@ -1,0 +1,63 @@
+// One step of the input table's edit history: the cells an edit changed,
+// each with its text before and after. A cell typed, a block pasted, cells
+// cleared, a file opened or a calculation's writes are each one step.
+#pragma once
+
+#include <QString>
+#include <QUndoCommand>
+#include <string>
+#include <vector>
+
+#include "CellTable.h"
+#include "GridCells.h"
+
+class TStringGrid;
+
+struct CellChange {
+  int column;
+  int row;
+  QString before;
+  QString after;
+};
+
+class CellEditStep final : public QUndoCommand {
+ public:
+  // `made`: the cells already hold their new texts (a cell typed, a
+  // calculation's writes), so the first redo, which the history runs as the
+  // step is recorded, has nothing to write. Later undos and redos select the
+  // cells they write, to show where the step was.
+  CellEditStep(TStringGrid& grid, std::vector<CellChange> changes, bool made);
+
+  void undo() override;
+  void redo() override;
+
+ private:
+  void write(bool after, bool select);
+
+  TStringGrid& grid_;
+  std::vector<CellChange> changes_;
+  bool made_;
+  bool recorded_ = false;
+};
+
+// The grid as a CellTable for the calculations and the file reader, which
+// write cell by cell: every write reaches the cell at once, and when the
+// recorder goes, whether the work ended or failed half-way, what it wrote
+// becomes one step of the history.
+class RecordedCells final : public CellTable {
+ public:
+  explicit RecordedCells(TStringGrid& grid) : grid_(grid), cells_(grid) {}
+  ~RecordedCells() override;
+  RecordedCells(const RecordedCells&) = delete;
+  RecordedCells& operator=(const RecordedCells&) = delete;
+
+  int columnCount() const override { return cells_.columnCount(); }
+  int rowCount() const override { return cells_.rowCount(); }
+  std::string cell(int column, int row) const override { return cells_.cell(column, row); }
+  void setCell(int column, int row, const std::string& text) override;
+
+ private:
+  TStringGrid& grid_;
+  GridCells cells_;
+  std::vector<CellChange> changes_;
+};
