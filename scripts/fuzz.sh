@@ -1,15 +1,17 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang into build-fuzz/ and runs each for a
 # bounded time: bash scripts/fuzz.sh [seconds per target, default 60].
-# Targets: TextToNumberFuzz (the number text reader) and CsvTableFuzz (the
-# table file reader). Each one's growing corpus is kept in fuzz-corpus/<target>
+# Targets: every fuzz/*.cpp: TextToNumberFuzz (the number text reader),
+# CsvTableFuzz (the table file reader) and ClipboardTextFuzz (the reader of
+# pasted blocks). Each one's growing corpus is kept in fuzz-corpus/<target>
 # (not in git); fuzz/seeds/<target> starts it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
 CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DLAB_BUILD_GUI=OFF -DLAB_BUILD_BENCH=OFF -DLAB_BUILD_FUZZ=ON >/dev/null
-targets=(TextToNumberFuzz CsvTableFuzz)
+targets=()
+for source in fuzz/*.cpp; do targets+=("$(basename "$source" .cpp)"); done
 cmake --build build-fuzz -j4 --target "${targets[@]}"
 for target in "${targets[@]}"; do
   corpus=fuzz-corpus/$target

@@ -17,7 +17,7 @@ ctest --test-dir build --output-on-failure -j "$jobs" || failed+=("tests")
 # Everything once more under AddressSanitizer and UndefinedBehaviorSanitizer:
 # the core, the windows, the program and the help viewer, and every test
 # (core, window and system), then a short fuzz run of each fuzz target (the
-# number text reader and the table file reader). The
+# number text reader, the table file reader, the reader of pasted blocks). The
 # sanitizers' settings and leak suppressions come with the build
 # (tests/sanitizers/). LAB_SKIP_SANITIZE=1 leaves both out for a quick local run.
 if [[ ${LAB_SKIP_SANITIZE:-0} != 1 ]]; then
