@@ -22,10 +22,10 @@ bool HasAnchor(const QTextDocument& document, const QString& anchor) {
 
 }  // namespace
 
-// The installed layout is <prefix>/bin for the programs and
-// <prefix>/share/vagonetka for their data.
+// Installed, the viewer lies in <prefix>/libexec/vagonetka and the help file
+// in <prefix>/share/vagonetka.
 QStringList HelpFolders(const QString& programFolder) {
-  return {QDir::cleanPath(programFolder + QStringLiteral("/../share/vagonetka")),
+  return {QDir::cleanPath(programFolder + QStringLiteral("/" LAB_DATA_FROM_VIEWER)),
           QDir::cleanPath(programFolder)};
 }
 

@@ -1,6 +1,8 @@
 #include "WinHelp.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 
 namespace {
@@ -11,12 +13,23 @@ HelpLauncher& Launcher() {
 }
 
 bool StartViewer(const HelpRequest& request) {
-  // Beside our own executable, never through a search path or a shell.
-  const QString viewer = QCoreApplication::applicationDirPath() + QLatin1Char('/') + kHelpViewerProgram;
-  return QProcess::startDetached(viewer, HelpViewerArguments(request));
+  // Never through a search path or a shell.
+  const QString viewer = FindHelpViewer(QCoreApplication::applicationDirPath());
+  return !viewer.isEmpty() && QProcess::startDetached(viewer, HelpViewerArguments(request));
 }
 
 }  // namespace
+
+QString FindHelpViewer(const QString& programFolder) {
+  // Installed, the viewer is an internal program under libexec; in the build
+  // tree it lies beside the program.
+  for (const QString& folder : {QDir::cleanPath(programFolder + QStringLiteral("/" LAB_VIEWER_FROM_PROGRAM)),
+                                QDir::cleanPath(programFolder)}) {
+    const QFileInfo candidate(folder + QLatin1Char('/') + kHelpViewerProgram);
+    if (candidate.isFile() && candidate.isExecutable()) return candidate.absoluteFilePath();
+  }
+  return {};
+}
 
 QStringList HelpViewerArguments(const HelpRequest& request) {
   // "--" ends the options, so a file name can never be read as one.
