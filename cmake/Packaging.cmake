@@ -10,18 +10,18 @@ set(CPACK_PACKAGE_CONTACT ${LAB_PACKAGE_MAINTAINER})
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "mine car resistance laboratory work: measurements and errors")
-# The extended description, one paragraph per line, as the control file wants it.
+# The extended description below the summary line; CPack indents its lines
+# and marks the empty one between the paragraphs.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "${CPACK_PACKAGE_DESCRIPTION_SUMMARY}
- The program of the mechanics teaching laboratory work on the resistance to
- motion of a mine car. The student types the lengths h, L1 and L2 of ten
- trials; the program computes each trial's resistance coefficient
- x = h / (L1 + L2) and their mean, then the deviations, the standard
- deviations of the observations and of the result, and the maximum and
- relative error for a Student coefficient looked up in its own Student table.
- .
- The windows and texts are in Russian; a window can be printed as a picture,
- and the help opens with F1.")
+    "The program of the mechanics teaching laboratory work on the resistance to
+motion of a mine car. The student types the lengths h, L1 and L2 of ten
+trials; the program computes each trial's resistance coefficient
+x = h / (L1 + L2) and their mean, then the deviations, the standard
+deviations of the observations and of the result, and the maximum and
+relative error for a Student coefficient looked up in its own Student table.
+
+The windows and texts are in Russian; a window can be printed as a picture,
+and the help opens with F1.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)

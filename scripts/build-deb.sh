@@ -5,7 +5,7 @@
 #   scripts/build-deb.sh [BUILD_FOLDER]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-build=${1:-build-deb}
+build=$(realpath -m "${1:-build-deb}")
 export DEB_BUILD_MAINT_OPTIONS=hardening=+all
 # CMake reads no CPPFLAGS, so the preprocessor's share (_FORTIFY_SOURCE) goes with the compiler's.
 cxxflags="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)"
@@ -13,5 +13,5 @@ ldflags=$(dpkg-buildflags --get LDFLAGS)
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=None -DCMAKE_INSTALL_PREFIX=/usr -DBUILD_TESTING=OFF \
   -DLAB_BUILD_BENCH=OFF -DCMAKE_CXX_FLAGS="$cxxflags" -DCMAKE_EXE_LINKER_FLAGS="$ldflags" >/dev/null
 cmake --build "$build" -j4 >/dev/null
-(cd "$build" && cpack -G DEB >/dev/null)
-ls "$PWD/$build"/vagonetka_*.deb
+(cd "$build" && cpack -G DEB >cpack.log 2>&1) || { cat "$build/cpack.log" >&2; exit 1; }
+ls "$build"/vagonetka_*.deb

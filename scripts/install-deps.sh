@@ -9,8 +9,11 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libboost-math-dev
   # Qt 6 Widgets, PrintSupport and Test
   qt6-base-dev
-  # fonts standing in for the designed faces (named in src/ui/Fonts.cpp)
-  fonts-liberation2 fonts-dejavu-core
+  # fonts standing in for the designed faces (named in src/ui/Fonts.cpp),
+  # Qt's translations of its own dialogs
+  fonts-liberation2 fonts-dejavu-core qt6-translations-l10n
+  # building and checking the Debian package
+  dpkg-dev lintian desktop-file-utils appstream xclip
   # real-window checks, printing through a spooler, PDF pages to images
   xvfb xauth xdotool x11-utils openbox imagemagick cups cups-client poppler-utils
   # locales for the locale-independence checks
