@@ -24,7 +24,8 @@ int main(int argc, char** argv) {
   }
   const QString scalable = root + QStringLiteral("/scalable/apps");
   QFile svg(scalable + '/' + name + ".svg");
-  if (!QDir().mkpath(scalable) || !svg.open(QIODevice::WriteOnly) || svg.write(ProgramIconSvg().toUtf8()) < 0) {
+  if (!QDir().mkpath(scalable) || !svg.open(QIODevice::WriteOnly) ||
+      svg.write(ProgramIconSvg().toUtf8()) < 0) {
     std::fprintf(stderr, "program_icon_files: cannot write %s\n", qPrintable(svg.fileName()));
     return 1;
   }

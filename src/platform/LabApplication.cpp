@@ -1,8 +1,7 @@
 #include "LabApplication.h"
 
-#include <exception>
-
 #include <QLocale>
+#include <exception>
 
 #include "ApplicationId.h"
 #include "DesignedPalette.h"

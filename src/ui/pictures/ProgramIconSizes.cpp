@@ -25,7 +25,8 @@ QImage ProgramIconAtSize(int side) {
   for (int y = 0; y < side; ++y) {
     for (int x = 0; x < side; ++x) {
       double red = 0, green = 0, blue = 0, alpha = 0;
-      const int firstColumn = int(x / scale), lastColumn = std::min(picture.width() - 1, int((x + 1) / scale));
+      const int firstColumn = int(x / scale),
+                lastColumn = std::min(picture.width() - 1, int((x + 1) / scale));
       const int firstRow = int(y / scale), lastRow = std::min(picture.height() - 1, int((y + 1) / scale));
       for (int row = firstRow; row <= lastRow; ++row) {
         for (int column = firstColumn; column <= lastColumn; ++column) {
@@ -50,11 +51,12 @@ QImage ProgramIconAtSize(int side) {
 
 QString ProgramIconSvg() {
   const QImage picture = ProgramIconPicture();
-  QString svg = QStringLiteral(
-                    "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%1\" height=\"%2\" viewBox=\"0 0 %1 %2\" "
-                    "shape-rendering=\"crispEdges\">\n")
-                    .arg(picture.width())
-                    .arg(picture.height());
+  QString svg =
+      QStringLiteral(
+          "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%1\" height=\"%2\" viewBox=\"0 0 %1 %2\" "
+          "shape-rendering=\"crispEdges\">\n")
+          .arg(picture.width())
+          .arg(picture.height());
   for (int y = 0; y < picture.height(); ++y) {
     for (int x = 0; x < picture.width(); ++x) {
       const QColor colour = picture.pixelColor(x, y);
