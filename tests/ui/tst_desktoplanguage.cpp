@@ -69,7 +69,7 @@ void DesktopLanguageTest::saveDialogSpeaksTheDesktopLanguage_data() {
                          << "Сохранить как"
                          << "Перейти к:"
                          << "&Имя файла:" << QStringList{"&Сохранить", "Отмена"}
-                         << "%1 уже существует.\nХотите заменить его?";
+                         << "%1 уже существует.\nЗаменить его?";
   QTest::newRow("en_US") << "en_US"
                          << "Save As"
                          << "Look in:"
