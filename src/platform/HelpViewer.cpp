@@ -9,6 +9,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "ScreenFit.h"
+
 namespace {
 
 bool HasAnchor(const QTextDocument& document, const QString& anchor) {
@@ -45,6 +47,7 @@ HelpViewer::HelpViewer() : message_(new QLabel(this)), browser_(new QTextBrowser
   setObjectName(QStringLiteral("HelpViewer"));
   setWindowTitle(QStringLiteral("Справка"));
   resize(720, 600);
+  KeepOnScreen(this);  // the whole window, not its lower part, on a small or scaled screen
   message_->setWordWrap(true);
   message_->setVisible(false);
   browser_->setOpenExternalLinks(false);

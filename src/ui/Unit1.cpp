@@ -18,6 +18,7 @@
 #include "MenuItems.h"
 #include "PrintCommand.h"
 #include "ProgramEnd.h"
+#include "ScreenFit.h"
 #include "StockPictures.h"
 #include "SymbolPictures.h"
 #include "TStringGrid.h"
@@ -50,6 +51,7 @@ TForm1::TForm1() {
 
   setFixedSize(kClientSize.width(), kClientSize.height() + menuBar()->sizeHint().height());
   move(kDesignedPosition);
+  KeepOnScreen(this);
   setUpCommandDialogs();
   FormCreate();
 }

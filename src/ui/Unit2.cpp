@@ -8,6 +8,7 @@
 #include "Fonts.h"
 #include "HandlerGuard.h"
 #include "ProgramIcon.h"
+#include "ScreenFit.h"
 #include "ScrolledClient.h"
 #include "WindowOps.h"
 
@@ -65,6 +66,7 @@ TAbout::TAbout() {
 
   SetOuterSize(this, kOuterSize);
   move(kDesignedPosition);
+  KeepOnScreen(this);
 }
 
 // Not the main window: closing hides it and the program goes on.

@@ -22,6 +22,7 @@
 #include "HelpKey.h"
 #include "MenuItems.h"
 #include "PrintCommand.h"
+#include "ScreenFit.h"
 #include "StockPictures.h"
 #include "TStringGrid.h"
 #include "TrialRows.h"
@@ -96,6 +97,7 @@ TForm3::TForm3() {
 
   SetOuterSize(this, kOuterSize);
   move(kDesignedPosition);
+  KeepOnScreen(this);
   setUpCommandDialogs();
   FormCreate();
 }

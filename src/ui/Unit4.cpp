@@ -4,6 +4,7 @@
 #include <QPixmap>
 
 #include "Fonts.h"
+#include "ScreenFit.h"
 #include "ScrolledClient.h"
 #include "StudentTablePicture.h"
 #include "WindowOps.h"
@@ -33,4 +34,5 @@ TForm4::TForm4() {
 
   SetOuterSize(this, kOuterSize);
   move(kDesignedPosition);
+  KeepOnScreen(this);
 }
