@@ -61,16 +61,20 @@ class ScreenKeeper final : public QObject {
     if (!window_->isVisible()) return;
     const QScreen* screen = window_->screen();
     if (!screen) return;
-    const QRect frame = window_->frameGeometry();
-    const QMargins margins(window_->geometry().left() - frame.left(), window_->geometry().top() - frame.top(),
-                           frame.right() - window_->geometry().right(),
-                           frame.bottom() - window_->geometry().bottom());
+    // Scaled, the frame's edges are whole device pixels that rounding to
+    // whole logical pixels can lose; a logical pixel more on each side covers them.
+    const int slack = window_->devicePixelRatio() > 1 ? 1 : 0;
+    const QMargins rounding(slack, slack, slack, slack);
+    const QRect client = window_->geometry();
+    const QRect frame = window_->frameGeometry().marginsAdded(rounding);
+    const QMargins margins(client.left() - frame.left(), client.top() - frame.top(),
+                           frame.right() - client.right(), frame.bottom() - client.bottom());
     const bool resizable = window_->minimumSize() != window_->maximumSize();
     const QSize minimum = window_->minimumSizeHint().expandedTo(window_->minimumSize()).grownBy(margins);
     const QRect fitted = FitFrame(frame, screen->availableGeometry(), minimum, resizable);
     if (fitted == frame) return;
     if (fitted.size() != frame.size()) window_->resize(fitted.size().shrunkBy(margins));
-    window_->move(fitted.topLeft());
+    window_->move(fitted.topLeft() + QPoint(slack, slack));
   }
 
   QPointer<QWidget> window_;
