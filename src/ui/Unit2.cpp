@@ -50,6 +50,7 @@ TAbout::TAbout() {
   ProgramIcon->setPixmap(QPixmap::fromImage(ProgramIconPicture()));
   ProgramIcon->setScaledContents(true);
   ProgramIcon->setGeometry(8, 8, 65, 57);
+  ProgramIcon->setAccessibleName(QStringLiteral("Значок программы: факел перед зданием с колоннами"));
 
   Label1 = CreateLabel(Panel1, "Label1", QStringLiteral("Исследование сопротивления"), {144, 16});
   Label2 = CreateLabel(Panel1, "Label2", QStringLiteral("движения вагонетки"), {173, 36});

@@ -120,6 +120,7 @@ void TForm3::buildContent(QWidget* client) {
   Edit1 = new QLineEdit(client);
   Edit1->setObjectName("Edit1");
   Edit1->setGeometry(474, 44, 58, 21);
+  Label6->setBuddy(Edit1);  // the field's name for a screen reader; the caption has no mnemonic
   Label7 = PlacedLabel(client, "Label7", QStringLiteral("Максимальная погрешность"), {294, 80});
   new FormulaPicture(Formula::MaximumErrorDefinition, {456, 84, 89, 25}, client);
   Label9 = PlacedLabel(client, "Label9", QStringLiteral("Относительная погрешность"), {291, 115});
@@ -152,6 +153,12 @@ void TForm3::buildContent(QWidget* client) {
   new FormulaPicture(Formula::MeanDeviationSymbol, {487, 29, 22, 17}, GroupBox1);
   new FormulaPicture(Formula::MaximumErrorSymbol, {573, 30, 23, 16}, GroupBox1);
   new FormulaPicture(Formula::RelativeErrorSymbol, {653, 29, 19, 16}, GroupBox1);
+  // The column names for a screen reader, on the hidden header: nothing changes on screen.
+  StringGrid1->setHorizontalHeaderLabels(
+      {QStringLiteral("Количество опытов"), FormulaText(Formula::MeanSymbol),
+       FormulaText(Formula::DeviationSymbol), FormulaText(Formula::SquaredDeviation),
+       FormulaText(Formula::ObservationDeviationSymbol), FormulaText(Formula::MeanDeviationSymbol),
+       FormulaText(Formula::MaximumErrorSymbol), FormulaText(Formula::RelativeErrorSymbol)});
 
   GroupBox2 = new QGroupBox(QStringLiteral("Результаты измерения"), client);
   GroupBox2->setObjectName("GroupBox2");

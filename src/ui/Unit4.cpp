@@ -7,6 +7,7 @@
 #include "ScreenFit.h"
 #include "ScrolledClient.h"
 #include "StudentTablePicture.h"
+#include "StudentTableText.h"
 #include "WindowOps.h"
 
 TForm4* Form4 = nullptr;
@@ -31,6 +32,8 @@ TForm4::TForm4() {
   Image1->setPixmap(QPixmap::fromImage(StudentTablePicture()));
   Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   Image1->setGeometry(kImage1Place);
+  Image1->setAccessibleName(kStudentTableName);
+  Image1->setAccessibleDescription(StudentTableDescription());
 
   SetOuterSize(this, kOuterSize);
   move(kDesignedPosition);
