@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running and testing the program need.
 # Run as root (CI does); safe to run again, it only installs what is missing.
+#   install-deps.sh --check   lists what is missing, exit status 1 if anything is
 set -euo pipefail
 
 packages=(
@@ -24,6 +25,11 @@ missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
 done
+
+if [[ ${1:-} == --check ]]; then
+  ((${#missing[@]} == 0)) || { echo "missing: ${missing[*]}"; exit 1; }
+  exit 0
+fi
 
 if ((${#missing[@]})); then
   if [[ $(id -u) -ne 0 ]]; then
