@@ -15,6 +15,8 @@ packages=(
   fonts-liberation2 fonts-dejavu-core qt6-translations-l10n
   # building and checking the Debian package
   dpkg-dev lintian desktop-file-utils appstream xclip
+  # what a screen reader is told, read over AT-SPI in a D-Bus session of its own
+  python3-pyatspi at-spi2-core dbus-daemon
   # real-window checks, printing through a spooler, PDF pages to images
   xvfb xauth xdotool x11-utils openbox imagemagick cups cups-client poppler-utils
   # locales for the locale-independence checks

@@ -21,26 +21,8 @@ cleanup() {
 trap cleanup EXIT
 fail() { echo "screenshots: $*" >&2; exit 1; }
 
-display=90
-while [[ -e /tmp/.X$display-lock || -e /tmp/.X11-unix/X$display ]]; do display=$((display + 1)); done
-export DISPLAY=:$display
-Xvfb "$DISPLAY" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
-openbox >"$work/openbox.log" 2>&1 &
-wm_pid=$!
-for _ in $(seq 100); do xprop -root _NET_SUPPORTED 2>/dev/null | grep -q _NET_ACTIVE_WINDOW && break; sleep 0.05; done
-
-wait_window() {
-  local found
-  for _ in $(seq 200); do
-    found=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 || true)
-    [[ -n $found ]] && { echo "$found"; return 0; }
-    sleep 0.05
-  done
-  return 1
-}
-geometry() { xwininfo -id "$1" | awk -F: -v key="$2" '$1 ~ key {gsub(/ /, "", $2); print $2}'; }
+source tests/system/x_session.sh
+start_x_session 1280x1024 || fail "Xvfb did not start"
 # The window with its frame, as the user sees it on the desktop.
 shoot() {
   xdotool windowactivate --sync "$1"
@@ -87,7 +69,7 @@ shoot "$student" student-table.png
 # "Справка", then its second command, "О пргограмме".
 xdotool windowactivate --sync "$results"
 xdotool mousemove --window "$results" 60 10 click 1
-sleep 0.3  # the menu opens
+wait_menu || fail "the help menu did not open"
 xdotool key Down Down Return
 about=$(wait_window "О программе") || fail "the help menu did not bring up About"
 shoot "$about" about.png

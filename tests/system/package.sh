@@ -73,27 +73,8 @@ done
   fail "the help viewer or the help file is not installed"
 grep -q 'name="context-1"' /usr/share/vagonetka/help.hlp || fail "the installed help file has no topic 1"
 
-display=90
-while [[ -e /tmp/.X$display-lock || -e /tmp/.X11-unix/X$display ]]; do display=$((display + 1)); done
-export DISPLAY=:$display
-Xvfb "$DISPLAY" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
-xdpyinfo >/dev/null 2>&1 || skip "Xvfb did not start"
-openbox >"$work/openbox.log" 2>&1 &
-wm_pid=$!
-# Ready once it announces what it supports, window activation among it.
-for _ in $(seq 100); do xprop -root _NET_SUPPORTED 2>/dev/null | grep -q _NET_ACTIVE_WINDOW && break; sleep 0.05; done
-
-wait_window() {
-  local found
-  for _ in $(seq 200); do
-    found=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 || true)
-    [[ -n $found ]] && { echo "$found"; return 0; }
-    sleep 0.05
-  done
-  return 1
-}
+source "$(dirname "$0")/x_session.sh"
+start_x_session 1280x1024 || skip "Xvfb did not start"
 mkdir -m 700 "$work/runtime"
 (cd / && LC_ALL=ru_RU.UTF-8 XDG_RUNTIME_DIR=$work/runtime QT_QPA_PLATFORM=xcb exec vagonetka) >"$work/program.log" 2>&1 &
 program_pid=$!

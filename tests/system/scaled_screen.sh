@@ -21,37 +21,9 @@ cleanup() {
 }
 trap cleanup EXIT
 
-display=90
-while [[ -e /tmp/.X$display-lock || -e /tmp/.X11-unix/X$display ]]; do display=$((display + 1)); done
-export DISPLAY=:$display
-Xvfb "$DISPLAY" -screen 0 1600x1200x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
-xdpyinfo >/dev/null 2>&1 || skip "Xvfb did not start"
-openbox >"$work/openbox.log" 2>&1 &
-wm_pid=$!
-# Ready once it announces what it supports, window activation among it.
-for _ in $(seq 100); do xprop -root _NET_SUPPORTED 2>/dev/null | grep -q _NET_ACTIVE_WINDOW && break; sleep 0.05; done
+source "$(dirname "$0")/x_session.sh"
+start_x_session 1600x1200 || skip "Xvfb did not start"
 
-wait_window() {
-  local found
-  for _ in $(seq 200); do
-    found=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 || true)
-    [[ -n $found ]] && { echo "$found"; return 0; }
-    sleep 0.05
-  done
-  return 1
-}
-geometry() { xwininfo -id "$1" | awk -F: -v key="$2" '$1 ~ key {gsub(/ /, "", $2); print $2}'; }
-# The outer frame in screen pixels: x, y, right edge, bottom edge (exclusive).
-frame_edges() {
-  local extents left right top bottom x y
-  extents=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= //p' | tr -d ' ')
-  IFS=, read -r left right top bottom <<<"${extents:-0,0,0,0}"
-  x=$(($(geometry "$1" "Absolute upper-left X") - left))
-  y=$(($(geometry "$1" "Absolute upper-left Y") - top))
-  echo "$x $y $((x + $(geometry "$1" Width) + left + right)) $((y + $(geometry "$1" Height) + top + bottom))"
-}
 # Waits until the window's framed outline lies inside the screen (the fit
 # comes once the frame is known).
 on_screen() {
