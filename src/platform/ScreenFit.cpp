@@ -25,30 +25,26 @@ class ScreenKeeper final : public QObject {
  public:
   explicit ScreenKeeper(QWidget* window) : QObject(window), window_(window) {}
 
+  // A move by the user alone is left alone; a new size or a new frame (the
+  // window manager's, known only some time after the show) is fitted again.
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (watched != window_) return false;
-    switch (event->type()) {
-      case QEvent::Show:
-        awaitingFrame_ = true;
-        fitSoon();
-        break;
-      case QEvent::Move:
-      case QEvent::Resize:
-        if (awaitingFrame_ && window_->isVisible() && hasFrame()) {
-          awaitingFrame_ = false;
-          fitSoon();
-        }
-        break;
-      default:
-        break;
+    const QEvent::Type type = event->type();
+    if (type == QEvent::Show) {
+      frame_ = frameMargins();
+      fitSoon();
+    } else if ((type == QEvent::Resize || type == QEvent::Move) && window_->isVisible()) {
+      const QMargins frame = frameMargins();
+      if (type == QEvent::Resize || frame != frame_) fitSoon();
+      frame_ = frame;
     }
     return false;
   }
 
  private:
-  bool hasFrame() const {
+  QMargins frameMargins() const {
     const QWindow* handle = window_->windowHandle();
-    return handle && !handle->frameMargins().isNull();
+    return handle ? handle->frameMargins() : QMargins();
   }
 
   // After the event in hand, so a size set on the same event (the designed
@@ -78,7 +74,7 @@ class ScreenKeeper final : public QObject {
   }
 
   QPointer<QWidget> window_;
-  bool awaitingFrame_ = false;
+  QMargins frame_;
 };
 
 }  // namespace

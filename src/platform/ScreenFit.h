@@ -2,7 +2,7 @@
 // frame does not fit the screen's available area (a small screen, a large
 // scale factor) is moved, and if it may be resized, sized, to fit; a window
 // that fits keeps its designed place and size. Where the window goes after
-// that is the user's affair.
+// that is the user's affair: a move alone is never undone.
 #pragma once
 
 #include <QRect>
@@ -17,6 +17,6 @@ class QWidget;
 //   FitFrame({198, 171, 637, 413}, {0, 0, 800, 600}, {}, false) -> {163, 171, 637, 413}
 QRect FitFrame(const QRect& frame, const QRect& available, const QSize& minimum, bool resizable);
 
-// Fits the window each time it is shown, and again once its frame is first
-// known; resizable unless its minimum and maximum sizes are equal.
+// Fits the window each time it is shown, resized or given a new frame by the
+// window manager; resizable unless its minimum and maximum sizes are equal.
 void KeepOnScreen(QWidget* window);
