@@ -46,8 +46,9 @@ QString TopicAnchor(unsigned long context) { return QStringLiteral("context-%1")
 HelpViewer::HelpViewer() : message_(new QLabel(this)), browser_(new QTextBrowser(this)) {
   setObjectName(QStringLiteral("HelpViewer"));
   setWindowTitle(QStringLiteral("Справка"));
-  resize(720, 600);
-  KeepOnScreen(this);  // the whole window, not its lower part, on a small or scaled screen
+  // The whole window, not its lower part, on a small or scaled screen.
+  resize(ClientSizeForScreen(QSize(720, 600), screen()));
+  KeepOnScreen(this);
   message_->setWordWrap(true);
   message_->setVisible(false);
   browser_->setOpenExternalLinks(false);

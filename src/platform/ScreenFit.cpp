@@ -19,11 +19,35 @@ QRect FitFrame(const QRect& frame, const QRect& available, const QSize& minimum,
   return {QPoint(x, y), size};
 }
 
+QSize ClientSizeForScreen(const QSize& wanted, const QScreen* screen) {
+  constexpr QMargins kGuessedFrame(8, 40, 8, 8);
+  if (!screen) return wanted;
+  return wanted.boundedTo(screen->availableGeometry().size().shrunkBy(kGuessedFrame));
+}
+
 namespace {
+
+// A window manager frames a new window within a few tenths of a second; with
+// none, no frame ever comes and the watch ends after two seconds.
+constexpr int kFrameWatchInterval = 20;  // milliseconds
+constexpr int kFrameWatchLooks = 100;
 
 class ScreenKeeper final : public QObject {
  public:
-  explicit ScreenKeeper(QWidget* window) : QObject(window), window_(window) {}
+  explicit ScreenKeeper(QWidget* window) : QObject(window), window_(window) {
+    // The window system may learn the frame with no event to the window at
+    // all; until it is known, look again now and then for a short while.
+    frameWatch_.setInterval(kFrameWatchInterval);
+    connect(&frameWatch_, &QTimer::timeout, this, [this] {
+      if (!window_->isVisible() || ++frameLooks_ > kFrameWatchLooks) {
+        frameWatch_.stop();
+      } else if (frameMargins() != frame_) {
+        frameWatch_.stop();
+        frame_ = frameMargins();
+        fit();
+      }
+    });
+  }
 
   // A move by the user alone is left alone; a new size or a new frame (the
   // window manager's, known only some time after the show) is fitted again.
@@ -33,6 +57,10 @@ class ScreenKeeper final : public QObject {
     if (type == QEvent::Show) {
       frame_ = frameMargins();
       fitSoon();
+      if (frame_.isNull()) {
+        frameLooks_ = 0;
+        frameWatch_.start();
+      }
     } else if ((type == QEvent::Resize || type == QEvent::Move) && window_->isVisible()) {
       const QMargins frame = frameMargins();
       if (type == QEvent::Resize || frame != frame_) fitSoon();
@@ -58,8 +86,9 @@ class ScreenKeeper final : public QObject {
     const QScreen* screen = window_->screen();
     if (!screen) return;
     // Scaled, the frame's edges are whole device pixels that rounding to
-    // whole logical pixels can lose; a logical pixel more on each side covers them.
-    const int slack = window_->devicePixelRatio() > 1 ? 1 : 0;
+    // whole logical pixels can lose; a logical pixel more on each side covers
+    // them. Not before the frame is known: the client is then all there is.
+    const int slack = window_->devicePixelRatio() > 1 && !frameMargins().isNull() ? 1 : 0;
     const QMargins rounding(slack, slack, slack, slack);
     const QRect client = window_->geometry();
     const QRect frame = window_->frameGeometry().marginsAdded(rounding);
@@ -75,6 +104,8 @@ class ScreenKeeper final : public QObject {
 
   QPointer<QWidget> window_;
   QMargins frame_;
+  QTimer frameWatch_;
+  int frameLooks_ = 0;
 };
 
 }  // namespace

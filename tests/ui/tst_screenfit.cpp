@@ -14,6 +14,7 @@ class ScreenFitTest : public QObject {
  private Q_SLOTS:
   void fitFrame_data();
   void fitFrame();
+  void clientSizeLeavesRoomForAFrame();
   void shownWindowIsMovedOnlyWhenItMissesTheScreen_data();
   void shownWindowIsMovedOnlyWhenItMissesTheScreen();
 };
@@ -55,6 +56,16 @@ void ScreenFitTest::fitFrame() {
   QFETCH(QSize, minimum);
   QFETCH(bool, resizable);
   QTEST(FitFrame(frame, available, minimum, resizable), "fitted");
+}
+
+// On the 1280 x 1024 test screen the designed size stays; on a smaller
+// screen the size is cut to leave room for a frame.
+void ScreenFitTest::clientSizeLeavesRoomForAFrame() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  QCOMPARE(ClientSizeForScreen({720, 600}, screen), QSize(720, 600));
+  const QSize available = screen->availableGeometry().size();
+  QCOMPARE(ClientSizeForScreen(available, screen), QSize(available.width() - 16, available.height() - 48));
+  QCOMPARE(ClientSizeForScreen({720, 600}, nullptr), QSize(720, 600));
 }
 
 // A window placed off the offscreen platform's screen comes back onto it
