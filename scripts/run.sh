@@ -8,8 +8,11 @@ cd "$(dirname "$0")/.."
 if ! bash scripts/install-deps.sh --check >/dev/null; then
   if [[ $(id -u) -eq 0 ]]; then
     bash scripts/install-deps.sh
-  else
+  elif command -v sudo >/dev/null; then
     sudo bash scripts/install-deps.sh
+  else
+    echo "run.sh: packages are missing; install them as root with: bash scripts/install-deps.sh" >&2
+    exit 1
   fi
 fi
 if [[ $(id -u) -eq 0 && -n ${SUDO_USER:-} && $SUDO_USER != root ]]; then
