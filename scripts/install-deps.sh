@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running and testing the program need.
 # Run as root (CI does); safe to run again, it only installs what is missing.
+#   install-deps.sh --check   lists what is missing, exit status 1 if anything is
 set -euo pipefail
 
 packages=(
@@ -9,8 +10,13 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libboost-math-dev
   # Qt 6 Widgets, PrintSupport and Test
   qt6-base-dev
-  # fonts standing in for the designed faces (named in src/ui/Fonts.cpp)
-  fonts-liberation2 fonts-dejavu-core
+  # fonts standing in for the designed faces (named in src/ui/Fonts.cpp),
+  # Qt's translations of its own dialogs
+  fonts-liberation2 fonts-dejavu-core qt6-translations-l10n
+  # building and checking the Debian package
+  dpkg-dev lintian desktop-file-utils appstream xclip
+  # what a screen reader is told, read over AT-SPI in a D-Bus session of its own
+  python3-pyatspi at-spi2-core dbus-daemon
   # real-window checks, printing through a spooler, PDF pages to images
   xvfb xauth xdotool x11-utils openbox imagemagick cups cups-client poppler-utils
   # another program's clipboard for the paste check
@@ -24,6 +30,11 @@ missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep 'install ok installed' >/dev/null || missing+=("$p")
 done
+
+if [[ ${1:-} == --check ]]; then
+  ((${#missing[@]} == 0)) || { echo "missing: ${missing[*]}"; exit 1; }
+  exit 0
+fi
 
 if ((${#missing[@]})); then
   if [[ $(id -u) -ne 0 ]]; then

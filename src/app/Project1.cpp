@@ -5,8 +5,10 @@
 // closed; then the four windows go and the process exits.
 #include <QIcon>
 #include <QPixmap>
+#include <iostream>
 
 #include "Arithmetic.h"
+#include "CommandLine.h"
 #include "Fonts.h"
 #include "LabApplication.h"
 #include "ProcessSetUp.h"
@@ -29,6 +31,7 @@ Window* CreateWindow() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (const auto answered = AnswerCommandLine(argc, argv, std::cout)) return *answered;
   if (AsksForReport(argc, argv)) return RunReportCommand(argc, argv);
   SetUpProcess();
   LabApplication application(argc, argv);

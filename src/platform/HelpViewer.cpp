@@ -10,6 +10,7 @@
 
 #include "HelpBrowser.h"
 #include "HelpFolderFile.h"
+#include "ScreenFit.h"
 
 namespace {
 
@@ -24,10 +25,10 @@ bool HasAnchor(const QTextDocument& document, const QString& anchor) {
 
 }  // namespace
 
-// The installed layout is <prefix>/bin for the programs and
-// <prefix>/share/vagonetka for their data.
+// Installed, the viewer lies in <prefix>/libexec/vagonetka and the help file
+// in <prefix>/share/vagonetka.
 QStringList HelpFolders(const QString& programFolder) {
-  return {QDir::cleanPath(programFolder + QStringLiteral("/../share/vagonetka")),
+  return {QDir::cleanPath(programFolder + QStringLiteral("/" LAB_DATA_FROM_VIEWER)),
           QDir::cleanPath(programFolder)};
 }
 
@@ -46,7 +47,9 @@ QString TopicAnchor(unsigned long context) { return QStringLiteral("context-%1")
 HelpViewer::HelpViewer() : message_(new QLabel(this)), browser_(new HelpBrowser(this)) {
   setObjectName(QStringLiteral("HelpViewer"));
   setWindowTitle(QStringLiteral("Справка"));
-  resize(720, 600);
+  // The whole window, not its lower part, on a small or scaled screen.
+  resize(ClientSizeForScreen(QSize(720, 600), screen()));
+  KeepOnScreen(this);
   message_->setWordWrap(true);
   message_->setVisible(false);
   connect(browser_, &HelpBrowser::linkRefused, this,

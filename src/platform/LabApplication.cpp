@@ -1,15 +1,22 @@
 #include "LabApplication.h"
 
+#include <QLocale>
 #include <exception>
 
+#include "ApplicationId.h"
+#include "DesignedPalette.h"
 #include "ErrorReport.h"
 #include "ProcessSetUp.h"
+#include "QtTranslations.h"
 
 LabApplication::LabApplication(int& argc, char** argv) : QApplication(argc, argv) {
   setApplicationName(ProgramTitle());
   // Only the input window's closing ends the program; the other windows only
   // hide, and the results window brings the input window back when it goes.
   setQuitOnLastWindowClosed(false);
+  setDesktopFileName(kApplicationId);
+  LoadQtTranslations(QLocale::system());
+  UseDesignedPalette();
 }
 
 bool LabApplication::notify(QObject* receiver, QEvent* event) {

@@ -1,4 +1,6 @@
-// The application object. Handlers run inside their own guard (see
+// The application object. It ties the windows to the desktop entry, loads
+// Qt's own texts in the user's language and sets the designed light palette.
+// Handlers run inside their own guard (see
 // HandlerGuard.h); the override of notify is the last net for an exception
 // that still reaches the message dispatch, so the program never ends by one.
 // When the user's settings are announced changed (a locale change sent to the

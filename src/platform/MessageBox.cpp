@@ -1,6 +1,7 @@
 #include "MessageBox.h"
 
 #include <QMessageBox>
+#include <QPushButton>
 #include <utility>
 
 #include "ActiveWindowReturn.h"
@@ -20,6 +21,8 @@ void ShowRealMessageBox(const QString& caption, const QString& text, MessageIcon
                   QMessageBox::Ok);
   box.setWindowModality(Qt::ApplicationModal);
   box.setEscapeButton(QMessageBox::Ok);
+  // The button says "OK" in every language, as designed, not Qt's translation.
+  box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
   box.exec();
 }
 

@@ -1,6 +1,8 @@
 #include "WinHelp.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QPointer>
 
 #include "HelpViewerProcess.h"
@@ -17,14 +19,27 @@ HelpLauncher& Launcher() {
 bool AskTheViewer(const HelpRequest& request) {
   static QPointer<HelpViewerProcess> viewer;
   if (!viewer) {
-    // Beside our own executable, never through a search path or a shell.
-    const QString program = QCoreApplication::applicationDirPath() + QLatin1Char('/') + kHelpViewerProgram;
+    // Where the program was installed or built, never through a search path
+    // or a shell; a viewer that is not there fails to start, which is no fault.
+    QString program = FindHelpViewer(QCoreApplication::applicationDirPath());
+    if (program.isEmpty()) program = QCoreApplication::applicationDirPath() + QLatin1Char('/') + kHelpViewerProgram;
     viewer = new HelpViewerProcess(program, QCoreApplication::instance());
   }
   return viewer->Show({request.helpFile, request.data});
 }
 
 }  // namespace
+
+QString FindHelpViewer(const QString& programFolder) {
+  // Installed, the viewer is an internal program under libexec; in the build
+  // tree it lies beside the program.
+  for (const QString& folder : {QDir::cleanPath(programFolder + QStringLiteral("/" LAB_VIEWER_FROM_PROGRAM)),
+                                QDir::cleanPath(programFolder)}) {
+    const QFileInfo candidate(folder + QLatin1Char('/') + kHelpViewerProgram);
+    if (candidate.isFile() && candidate.isExecutable()) return candidate.absoluteFilePath();
+  }
+  return {};
+}
 
 QStringList HelpViewerArguments(const HelpRequest& request) {
   // "--" ends the options, so a file name can never be read as one.

@@ -1,5 +1,5 @@
 // Asking the help viewer for a topic. The viewer is a program of its own
-// (vagonetka-help, installed beside this one), run as one process for the
+// (vagonetka-help, installed under libexec, beside this one in the build tree), run as one process for the
 // whole program: the first request starts it, later ones move it to their
 // topic and bring it to the front (HelpViewerProcess.h). What it shows when
 // the file or topic is missing is its own affair, and the caller ignores the
@@ -27,6 +27,10 @@ struct HelpRequest {
   HelpCommand command;
   unsigned long data;
 };
+
+// The viewer's executable for the program in `programFolder`: the installed
+// one under libexec, else the one beside the program; empty when neither is there.
+QString FindHelpViewer(const QString& programFolder);
 
 // The viewer's command line for a request: ["--context", "<n>", "--", "<file>"].
 QStringList HelpViewerArguments(const HelpRequest& request);

@@ -23,6 +23,7 @@
 #include "PrintCommand.h"
 #include "ProgramEnd.h"
 #include "ReportMenu.h"
+#include "ScreenFit.h"
 #include "StockPictures.h"
 #include "SymbolPictures.h"
 #include "TStringGrid.h"
@@ -57,6 +58,7 @@ TForm1::TForm1() {
 
   setFixedSize(kClientSize.width(), kClientSize.height() + menuBar()->sizeHint().height());
   move(kDesignedPosition);
+  KeepOnScreen(this);
   setUpCommandDialogs();
   InstallReportMenu(*this, *StringGrid1, ReportMenuItems::TableOnly);
   setAcceptDrops(true);
@@ -100,6 +102,14 @@ void TForm1::buildContent(QWidget* client) {
   // inside its border at (14, 22); column 4 after four columns and their lines.
   BitBtn1 = CreatePictureButton(GroupBox1, "BitBtn1", SubscriptXiPicture(), {399, 22, 82, 24});
   BitBtn2 = CreatePictureButton(GroupBox1, "BitBtn2", MeanXPicture(), {480, 22, 83, 24});
+  // What a screen reader says for the pictures and the hidden header (nothing changes on screen).
+  BitBtn1->setAccessibleName(QStringLiteral("x_i"));
+  BitBtn1->setAccessibleDescription(QStringLiteral("Коэффициент сопротивления опыта"));
+  BitBtn2->setAccessibleName(QStringLiteral("x̄"));
+  BitBtn2->setAccessibleDescription(QStringLiteral("Среднее значение коэффициента"));
+  StringGrid1->setHorizontalHeaderLabels({QStringLiteral("Количество опытов"), QStringLiteral("h"),
+                                          QStringLiteral("L1"), QStringLiteral("L2"), QStringLiteral("x_i"),
+                                          QStringLiteral("x̄")});
 
   BitBtn8 = CreateBitBtn(client, "BitBtn8", QStringLiteral("Выход"), CheckMarkPicture(), {459, 314, 129, 33});
   BitBtn9 = CreateBitBtn(client, "BitBtn9", QStringLiteral("Обработка результатов"), WalkingFigurePicture(),

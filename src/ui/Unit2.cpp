@@ -9,6 +9,7 @@
 #include "Fonts.h"
 #include "HandlerGuard.h"
 #include "ProgramIcon.h"
+#include "ScreenFit.h"
 #include "ScrolledClient.h"
 #include "WindowOps.h"
 
@@ -50,6 +51,7 @@ TAbout::TAbout() {
   ProgramIcon->setPixmap(QPixmap::fromImage(ProgramIconPicture()));
   ProgramIcon->setScaledContents(true);
   ProgramIcon->setGeometry(8, 8, 65, 57);
+  ProgramIcon->setAccessibleName(QStringLiteral("Значок программы: факел перед зданием с колоннами"));
 
   Label1 = CreateLabel(Panel1, "Label1", QStringLiteral("Исследование сопротивления"), {144, 16});
   Label2 = CreateLabel(Panel1, "Label2", QStringLiteral("движения вагонетки"), {173, 36});
@@ -68,6 +70,7 @@ TAbout::TAbout() {
 
   SetOuterSize(this, kOuterSize);
   move(kDesignedPosition);
+  KeepOnScreen(this);
 }
 
 // Not the main window: closing hides it and the program goes on.

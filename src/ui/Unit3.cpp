@@ -24,6 +24,7 @@
 #include "MenuItems.h"
 #include "PrintCommand.h"
 #include "ReportMenu.h"
+#include "ScreenFit.h"
 #include "StockPictures.h"
 #include "TStringGrid.h"
 #include "TrialRows.h"
@@ -98,6 +99,7 @@ TForm3::TForm3() {
 
   SetOuterSize(this, kOuterSize);
   move(kDesignedPosition);
+  KeepOnScreen(this);
   setUpCommandDialogs();
   InstallReportMenu(*this, *StringGrid1, ReportMenuItems::TableAndResult);
   FormCreate();
@@ -121,6 +123,7 @@ void TForm3::buildContent(QWidget* client) {
   Edit1 = new QLineEdit(client);
   Edit1->setObjectName("Edit1");
   Edit1->setGeometry(474, 44, 58, 21);
+  Label6->setBuddy(Edit1);  // the field's name for a screen reader; the caption has no mnemonic
   Label7 = PlacedLabel(client, "Label7", QStringLiteral("Максимальная погрешность"), {294, 80});
   new FormulaPicture(Formula::MaximumErrorDefinition, {456, 84, 89, 25}, client);
   Label9 = PlacedLabel(client, "Label9", QStringLiteral("Относительная погрешность"), {291, 115});
@@ -153,6 +156,12 @@ void TForm3::buildContent(QWidget* client) {
   new FormulaPicture(Formula::MeanDeviationSymbol, {487, 29, 22, 17}, GroupBox1);
   new FormulaPicture(Formula::MaximumErrorSymbol, {573, 30, 23, 16}, GroupBox1);
   new FormulaPicture(Formula::RelativeErrorSymbol, {653, 29, 19, 16}, GroupBox1);
+  // The column names for a screen reader, on the hidden header: nothing changes on screen.
+  StringGrid1->setHorizontalHeaderLabels(
+      {QStringLiteral("Количество опытов"), FormulaText(Formula::MeanSymbol),
+       FormulaText(Formula::DeviationSymbol), FormulaText(Formula::SquaredDeviation),
+       FormulaText(Formula::ObservationDeviationSymbol), FormulaText(Formula::MeanDeviationSymbol),
+       FormulaText(Formula::MaximumErrorSymbol), FormulaText(Formula::RelativeErrorSymbol)});
 
   GroupBox2 = new QGroupBox(QStringLiteral("Результаты измерения"), client);
   GroupBox2->setObjectName("GroupBox2");

@@ -4,8 +4,10 @@
 #include <QPixmap>
 
 #include "Fonts.h"
+#include "ScreenFit.h"
 #include "ScrolledClient.h"
 #include "StudentTablePicture.h"
+#include "StudentTableText.h"
 #include "WindowOps.h"
 
 TForm4* Form4 = nullptr;
@@ -30,7 +32,10 @@ TForm4::TForm4() {
   Image1->setPixmap(QPixmap::fromImage(StudentTablePicture()));
   Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   Image1->setGeometry(kImage1Place);
+  Image1->setAccessibleName(kStudentTableName);
+  Image1->setAccessibleDescription(StudentTableDescription());
 
   SetOuterSize(this, kOuterSize);
   move(kDesignedPosition);
+  KeepOnScreen(this);
 }

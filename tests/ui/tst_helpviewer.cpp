@@ -95,6 +95,8 @@ class HelpViewerTest : public QObject {
   void showsTopicOrItsOwnMessage();
   void shippedHelpFileExplainsTheProgram();
   void viewerIsBuiltBesideTheProgram();
+  void programFindsTheInstalledViewerFirst_data();
+  void programFindsTheInstalledViewerFirst();
   void viewerCommandLineEndsOptionsBeforeTheFile();
   void linksLeadNowhereOutsideTheHelpFolder_data();
   void linksLeadNowhereOutsideTheHelpFolder();
@@ -139,7 +141,7 @@ void HelpViewerTest::findsHelpFileInProgramFoldersOnly() {
   QFETCH(QString, expected);
   QTemporaryDir root;
   QVERIFY(root.isValid());
-  const QString bin = root.filePath("bin");
+  const QString bin = root.filePath("libexec/vagonetka");  // where the viewer is installed
   const QString data = root.filePath("share/vagonetka");
   QDir().mkpath(bin);
   QDir().mkpath(data);
@@ -213,6 +215,39 @@ void HelpViewerTest::shippedHelpFileExplainsTheProgram() {
 void HelpViewerTest::viewerIsBuiltBesideTheProgram() {
   const QFileInfo viewer(QStringLiteral(LAB_PROGRAM_DIR) + '/' + kHelpViewerProgram);
   QVERIFY2(viewer.isFile() && viewer.isExecutable(), qPrintable(viewer.filePath()));
+}
+
+// The installed viewer under libexec wins over one beside the program; a
+// file that is not executable is no viewer.
+void HelpViewerTest::programFindsTheInstalledViewerFirst_data() {
+  QTest::addColumn<bool>("installed");
+  QTest::addColumn<bool>("beside");
+  QTest::addColumn<bool>("executable");
+  QTest::addColumn<QString>("expected");
+  QTest::newRow("installed and beside") << true << true << true << "libexec/vagonetka";
+  QTest::newRow("installed only") << true << false << true << "libexec/vagonetka";
+  QTest::newRow("beside only") << false << true << true << "bin";
+  QTest::newRow("neither") << false << false << true << "";
+  QTest::newRow("not executable") << true << true << false << "";
+}
+
+void HelpViewerTest::programFindsTheInstalledViewerFirst() {
+  QFETCH(bool, installed);
+  QFETCH(bool, beside);
+  QFETCH(bool, executable);
+  QFETCH(QString, expected);
+  QTemporaryDir root;
+  QVERIFY(root.isValid());
+  for (const auto& [wanted, folder] : {std::pair{installed, QStringLiteral("libexec/vagonetka")},
+                                       std::pair{beside, QStringLiteral("bin")}}) {
+    if (!wanted) continue;
+    QDir().mkpath(root.filePath(folder));
+    QFile viewer(root.filePath(folder + '/' + kHelpViewerProgram));
+    QVERIFY(viewer.open(QIODevice::WriteOnly));
+    viewer.setPermissions(executable ? QFile::ReadOwner | QFile::ExeOwner : QFile::ReadOwner);
+  }
+  const QString want = expected.isEmpty() ? QString() : root.filePath(expected + '/' + kHelpViewerProgram);
+  QCOMPARE(FindHelpViewer(root.filePath("bin")), want);
 }
 
 void HelpViewerTest::viewerCommandLineEndsOptionsBeforeTheFile() {

@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# What a screen reader is told, over AT-SPI, from the real program under Xvfb
+# in a D-Bus session of its own: the x_i and x̄ picture buttons and the
+# column names of the input window, the coefficient field and the column
+# names of the results window, the Student table picture with all its values,
+# the About icon (accessible_names.py checks each window).
+#   accessible_names.sh PATH_TO_vagonetka
+set -euo pipefail
+program=$1
+here=$(cd "$(dirname "$0")" && pwd)
+
+skip() { echo "SKIP: $*"; exit 77; }
+fail() { echo "FAIL: $*"; exit 1; }
+for tool in Xvfb openbox xdotool xwininfo xprop dbus-run-session /usr/libexec/at-spi-bus-launcher; do
+  command -v "$tool" >/dev/null || skip "$tool is not installed (scripts/install-deps.sh installs it)"
+done
+/usr/bin/python3 -c 'import pyatspi' 2>/dev/null || skip "python3-pyatspi is not installed"
+if [[ -z ${LAB_OWN_DBUS_SESSION:-} ]]; then
+  LAB_OWN_DBUS_SESSION=1 exec dbus-run-session -- bash "$0" "$@"
+fi
+
+work=$(mktemp -d /tmp/accessible-names-test.XXXXXX)
+xvfb_pid="" wm_pid="" program_pid="" bus_pid=""
+cleanup() {
+  for pid in $program_pid $bus_pid $wm_pid $xvfb_pid; do kill "$pid" 2>/dev/null || true; done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+source "$here/x_session.sh"
+start_x_session 1280x1024 || skip "Xvfb did not start"
+/usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/atspi.log" 2>&1 &
+bus_pid=$!
+
+mkdir -m 700 "$work/runtime"
+QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb LC_ALL=ru_RU.UTF-8 XDG_RUNTIME_DIR=$work/runtime \
+  "$program" >"$work/program.log" 2>&1 &
+program_pid=$!
+names() { /usr/bin/python3 "$here/accessible_names.py" "$1" 2>>"$work/python.log"; }
+
+input=$(wait_window "Исследование сопротивления движения вагонетки") || fail "the input window did not appear"
+names input || fail "input window"
+menu=$(($(geometry "$input" Height) - 373))
+xdotool windowactivate --sync "$input"
+xdotool mousemove --window "$input" 126 $((330 + menu)) click 1  # "Обработка результатов"
+results=$(wait_window "Обработка результатов") || fail "the results window did not appear"
+names results || fail "results window"
+
+xdotool windowactivate --sync "$results"
+xdotool mousemove --window "$results" 150 10 click 1  # "Таблица Стьюдента" on the menu bar
+wait_window "Таблица Стьюдента" >/dev/null || fail "the Student table did not appear"
+names student || fail "Student table"
+
+xdotool windowactivate --sync "$results"
+xdotool mousemove --window "$results" 60 10 click 1  # "Справка"
+wait_menu || fail "the help menu did not open"
+xdotool key Down Down Return  # its second command, "О пргограмме"
+wait_window "О программе" >/dev/null || fail "About did not appear"
+names about || fail "About window"
+echo "PASS"

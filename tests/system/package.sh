@@ -1,0 +1,118 @@
+#!/usr/bin/env bash
+# The Debian package from end to end, as root on a Debian machine: builds it
+# with scripts/build-deb.sh, checks it with lintian (no error), installs it
+# with apt-get (so its dependencies resolve), checks that the desktop entry,
+# the metainfo and the icons are where the menu looks for them, starts the
+# installed program under Xvfb with openbox, checks that F1 opens the
+# installed help viewer on the installed help file at topic 1, then purges the
+# package and checks that nothing of it is left.
+#   package.sh SOURCE_FOLDER BUILD_FOLDER
+set -euo pipefail
+source_dir=$1
+build_dir=$2
+id=ru.lab.vagonetka
+
+skip() { echo "SKIP: $*"; exit 77; }
+fail() { echo "FAIL: $*"; exit 1; }
+[[ $(id -u) -eq 0 ]] || skip "installing a package needs root"
+for tool in apt-get dpkg-buildflags cpack lintian desktop-file-validate appstreamcli Xvfb openbox xdotool xwininfo xdpyinfo xprop xclip; do
+  command -v "$tool" >/dev/null || skip "$tool is not installed (scripts/install-deps.sh installs it)"
+done
+if dpkg-query -W -f='${Status}' vagonetka 2>/dev/null | grep -q installed; then
+  skip "vagonetka is already installed here; this test would remove it"
+fi
+
+work=$(mktemp -d /tmp/package-test.XXXXXX)
+chmod 755 "$work"  # apt's download user reads the package from here
+xvfb_pid="" wm_pid="" program_pid="" viewer_pid=""
+cleanup() {
+  for pid in $viewer_pid $program_pid $wm_pid $xvfb_pid; do kill "$pid" 2>/dev/null || true; done
+  if dpkg-query -W -f='${Status}' vagonetka 2>/dev/null | grep -q installed; then
+    apt-get -o DPkg::Lock::Timeout=600 purge -y -qq vagonetka >/dev/null 2>&1 || true
+  fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+started=$SECONDS
+lap() { echo "$1: $((SECONDS - started)) s"; }
+
+deb=$(bash "$source_dir/scripts/build-deb.sh" "$build_dir") || fail "the package did not build"
+cp "$deb" "$work/"
+deb=$work/$(basename "$deb")
+chmod 644 "$deb"
+lap "built"
+lintian --fail-on error "$deb" >"$work/lintian.txt" 2>&1 ||
+  { cat "$work/lintian.txt"; fail "lintian found errors"; }
+grep -v "root privileges" "$work/lintian.txt" | sed "s/^/lintian: /" || true
+
+export DEBIAN_FRONTEND=noninteractive
+apt-get -o DPkg::Lock::Timeout=600 install -y -qq --no-install-recommends "$deb" >"$work/apt.log" 2>&1 ||
+  { cat "$work/apt.log"; fail "apt-get could not install the package"; }
+lap "installed"
+mapfile -t owned < <(dpkg -L vagonetka)
+
+# Where the menu looks: applications/ and icons/hicolor/ below a data folder.
+entry=/usr/share/applications/$id.desktop
+[[ -f $entry ]] || fail "no desktop entry at $entry"
+desktop-file-validate --no-hints "$entry" || fail "desktop-file-validate complains about $entry"
+appstreamcli validate --no-net "/usr/share/metainfo/$id.metainfo.xml" >/dev/null ||
+  fail "appstreamcli validate complains about the metainfo"
+[[ $(sed -n 's/^Exec=//p' "$entry") == vagonetka ]] || fail "the entry does not start vagonetka"
+[[ $(command -v vagonetka) == /usr/bin/vagonetka ]] || fail "vagonetka is not on the path"
+icon=$(sed -n 's/^Icon=//p' "$entry")
+[[ $icon == "$id" ]] || fail "the entry names the icon $icon"
+# A PNG's width and height are the big-endian words at bytes 16 and 20.
+png_size() { od -An -tu1 -j16 -N8 "$1" | awk '{print $1*16777216+$2*65536+$3*256+$4 "x" $5*16777216+$6*65536+$7*256+$8}'; }
+for side in 16 32 48 64 128 256; do
+  png=/usr/share/icons/hicolor/${side}x$side/apps/$icon.png
+  [[ -f $png ]] || fail "no $side px icon at $png"
+  [[ $(png_size "$png") == "${side}x$side" ]] || fail "$png is $(png_size "$png")"
+done
+[[ -f /usr/share/icons/hicolor/scalable/apps/$icon.svg ]] || fail "no scalable icon"
+[[ -x /usr/libexec/vagonetka/vagonetka-help && -f /usr/share/vagonetka/help.hlp ]] ||
+  fail "the help viewer or the help file is not installed"
+grep -q 'name="context-1"' /usr/share/vagonetka/help.hlp || fail "the installed help file has no topic 1"
+
+source "$(dirname "$0")/x_session.sh"
+start_x_session 1280x1024 || skip "Xvfb did not start"
+mkdir -m 700 "$work/runtime"
+(cd / && LC_ALL=ru_RU.UTF-8 XDG_RUNTIME_DIR=$work/runtime QT_QPA_PLATFORM=xcb exec vagonetka) >"$work/program.log" 2>&1 &
+program_pid=$!
+input=$(wait_window "Исследование сопротивления движения вагонетки") || fail "the installed program showed no window"
+xdotool windowactivate --sync "$input"
+xdotool key F1
+help=$(wait_window "Справка") || fail "F1 opened no help window"
+viewer_pid=$(xprop -id "$help" _NET_WM_PID | sed -n 's/.*= //p')
+[[ $(readlink "/proc/$viewer_pid/exe") == /usr/libexec/vagonetka/vagonetka-help ]] ||
+  fail "the help window is not the installed viewer's: $(readlink "/proc/$viewer_pid/exe")"
+[[ $(tr '\0' ' ' <"/proc/$viewer_pid/cmdline") == *"--context 1 -- help.hlp "* ]] ||
+  fail "the viewer was asked for $(tr '\0' ' ' <"/proc/$viewer_pid/cmdline")"
+# The text the viewer shows, through the clipboard: topic 1's heading from
+# the installed file (a missing file would leave the viewer empty).
+xdotool windowactivate --sync "$help"
+shown=""
+for _ in $(seq 40); do
+  xdotool key ctrl+a ctrl+c
+  shown=$(xclip -o -selection clipboard 2>/dev/null || true)
+  [[ -n $shown ]] && break
+  sleep 0.05
+done
+[[ $shown == *"Как работать с программой"* ]] || fail "the help viewer does not show topic 1: ${shown:0:200}"
+kill "$viewer_pid" "$program_pid"
+wait "$program_pid" 2>/dev/null || true
+viewer_pid="" program_pid=""
+lap "ran"
+
+apt-get -o DPkg::Lock::Timeout=600 purge -y -qq vagonetka >"$work/purge.log" 2>&1 ||
+  { cat "$work/purge.log"; fail "apt-get could not purge the package"; }
+[[ -z $(dpkg-query -W -f='${Status}' vagonetka 2>/dev/null | grep -v not-installed || true) ]] ||
+  fail "dpkg still knows the package: $(dpkg-query -W -f='${Status}' vagonetka)"
+for path in "${owned[@]}"; do
+  [[ -d $path && ! -L $path ]] && continue  # shared folders such as /usr/share stay
+  [[ ! -e $path ]] || fail "$path is left after the purge"
+done
+for folder in /usr/libexec/vagonetka /usr/share/vagonetka /usr/share/doc/vagonetka; do
+  [[ ! -e $folder ]] || fail "$folder is left after the purge"
+done
+lap "purged"
+echo "PASS"

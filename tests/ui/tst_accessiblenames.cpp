@@ -1,0 +1,119 @@
+// What a screen reader is told, read through Qt's accessibility interfaces
+// (the ones AT-SPI serves to it): the picture buttons over the input table,
+// the coefficient field named by its caption, the tables' column names from
+// their hidden headers, the Student table picture with all its values as
+// text, and the About window's icon.
+#include <QAccessible>
+#include <QAccessibleTableInterface>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <memory>
+
+#include "LabWindows.h"
+#include "StudentTablePicture.h"
+#include "TStringGrid.h"
+#include "Unit1.h"
+#include "Unit2.h"
+#include "Unit3.h"
+#include "Unit4.h"
+
+namespace {
+
+QString Text(QWidget* widget, QAccessible::Text kind) {
+  QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+  return face ? face->text(kind) : QStringLiteral("<no interface>");
+}
+
+QStringList ColumnNames(TStringGrid* grid) {
+  QAccessibleInterface* face = QAccessible::queryAccessibleInterface(grid);
+  QAccessibleTableInterface* table = face ? face->tableInterface() : nullptr;
+  if (!table) return {QStringLiteral("<no table interface>")};
+  QStringList names;
+  for (int column = 0; column < table->columnCount(); ++column) names << table->columnDescription(column);
+  return names;
+}
+
+}  // namespace
+
+class AccessibleNamesTest : public QObject {
+  Q_OBJECT
+ private Q_SLOTS:
+  void initTestCase();
+  void cleanupTestCase();
+  void namedControls_data();
+  void namedControls();
+  void columnNamesComeFromTheHiddenHeaders_data();
+  void columnNamesComeFromTheHiddenHeaders();
+  void studentTableDescriptionHoldsEveryValue();
+
+ private:
+  std::unique_ptr<LabWindows> windows_;
+};
+
+void AccessibleNamesTest::initTestCase() { windows_ = std::make_unique<LabWindows>(); }
+
+void AccessibleNamesTest::cleanupTestCase() { windows_.reset(); }
+
+void AccessibleNamesTest::namedControls_data() {
+  QTest::addColumn<QWidget*>("control");
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<QAccessible::Role>("role");
+  QTest::newRow("x_i button") << static_cast<QWidget*>(Form1->BitBtn1) << "x_i" << QAccessible::Button;
+  QTest::newRow("mean button") << static_cast<QWidget*>(Form1->BitBtn2) << "x̄" << QAccessible::Button;
+  // The field's name is its caption's text, through the caption's buddy.
+  QTest::newRow("coefficient field") << static_cast<QWidget*>(Form3->Edit1) << "Ввод коэффициента  Стьюдента"
+                                     << QAccessible::EditableText;
+  QTest::newRow("Student table") << static_cast<QWidget*>(Form4->Image1) << "Таблица коэффициентов Стьюдента"
+                                 << QAccessible::Graphic;
+  QTest::newRow("About icon") << static_cast<QWidget*>(About->ProgramIcon)
+                              << "Значок программы: факел перед зданием с колоннами" << QAccessible::Graphic;
+}
+
+void AccessibleNamesTest::namedControls() {
+  QFETCH(QWidget*, control);
+  QFETCH(QAccessible::Role, role);
+  QTEST(Text(control, QAccessible::Name), "name");
+  QCOMPARE(QAccessible::queryAccessibleInterface(control)->role(), role);
+}
+
+void AccessibleNamesTest::columnNamesComeFromTheHiddenHeaders_data() {
+  QTest::addColumn<bool>("results");
+  QTest::addColumn<QStringList>("names");
+  QTest::newRow("input table") << false << QStringList{"Количество опытов", "h", "L1", "L2", "x_i", "x̄"};
+  QTest::newRow("results table")
+      << true << QStringList{"Количество опытов", "x̄", "Δx_i", "Δx_i^2", "S_x", "S_x̄", "Δx", "k_γ"};
+}
+
+void AccessibleNamesTest::columnNamesComeFromTheHiddenHeaders() {
+  QFETCH(bool, results);
+  TStringGrid* grid = results ? Form3->StringGrid1 : Form1->StringGrid1;
+  QTEST(ColumnNames(grid), "names");
+  QVERIFY(grid->horizontalHeader()->isHidden());
+}
+
+// Every value the picture shows, with its trial count and level, in order.
+void AccessibleNamesTest::studentTableDescriptionHoldsEveryValue() {
+  const QString description = Text(Form4->Image1, QAccessible::Description);
+  int from = 0, values = 0;
+  for (int row = 1; row < kStudentTableRows; ++row) {
+    const QString trials = QStringLiteral("n = %1:").arg(StudentTableCellText(0, row));
+    from = description.indexOf(trials, from);
+    QVERIFY2(from >= 0, qPrintable(trials));
+    for (int column = 1; column < kStudentTableColumns; ++column) {
+      const QString value = QStringLiteral("при ε = %1 — %2")
+                                .arg(StudentTableCellText(column, 0), StudentTableCellText(column, row));
+      from = description.indexOf(value, from);
+      QVERIFY2(from >= 0, qPrintable(trials + value));
+      ++values;
+    }
+  }
+  QCOMPARE(values, 27);
+  QVERIFY(description.contains(
+      QStringLiteral("n = 10: при ε = 0,8 — 1,4; при ε = 0,9 — 1,8; при ε = 0,95 — 2,3.")));
+}
+
+QTEST_MAIN(AccessibleNamesTest)
+#include "tst_accessiblenames.moc"
