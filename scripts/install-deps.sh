@@ -13,6 +13,8 @@ packages=(
   fonts-liberation2 fonts-dejavu-core
   # real-window checks, printing through a spooler, PDF pages to images
   xvfb xauth xdotool x11-utils openbox imagemagick cups cups-client poppler-utils
+  # the start-up benchmark's probe watches X for the program's window
+  libx11-dev
   # locales for the locale-independence checks
   locales
 )
