@@ -2,11 +2,11 @@
 
 #include <QFrame>
 #include <QLabel>
-#include <QPixmap>
 #include <QPushButton>
 
 #include "Fonts.h"
 #include "HandlerGuard.h"
+#include "StaticPicture.h"
 #include "ProgramIcon.h"
 #include "ScrolledClient.h"
 #include "WindowOps.h"
@@ -44,9 +44,8 @@ TAbout::TAbout() {
   Panel1->setLineWidth(1);
   Panel1->setGeometry(8, 8, 401, 201);
 
-  ProgramIcon = new QLabel(Panel1);
+  ProgramIcon = new StaticPicture(ProgramIconDrawing(), Panel1);
   ProgramIcon->setObjectName("ProgramIcon");
-  ProgramIcon->setPixmap(QPixmap::fromImage(ProgramIconPicture()));
   ProgramIcon->setScaledContents(true);
   ProgramIcon->setGeometry(8, 8, 65, 57);
 

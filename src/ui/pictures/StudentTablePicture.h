@@ -9,6 +9,8 @@
 #pragma once
 
 #include <QImage>
+
+#include "DrawnPicture.h"
 #include <QRect>
 #include <QSize>
 #include <QString>
@@ -23,6 +25,9 @@ QString StudentTableCellText(int column, int row);
 
 // The inside of a cell, between its ruled lines.
 QRect StudentTableCellRect(int column, int row);
+
+// The whole picture on its white ground, for the Student table window.
+DrawnPicture StudentTableDrawing();
 
 // The whole picture, greyscale, drawn anew on each call.
 QImage StudentTablePicture();
