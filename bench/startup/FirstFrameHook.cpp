@@ -3,6 +3,8 @@
 // (CLOCK_MONOTONIC, nanoseconds) to the file descriptor named by
 // STARTUP_PROBE_FD. The paint of an expose runs within its event, so a
 // zero-time timer set there fires right after the frame has gone out.
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <QEvent>
 #include <QObject>
@@ -11,7 +13,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
-#include <unistd.h>
 
 namespace {
 

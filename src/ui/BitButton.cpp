@@ -1,6 +1,5 @@
 #include "BitButton.h"
 
-
 #include "Fonts.h"
 
 namespace {

@@ -11,7 +11,8 @@ namespace {
 // designed faces, so captions fit their boxes as designed; DejaVu stands in
 // where they are missing.
 QStringList InstalledFaces(const char* face) {
-  if (std::strcmp(face, kSerifFace) == 0) return {QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")};
+  if (std::strcmp(face, kSerifFace) == 0)
+    return {QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")};
   return {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")};
 }
 

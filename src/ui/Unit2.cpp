@@ -6,9 +6,9 @@
 
 #include "Fonts.h"
 #include "HandlerGuard.h"
-#include "StaticPicture.h"
 #include "ProgramIcon.h"
 #include "ScrolledClient.h"
+#include "StaticPicture.h"
 #include "WindowOps.h"
 
 TAbout* About = nullptr;

@@ -1,9 +1,8 @@
 #include "Unit4.h"
 
-
 #include "Fonts.h"
-#include "StaticPicture.h"
 #include "ScrolledClient.h"
+#include "StaticPicture.h"
 #include "StudentTablePicture.h"
 #include "WindowOps.h"
 

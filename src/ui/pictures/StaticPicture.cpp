@@ -2,7 +2,8 @@
 
 #include <QPainter>
 
-StaticPicture::StaticPicture(DrawnPicture picture, QWidget* parent) : QWidget(parent), picture_(std::move(picture)) {
+StaticPicture::StaticPicture(DrawnPicture picture, QWidget* parent)
+    : QWidget(parent), picture_(std::move(picture)) {
   setFocusPolicy(Qt::NoFocus);
 }
 

@@ -59,7 +59,8 @@ void DrawCornerLetters(QPainter& painter) {
 }
 
 void DrawStudentTable(QPainter& painter) {
-  painter.setPen(QPen(Qt::black, 0));
+  // One designed pixel wide, so the rules keep their weight on a scaled screen.
+  painter.setPen(QPen(Qt::black, 1));
   DrawRules(painter);
   painter.setRenderHint(QPainter::TextAntialiasing);
   DrawCornerLetters(painter);
@@ -95,4 +96,6 @@ QImage StudentTablePicture() {
   return picture.convertToFormat(QImage::Format_Grayscale8);
 }
 
-DrawnPicture StudentTableDrawing() { return DrawnPicture(kStudentTablePictureSize, DrawStudentTable, Qt::white); }
+DrawnPicture StudentTableDrawing() {
+  return DrawnPicture(kStudentTablePictureSize, DrawStudentTable, Qt::white);
+}

@@ -9,11 +9,11 @@
 #pragma once
 
 #include <QImage>
-
-#include "DrawnPicture.h"
 #include <QRect>
 #include <QSize>
 #include <QString>
+
+#include "DrawnPicture.h"
 
 inline constexpr QSize kStudentTablePictureSize{559, 213};
 inline constexpr int kStudentTableColumns = 4;  // n, then the three levels
