@@ -3,6 +3,7 @@
 // FILE is a name without a folder, looked up in the program's folders only.
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QTimer>
 
 #include "HelpViewer.h"
 
@@ -21,7 +22,10 @@ int main(int argc, char** argv) {
   const unsigned long number = parser.value(context).toULong(&isNumber);
 
   HelpViewer viewer;
-  viewer.ShowTopic(FindHelpFile(name, QCoreApplication::applicationDirPath()), name, isNumber ? number : 0);
   viewer.show();
+  // The window comes on screen first; the file is read and laid out as soon as the loop runs.
+  QTimer::singleShot(0, &viewer, [&viewer, name, number = isNumber ? number : 0] {
+    viewer.ShowTopic(FindHelpFile(name, QCoreApplication::applicationDirPath()), name, number);
+  });
   return application.exec();
 }
