@@ -93,13 +93,37 @@ std::uint64_t EightDigits(const char* characters) {
   return taken;
 }
 
+// A text of at most 19 digits, leading zeros included: one plain pass.
+LeadingDigits ShortLeadingDigitsOf(const DecimalDigits& parts) {
+  std::uint64_t value = 0;
+  int count = 0;
+  const auto append = [&](const std::string_view& run) {
+    for (const char c : run) {
+      value = value * 10 + static_cast<unsigned>(c - '0');
+      count += value != 0;  // a leading zero does not count
+    }
+  };
+  // Each run read where it lies: a copy of both would wait on the caller's
+  // stores of their halves.
+  append(parts.integerDigits);
+  append(parts.fractionDigits);
+  LeadingDigits result;
+  result.kept = value;
+  result.keptCount = count;
+  result.count = count;
+  result.power = parts.exponent - static_cast<std::int64_t>(parts.fractionDigits.size());
+  return result;
+}
+
 LeadingDigits LeadingDigitsOf(const DecimalDigits& parts) {
+  if (parts.integerDigits.size() + parts.fractionDigits.size() <= kMaxExactDigits)
+    return ShortLeadingDigitsOf(parts);
   // The first 19 digits, then the next 19, each in 64 bits.
   std::uint64_t first = 0, second = 0;
   int firstCount = 0, secondCount = 0;
   std::int64_t count = 0;
   bool truncated = false;
-  for (const std::string_view run : {parts.integerDigits, parts.fractionDigits}) {
+  const auto append = [&](const std::string_view& run) {
     std::size_t position = 0;
     if (count == 0) {
       while (position < run.size() && run[position] == '0') ++position;  // leading zeros
@@ -108,7 +132,9 @@ LeadingDigits LeadingDigitsOf(const DecimalDigits& parts) {
     firstCount += AppendDigits(run, position, kMaxExactDigits - firstCount, first);
     secondCount += AppendDigits(run, position, kMaxExactDigits - secondCount, second);
     if (!truncated) truncated = run.find_first_not_of('0', position) != std::string_view::npos;
-  }
+  };
+  append(parts.integerDigits);
+  append(parts.fractionDigits);
   LeadingDigits result;
   result.kept = first;
   if (secondCount != 0) result.kept = result.kept * kPowersOfTenInteger[secondCount] + second;
