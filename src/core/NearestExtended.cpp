@@ -67,6 +67,7 @@ struct LeadingDigits {
 // significand, so the part of N left out moves the value by less than one
 // unit of those 128 bits' last place.
 constexpr int kMaxKeptDigits = 38;
+static_assert(kMaxKeptDigits == 2 * kMaxExactDigits, "read as two halves of 19 digits, each in 64 bits");
 
 // Eight digits at once, the way a 64-bit word holds their characters
 // (the first character in the lowest byte).
