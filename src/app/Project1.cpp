@@ -5,6 +5,7 @@
 // closed; then the four windows go and the process exits.
 #include <QIcon>
 #include <QPixmap>
+#include <QThreadPool>
 
 #include "Arithmetic.h"
 #include "Fonts.h"
@@ -30,6 +31,10 @@ Window* CreateWindow() {
 int main(int argc, char** argv) {
   SetUpProcess();
   LabApplication application(argc, argv);
+  // The program runs on its one thread: Qt's drawing would otherwise start a
+  // pool of helper threads for the first large fills, at a cost in start-up
+  // time and memory.
+  QThreadPool::globalInstance()->setMaxThreadCount(1);
   InstallFontSubstitutes();
   application.setWindowIcon(QIcon(QPixmap::fromImage(ProgramIconPicture())));
 
