@@ -11,7 +11,9 @@ struct CoarsePower {
   std::uint64_t high, low;  // the leading 128 bits, rounded down
   int exponent;             // 10^p = (high:low) x 2^(exponent - 127)
 };
+// clang-format on
 
+// clang-format off
 inline constexpr CoarsePower kCoarsePowers[kCoarsePowerCount] = {
     {0xb491165ac6b0ad76, 0x6de87d653e43df31, -16650},
     {0xb6536903bf8f2bda, 0x2b55c9e70e00c557, -16557},
@@ -372,3 +374,4 @@ inline constexpr CoarsePower kCoarsePowers[kCoarsePowerCount] = {
     {0xb1fcfe8084a3b8bf, 0x35a5744effe56f34, 16463},
     {0xb3b8e2eda91a232d, 0xd950102978dbd0ff, 16556},
 };
+// clang-format on
