@@ -1,12 +1,15 @@
 // TextToNumber on arbitrary bytes: it must return a finite number or throw
-// EConvertError, nothing else; and a number it returns, written again at full
-// precision, must read back. The first byte picks the decimal separator.
+// EConvertError, nothing else; a number it returns must be the nearest
+// extended number, as the C library's correctly rounded strtold reads the same
+// text with "."; and, written again at full precision, it must read back. The
+// first byte picks the decimal separator.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 
+#include "CLocale.h"
 #include "Errors.h"
 #include "NumberText.h"
 
@@ -30,6 +33,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   }
   if (!std::isfinite(value)) std::abort();
+  const std::string& separator = DecimalSeparator();
+  if (separator.size() == 1 && text.find('\0') == std::string::npos) {
+    std::string pointText = text;
+    for (char& c : pointText) {
+      if (c == separator.front()) c = '.';
+    }
+    if (strtold_l(pointText.c_str(), nullptr, CLocale()) != value) std::abort();
+  }
   if (std::fabs(value) < kReadBackLimit) {
     for (const std::string& written : {NumberToGeneralText(value, 18, 0), NumberToFixedText(value, 5, 10)}) {
       try {

@@ -21,6 +21,8 @@ packages=(
   xvfb xauth xdotool x11-utils openbox imagemagick cups cups-client poppler-utils
   # another program's clipboard for the paste check
   xclip
+  # the start-up benchmark's probe watches X for the program's window
+  libx11-dev
   # locales for the locale-independence checks; the C library's Russian
   # messages, which give file errors their reason in Russian
   locales libc-l10n

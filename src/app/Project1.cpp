@@ -5,6 +5,7 @@
 // closed; then the four windows go and the process exits.
 #include <QIcon>
 #include <QPixmap>
+#include <QThreadPool>
 #include <iostream>
 
 #include "Arithmetic.h"
@@ -35,6 +36,10 @@ int main(int argc, char** argv) {
   if (AsksForReport(argc, argv)) return RunReportCommand(argc, argv);
   SetUpProcess();
   LabApplication application(argc, argv);
+  // The program runs on its one thread: Qt's drawing would otherwise start a
+  // pool of helper threads for the first large fills, at a cost in start-up
+  // time and memory.
+  QThreadPool::globalInstance()->setMaxThreadCount(1);
   InstallFontSubstitutes();
   application.setWindowIcon(QIcon(QPixmap::fromImage(ProgramIconPicture())));
 

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstddef>
 
+#include "PowersOfTen.h"
+
 namespace {
 
 __extension__ typedef unsigned __int128 Wide;
@@ -95,19 +97,54 @@ std::optional<std::uint64_t> ScaledAndRounded(std::uint64_t significand, int pow
   return rounded;
 }
 
+// The value's 18 digits from the 128 leading bits of the power of ten: exact
+// unless the part after the integer lies too near a half to tell.
+constexpr int kProductBits = 192;
+// The product lies below the exact one by less than 3 x 2^64 units of its
+// last bit; with 130 or more bits after the point, that moves the fraction's
+// leading 64 bits by less than one unit.
+constexpr int kFewestFractionBits = 130;
+constexpr std::uint64_t kHalf = 1ULL << 63;
+constexpr std::uint64_t kHalfMargin = 2;
+
+std::optional<std::uint64_t> ApproximatelyScaled(std::uint64_t significand, int power, int scale) {
+  if (scale < kLowestTabledPower || scale > kHighestTabledPower) return std::nullopt;
+  const PowerOfTenBits ten = PowerOfTen(scale);
+  // significand x 10^scale x 2^power = product x 2^-fractionBits
+  const Wide low = static_cast<Wide>(significand) * static_cast<std::uint64_t>(ten.mantissa);
+  const Wide high =
+      static_cast<Wide>(significand) * static_cast<std::uint64_t>(ten.mantissa >> 64) + (low >> 64);
+  const int fractionBits = 127 - power - ten.exponent;
+  if (fractionBits < kFewestFractionBits || fractionBits >= kProductBits) return std::nullopt;
+  const int highFractionBits = fractionBits - 64;  // of the 128 high bits
+  const Wide integer = high >> highFractionBits;
+  if (integer >> 64 != 0) return std::nullopt;
+  // The fraction's leading 64 bits.
+  const auto fraction = static_cast<std::uint64_t>(high << (128 - highFractionBits) >> 64);
+  const auto rounded = static_cast<std::uint64_t>(integer);
+  if (fraction < kHalf - kHalfMargin) return rounded;
+  if (fraction > kHalf) return rounded + 1;
+  return std::nullopt;  // a half, or too near one
+}
+
 }  // namespace
 
 std::optional<RoundedDigits> EighteenDigits(std::uint64_t significand, int power) {
   assert(significand >> 63 == 1);
   // The value lies in [2^(power+63), 2^(power+64)); its decimal exponent is
   // close to (power + 63) log10 2, and the loop below corrects a miss.
-  constexpr long double kLog10Of2 = 0.301029995663981195213738894724493027L;
-  const int binaryExponent = power + 63;
-  int exponent = static_cast<int>(std::floor(binaryExponent * kLog10Of2)) + 1;
+  // log10 2 as a fraction of 2^32, in integers: the floating-point unit's
+  // rounding-mode switch for a floor costs more than the rest of the method.
+  constexpr std::int64_t kLog10Of2Scaled = 1292913986;  // log10 2 x 2^32, rounded down
+  const std::int64_t binaryExponent = power + 63;
+  int exponent = static_cast<int>((binaryExponent * kLog10Of2Scaled) >> 32) + 1;
   for (int attempt = 0; attempt < 3; ++attempt) {
     const int scale = kDigits - exponent;
-    if (scale < kMinScale || scale > kMaxScale || power >= 0) return std::nullopt;
-    const std::optional<std::uint64_t> digits = ScaledAndRounded(significand, power, scale);
+    // The laboratory's magnitudes take the exact way, which is quicker there.
+    const bool exactWay = scale >= kMinScale && scale <= kMaxScale && power < 0;
+    std::optional<std::uint64_t> digits = exactWay ? ScaledAndRounded(significand, power, scale)
+                                                   : ApproximatelyScaled(significand, power, scale);
+    if (!digits && !exactWay) return std::nullopt;
     if (!digits || *digits > kAboveEighteenDigits) {
       ++exponent;
     } else if (*digits < kLowestEighteenDigits) {

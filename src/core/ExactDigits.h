@@ -1,7 +1,9 @@
 // The 18 leading decimal digits of an extended number, correctly rounded
-// (to nearest, ties to even), by exact integer arithmetic. It covers the
-// magnitudes the laboratory meets, from about 1E-70 to about 1E18; outside
-// them it declines and the caller takes the C library's exact conversion.
+// (to nearest, ties to even). The leading 128 bits of a power of ten decide
+// nearly every value of the whole range; one too near a half is settled by
+// exact integer arithmetic when its magnitude lies between about 1E-70 and
+// 1E18, and otherwise declined, for the caller to take the C library's exact
+// conversion.
 //
 //   EighteenDigits(significand of 0.5L, its power of two) -> 500000000000000000, exponent 0
 #pragma once

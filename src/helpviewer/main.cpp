@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QTimer>
 #include <cstdio>
 
 #include "HelpViewer.h"
@@ -42,11 +43,17 @@ int main(int argc, char** argv) {
       std::fflush(stdout);
     }
   };
-  show({files.value(0, QStringLiteral("help.hlp")), isNumber ? number : 0});
-  if (follows) {
+  viewer.show();
+  // The window comes on screen first; the file is read and laid out as soon
+  // as the loop runs. Later requests are read only after that first one, so
+  // they are shown in the order they were asked.
+  const HelpTopicRequest first{files.value(0, QStringLiteral("help.hlp")), isNumber ? number : 0};
+  QTimer::singleShot(0, &viewer, [&application, &viewer, show, first, follows] {
+    show(first);
+    if (!follows) return;
     auto* input = new HelpRequestInput(STDIN_FILENO, &application);
     QObject::connect(input, &HelpRequestInput::requested, &viewer, show);
     QObject::connect(input, &HelpRequestInput::ended, &application, &QCoreApplication::quit);
-  }
+  });
   return application.exec();
 }

@@ -1,16 +1,14 @@
 #include "BitButton.h"
 
-#include <QIcon>
-
 #include "Fonts.h"
 
 namespace {
-QPushButton* PlacedButton(QWidget* parent, const QString& objectName, const QPixmap& picture,
+QPushButton* PlacedButton(QWidget* parent, const QString& objectName, const DrawnPicture& picture,
                           const QRect& geometry) {
   auto* button = new QPushButton(parent);
   button->setObjectName(objectName);
   button->setGeometry(geometry);
-  button->setIcon(QIcon(picture));
+  button->setIcon(DrawnIcon(picture));
   button->setIconSize(picture.size());
   // Enter is the window's to hand out (DefaultButton.h), never the button's own.
   button->setAutoDefault(false);
@@ -19,14 +17,14 @@ QPushButton* PlacedButton(QWidget* parent, const QString& objectName, const QPix
 }  // namespace
 
 QPushButton* CreateBitBtn(QWidget* parent, const QString& objectName, const QString& caption,
-                          const QPixmap& picture, const QRect& geometry) {
+                          const DrawnPicture& picture, const QRect& geometry) {
   QPushButton* button = PlacedButton(parent, objectName, picture, geometry);
   button->setText(caption);
   button->setFont(CaptionFont());
   return button;
 }
 
-QPushButton* CreatePictureButton(QWidget* parent, const QString& objectName, const QPixmap& picture,
+QPushButton* CreatePictureButton(QWidget* parent, const QString& objectName, const DrawnPicture& picture,
                                  const QRect& geometry) {
   return PlacedButton(parent, objectName, picture, geometry);
 }

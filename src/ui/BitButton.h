@@ -3,13 +3,15 @@
 // command. Both are placed at a fixed position in their parent.
 #pragma once
 
-#include <QPixmap>
 #include <QPushButton>
 #include <QRect>
 #include <QString>
 
-QPushButton* CreateBitBtn(QWidget* parent, const QString& objectName, const QString& caption,
-                          const QPixmap& picture, const QRect& geometry);
+#include "DrawnPicture.h"
 
-QPushButton* CreatePictureButton(QWidget* parent, const QString& objectName, const QPixmap& picture,
+// The picture is drawn when the button is first painted, at the screen's pixel ratio.
+QPushButton* CreateBitBtn(QWidget* parent, const QString& objectName, const QString& caption,
+                          const DrawnPicture& picture, const QRect& geometry);
+
+QPushButton* CreatePictureButton(QWidget* parent, const QString& objectName, const DrawnPicture& picture,
                                  const QRect& geometry);

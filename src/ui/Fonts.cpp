@@ -1,22 +1,48 @@
 #include "Fonts.h"
 
 #include <QStringList>
+#include <cstring>
+#include <map>
+#include <tuple>
+
+namespace {
+
+// fonts-liberation2: Liberation Sans and Serif share the widths of the
+// designed faces, so captions fit their boxes as designed; DejaVu stands in
+// where they are missing.
+QStringList InstalledFaces(const char* face) {
+  if (std::strcmp(face, kSerifFace) == 0)
+    return {QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")};
+  return {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")};
+}
+
+}  // namespace
 
 void InstallFontSubstitutes() {
-  // fonts-liberation2: Liberation Sans and Serif share the widths of the
-  // designed faces, so captions fit their boxes as designed.
-  QFont::insertSubstitutions(kSansSerifFace,
-                             {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-  QFont::insertSubstitutions(kSerifFace,
-                             {QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")});
+  QFont::insertSubstitutions(kSansSerifFace, InstalledFaces(kSansSerifFace));
+  QFont::insertSubstitutions(kSerifFace, InstalledFaces(kSerifFace));
 }
 
 QFont DesignedFont(const char* face, int pixelSize, bool bold, bool italic) {
-  QFont font{QString::fromLatin1(face)};
-  font.setPixelSize(pixelSize);
-  font.setBold(bold);
-  font.setItalic(italic);
-  return font;
+  // Each font is built once. It names the installed faces itself: a designed
+  // name would be looked up in fontconfig first, in vain, before the
+  // substitutes.
+  static std::map<std::tuple<bool, int, bool, bool>, QFont> built;
+  const auto key = std::make_tuple(std::strcmp(face, kSerifFace) == 0, pixelSize, bold, italic);
+  auto found = built.find(key);
+  if (found == built.end()) {
+    QFont font;
+    font.setFamilies(InstalledFaces(face));
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    font.setItalic(italic);
+    // Each face holds every character the windows write (Cyrillic, the
+    // Greek letters, −, ±, ·, √ and the combining bar of the formulas), so no
+    // fallback faces are looked up for the characters of other scripts.
+    font.setStyleStrategy(QFont::NoFontMerging);
+    found = built.emplace(key, font).first;
+  }
+  return found->second;
 }
 
 QFont WindowFont() { return DesignedFont(kSansSerifFace, 11); }

@@ -1,5 +1,6 @@
 // The two faces the windows are designed in, and the installed faces that
-// stand in for them. Every control names the designed face and a pixel size.
+// stand in for them. Every control asks for its font by the designed face and
+// a pixel size; the font it gets names the installed faces directly.
 #pragma once
 
 #include <QFont>
@@ -7,8 +8,9 @@
 inline constexpr char kSansSerifFace[] = "MS Sans Serif";
 inline constexpr char kSerifFace[] = "Times New Roman";
 
-// Maps the designed faces to installed metric-compatible ones; call once
-// before the first window is built (idempotent).
+// Maps the designed faces to installed metric-compatible ones, for anything
+// that names a designed face itself; call once before the first window is
+// built (idempotent).
 void InstallFontSubstitutes();
 
 QFont DesignedFont(const char* face, int pixelSize, bool bold = false, bool italic = false);

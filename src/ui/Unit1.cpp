@@ -96,12 +96,12 @@ void TForm1::buildContent(QWidget* client) {
   StringGrid1->setColumnWidths({144, 78, 78, 81, 80, 83});
   StringGrid1->setUniformRowHeight(23);
 
-  BitBtn6 = CreateBitBtn(GroupBox1, "BitBtn6", QStringLiteral("Рассчитать"), DoubleCheckMarkPicture(),
+  BitBtn6 = CreateBitBtn(GroupBox1, "BitBtn6", QStringLiteral("Рассчитать"), DoubleCheckMarkDrawing(),
                          {290, 314, 129, 33});
   // Over the header cells of columns 4 and 5: the table's cells start 2 px
   // inside its border at (14, 22); column 4 after four columns and their lines.
-  BitBtn1 = CreatePictureButton(GroupBox1, "BitBtn1", SubscriptXiPicture(), {399, 22, 82, 24});
-  BitBtn2 = CreatePictureButton(GroupBox1, "BitBtn2", MeanXPicture(), {480, 22, 83, 24});
+  BitBtn1 = CreatePictureButton(GroupBox1, "BitBtn1", SubscriptXiDrawing(), {399, 22, 82, 24});
+  BitBtn2 = CreatePictureButton(GroupBox1, "BitBtn2", MeanXDrawing(), {480, 22, 83, 24});
   // What a screen reader says for the pictures and the hidden header (nothing changes on screen).
   BitBtn1->setAccessibleName(QStringLiteral("x_i"));
   BitBtn1->setAccessibleDescription(QStringLiteral("Коэффициент сопротивления опыта"));
@@ -111,8 +111,8 @@ void TForm1::buildContent(QWidget* client) {
                                           QStringLiteral("L1"), QStringLiteral("L2"), QStringLiteral("x_i"),
                                           QStringLiteral("x̄")});
 
-  BitBtn8 = CreateBitBtn(client, "BitBtn8", QStringLiteral("Выход"), CheckMarkPicture(), {459, 314, 129, 33});
-  BitBtn9 = CreateBitBtn(client, "BitBtn9", QStringLiteral("Обработка результатов"), WalkingFigurePicture(),
+  BitBtn8 = CreateBitBtn(client, "BitBtn8", QStringLiteral("Выход"), CheckMarkDrawing(), {459, 314, 129, 33});
+  BitBtn9 = CreateBitBtn(client, "BitBtn9", QStringLiteral("Обработка результатов"), WalkingFigureDrawing(),
                          {14, 314, 225, 33});
 
   ConnectHandler(BitBtn6, &QPushButton::clicked, this, &TForm1::BitBtn6Click);

@@ -2,7 +2,6 @@
 
 #include <QFrame>
 #include <QLabel>
-#include <QPixmap>
 #include <QPushButton>
 
 #include "DefaultButton.h"
@@ -11,6 +10,7 @@
 #include "ProgramIcon.h"
 #include "ScreenFit.h"
 #include "ScrolledClient.h"
+#include "StaticPicture.h"
 #include "WindowOps.h"
 
 TAbout* About = nullptr;
@@ -46,9 +46,8 @@ TAbout::TAbout() {
   Panel1->setLineWidth(1);
   Panel1->setGeometry(8, 8, 401, 201);
 
-  ProgramIcon = new QLabel(Panel1);
+  ProgramIcon = new StaticPicture(ProgramIconDrawing(), Panel1);
   ProgramIcon->setObjectName("ProgramIcon");
-  ProgramIcon->setPixmap(QPixmap::fromImage(ProgramIconPicture()));
   ProgramIcon->setScaledContents(true);
   ProgramIcon->setGeometry(8, 8, 65, 57);
   ProgramIcon->setAccessibleName(QStringLiteral("Значок программы: факел перед зданием с колоннами"));

@@ -7,6 +7,7 @@
 
 class QFrame;
 class QLabel;
+class StaticPicture;
 class QPushButton;
 class QScrollArea;
 
@@ -20,7 +21,7 @@ class TAbout : public QWidget {
   QScrollArea* ScrollBox;
   QWidget* ClientArea;
   QFrame* Panel1;
-  QLabel* ProgramIcon;
+  StaticPicture* ProgramIcon;
   QLabel* Label1;
   QLabel* Label2;
   QLabel* Label3;

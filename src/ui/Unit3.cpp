@@ -88,10 +88,10 @@ TForm3::TForm3() {
   ScrollBox->setWidget(ClientArea);
   setCentralWidget(ScrollBox);
 
-  BitBtn8 = CreateBitBtn(ClientArea, "BitBtn8", QStringLiteral("Назад"), CircularArrowsPicture(),
+  BitBtn8 = CreateBitBtn(ClientArea, "BitBtn8", QStringLiteral("Назад"), CircularArrowsDrawing(),
                          {75, 429, 145, 25});
   BitBtn10 =
-      CreateBitBtn(ClientArea, "BitBtn10", QStringLiteral("Выход"), CheckMarkPicture(), {534, 428, 145, 25});
+      CreateBitBtn(ClientArea, "BitBtn10", QStringLiteral("Выход"), CheckMarkDrawing(), {534, 428, 145, 25});
   ConnectHandler(BitBtn8, &QPushButton::clicked, this, &TForm3::BitBtn8Click);
   ConnectHandler(BitBtn10, &QPushButton::clicked, this, &TForm3::BitBtn10Click);
   InstallDefaultButton(this, BitBtn10);
@@ -174,7 +174,7 @@ void TForm3::buildContent(QWidget* client) {
   new FormulaPicture(Formula::PlusMinus, {74, 74, 8, 16}, GroupBox2);
   Label11 = PlacedLabel(GroupBox2, "Label11", QString(), {91, 75});
 
-  BitBtn9 = CreateBitBtn(client, "BitBtn9", QStringLiteral("Рассчитать"), DoubleCheckMarkPicture(),
+  BitBtn9 = CreateBitBtn(client, "BitBtn9", QStringLiteral("Рассчитать"), DoubleCheckMarkDrawing(),
                          {306, 429, 145, 25});
   ConnectHandler(BitBtn9, &QPushButton::clicked, this, &TForm3::BitBtn9Click);
 

@@ -1,11 +1,9 @@
 #include "Unit4.h"
 
-#include <QLabel>
-#include <QPixmap>
-
 #include "Fonts.h"
 #include "ScreenFit.h"
 #include "ScrolledClient.h"
+#include "StaticPicture.h"
 #include "StudentTablePicture.h"
 #include "StudentTableText.h"
 #include "WindowOps.h"
@@ -26,11 +24,9 @@ TForm4::TForm4() {
   ScrollBox = client.scrollBox;
   ClientArea = client.clientArea;
 
-  // Drawn here, once: the picture lives as long as the window.
-  Image1 = new QLabel(ClientArea);
+  // The picture lives as long as the window; its pixels are drawn when it is first shown.
+  Image1 = new StaticPicture(StudentTableDrawing(), ClientArea);
   Image1->setObjectName("Image1");
-  Image1->setPixmap(QPixmap::fromImage(StudentTablePicture()));
-  Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   Image1->setGeometry(kImage1Place);
   Image1->setAccessibleName(kStudentTableName);
   Image1->setAccessibleDescription(StudentTableDescription());

@@ -6,7 +6,7 @@
 
 #include <QWidget>
 
-class QLabel;
+class StaticPicture;
 class QScrollArea;
 
 class TForm4 : public QWidget {
@@ -16,7 +16,7 @@ class TForm4 : public QWidget {
 
   QScrollArea* ScrollBox;
   QWidget* ClientArea;
-  QLabel* Image1;
+  StaticPicture* Image1;
 };
 
 extern TForm4* Form4;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -75,12 +76,24 @@ TEST(EighteenDigits, BoundaryValues) {
   }
 }
 
-// Values of 1E19 and more, and the very smallest, are left to the fallback.
-TEST(EighteenDigits, DeclinesOutsideItsRange) {
-  for (long double value : {1e19L, 1e300L, 1e-100L, 0x1p-16000L}) {
-    const Split split = SplitOf(value);
-    EXPECT_FALSE(EighteenDigits(split.significand, split.power).has_value()) << value;
+// Far from the laboratory's magnitudes the leading bits of the power of ten
+// decide: a seeded sweep over the whole extended range, with neighbours.
+TEST(EighteenDigits, AgreesWithTheReferenceOverTheWholeRange) {
+  std::mt19937_64 random(20261223);
+  std::uniform_real_distribution<long double> decades(-4931, 4931.9L);
+  for (int i = 0; i < 20000; ++i) {
+    const long double value = std::pow(10.0L, decades(random));
+    for (long double neighbour : {value, std::nextafter(value, 0.0L), std::nextafter(value, LDBL_MAX)}) {
+      const Split split = SplitOf(neighbour);
+      if (const std::optional<RoundedDigits> ours = EighteenDigits(split.significand, split.power)) {
+        const RoundedDigits reference = Reference(neighbour);
+        ASSERT_EQ(ours->digits, reference.digits) << neighbour;
+        ASSERT_EQ(ours->exponent, reference.exponent) << neighbour;
+      }
+    }
   }
+  for (long double value : {1e19L, 1e300L, 1e-100L, 0x1p-16000L, LDBL_MAX, LDBL_MIN})
+    ExpectSameAsReference(value);
 }
 
 // A seeded sweep over the whole range the method covers, with every value's

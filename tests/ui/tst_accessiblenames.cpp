@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "LabWindows.h"
+#include "StaticPicture.h"
 #include "StudentTablePicture.h"
 #include "TStringGrid.h"
 #include "Unit1.h"

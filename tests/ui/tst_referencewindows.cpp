@@ -12,6 +12,7 @@
 #include <QWindow>
 
 #include "LabWindows.h"
+#include "StaticPicture.h"
 #include "StudentTablePicture.h"
 #include "Unit1.h"
 #include "Unit2.h"
@@ -87,7 +88,7 @@ void TestReferenceWindows::aboutTextsAndPlaces() {
   QCOMPARE(About->ProgramIcon->parentWidget(), About->Panel1);
   QCOMPARE(About->ProgramIcon->geometry(), QRect(8, 8, 65, 57));
   QVERIFY(About->ProgramIcon->hasScaledContents());
-  QCOMPARE(About->ProgramIcon->pixmap().size(), QSize(32, 32));
+  QCOMPARE(About->ProgramIcon->picture().size(), QSize(32, 32));
 
   struct Expected {
     QLabel* label;
@@ -191,7 +192,7 @@ void TestReferenceWindows::studentPictureIsShownWhole() {
   ShowWindow(Form4);
   QVERIFY(QTest::qWaitForWindowExposed(Form4));
   QCOMPARE(Form4->Image1->geometry(), QRect(0, 0, 561, 217));
-  QCOMPARE(Form4->Image1->pixmap().size(), kStudentTablePictureSize);
+  QCOMPARE(Form4->Image1->picture().size(), kStudentTablePictureSize);
   QVERIFY(!Form4->ScrollBox->horizontalScrollBar()->isVisible());
   QVERIFY(!Form4->ScrollBox->verticalScrollBar()->isVisible());
 

@@ -1,5 +1,7 @@
 #include "ProgramIcon.h"
 
+#include <QPainter>
+
 namespace {
 
 // Colours from the standard 16-colour palette: black, cyan, light and dark
@@ -55,4 +57,10 @@ QImage ProgramIconPicture() {
   const QImage picture(kProgramIconXpm);
   Q_ASSERT(picture.width() == kProgramIconSide && picture.height() == kProgramIconSide);
   return picture;
+}
+
+DrawnPicture ProgramIconDrawing() {
+  return DrawnPicture({kProgramIconSide, kProgramIconSide}, [](QPainter& painter) {
+    painter.drawImage(QRect(0, 0, kProgramIconSide, kProgramIconSide), ProgramIconPicture());
+  });
 }

@@ -6,6 +6,10 @@
 
 #include <QImage>
 
+#include "DrawnPicture.h"
+
 inline constexpr int kProgramIconSide = 32;
 
 QImage ProgramIconPicture();
+// The same for a picture control, stretched pixel by pixel, so it stays sharp.
+DrawnPicture ProgramIconDrawing();

@@ -4,7 +4,15 @@
 
 #include <QPixmap>
 
-QPixmap CheckMarkPicture();        // "Выход"
-QPixmap DoubleCheckMarkPicture();  // "Рассчитать"
-QPixmap WalkingFigurePicture();    // "Обработка результатов"
-QPixmap CircularArrowsPicture();   // "Назад"
+#include "DrawnPicture.h"
+
+DrawnPicture CheckMarkDrawing();        // "Выход"
+DrawnPicture DoubleCheckMarkDrawing();  // "Рассчитать"
+DrawnPicture WalkingFigureDrawing();    // "Обработка результатов"
+DrawnPicture CircularArrowsDrawing();   // "Назад"
+
+// The same at their own size, drawn on each call.
+QPixmap CheckMarkPicture();
+QPixmap DoubleCheckMarkPicture();
+QPixmap WalkingFigurePicture();
+QPixmap CircularArrowsPicture();

@@ -58,6 +58,20 @@ void DrawCornerLetters(QPainter& painter) {
   painter.drawText(corner, Qt::AlignLeft | Qt::AlignBottom, QStringLiteral("n"));
 }
 
+void DrawStudentTable(QPainter& painter) {
+  // One designed pixel wide, so the rules keep their weight on a scaled screen.
+  painter.setPen(QPen(Qt::black, 1));
+  DrawRules(painter);
+  painter.setRenderHint(QPainter::TextAntialiasing);
+  DrawCornerLetters(painter);
+  painter.setFont(TableFont());
+  for (int row = 0; row < kStudentTableRows; ++row) {
+    for (int column = 0; column < kStudentTableColumns; ++column) {
+      painter.drawText(StudentTableCellRect(column, row), Qt::AlignCenter, StudentTableCellText(column, row));
+    }
+  }
+}
+
 }  // namespace
 
 QString StudentTableCellText(int column, int row) {
@@ -77,17 +91,11 @@ QImage StudentTablePicture() {
   picture.fill(Qt::white);
   {
     QPainter painter(&picture);
-    painter.setPen(QPen(Qt::black, 0));
-    DrawRules(painter);
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    DrawCornerLetters(painter);
-    painter.setFont(TableFont());
-    for (int row = 0; row < kStudentTableRows; ++row) {
-      for (int column = 0; column < kStudentTableColumns; ++column) {
-        painter.drawText(StudentTableCellRect(column, row), Qt::AlignCenter,
-                         StudentTableCellText(column, row));
-      }
-    }
+    DrawStudentTable(painter);
   }
   return picture.convertToFormat(QImage::Format_Grayscale8);
+}
+
+DrawnPicture StudentTableDrawing() {
+  return DrawnPicture(kStudentTablePictureSize, DrawStudentTable, Qt::white);
 }

@@ -13,6 +13,8 @@
 #include <QSize>
 #include <QString>
 
+#include "DrawnPicture.h"
+
 inline constexpr QSize kStudentTablePictureSize{559, 213};
 inline constexpr int kStudentTableColumns = 4;  // n, then the three levels
 inline constexpr int kStudentTableRows = 10;    // the levels, then n = 2 ... 10
@@ -23,6 +25,9 @@ QString StudentTableCellText(int column, int row);
 
 // The inside of a cell, between its ruled lines.
 QRect StudentTableCellRect(int column, int row);
+
+// The whole picture on its white ground, for the Student table window.
+DrawnPicture StudentTableDrawing();
 
 // The whole picture, greyscale, drawn anew on each call.
 QImage StudentTablePicture();

@@ -4,5 +4,11 @@
 
 #include <QPixmap>
 
-QPixmap SubscriptXiPicture();  // x with the subscript i, 15 x 18 px
-QPixmap MeanXPicture();        // x with a bar over it, 8 x 10 px
+#include "DrawnPicture.h"
+
+DrawnPicture SubscriptXiDrawing();  // x with the subscript i, 15 x 18 px
+DrawnPicture MeanXDrawing();        // x with a bar over it, 8 x 10 px
+
+// The same at their own size, drawn on each call.
+QPixmap SubscriptXiPicture();
+QPixmap MeanXPicture();

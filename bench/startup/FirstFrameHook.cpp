@@ -1,0 +1,50 @@
+// Loaded into a Qt program with LD_PRELOAD by the start-up probe: once the
+// first top-level window has been exposed and painted, it writes the time
+// (CLOCK_MONOTONIC, nanoseconds) to the file descriptor named by
+// STARTUP_PROBE_FD. The paint of an expose runs within its event, so a
+// zero-time timer set there fires right after the frame has gone out.
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QObject>
+#include <QTimer>
+#include <QWindow>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+
+namespace {
+
+void WriteTime() {
+  const char* descriptor = std::getenv("STARTUP_PROBE_FD");
+  if (descriptor == nullptr) return;
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  char line[64];
+  const int length = std::snprintf(line, sizeof line, "frame %lld\n",
+                                   static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
+  if (write(std::atoi(descriptor), line, static_cast<std::size_t>(length)) < 0) std::perror("startup hook");
+}
+
+class FirstFrameFilter final : public QObject {
+ public:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (!seen_ && watched->isWindowType() &&
+        (event->type() == QEvent::Expose || event->type() == QEvent::UpdateRequest) &&
+        static_cast<QWindow*>(watched)->isExposed()) {
+      seen_ = true;
+      QTimer::singleShot(0, qApp, &WriteTime);
+    }
+    return false;
+  }
+
+ private:
+  bool seen_ = false;
+};
+
+void InstallFilter() { qApp->installEventFilter(new FirstFrameFilter); }
+
+}  // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(InstallFilter)

@@ -1,0 +1,113 @@
+// TextToNumber beyond the short exact way (more than 19 significant digits,
+// powers beyond 27, halfway points, denormals and the range's edges) gives the
+// nearest extended number, ties to even: the C library's strtold, which rounds
+// correctly, is the reference, on the same texts written with ".".
+#include <gtest/gtest.h>
+#include <locale.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "Errors.h"
+#include "NumberText.h"
+#include "NumberTextSupport.h"
+
+namespace {
+
+__extension__ typedef unsigned __int128 Wide;
+
+std::string Decimal(Wide value) {
+  std::string text;
+  do {
+    text.insert(text.begin(), static_cast<char>('0' + static_cast<int>(value % 10)));
+    value /= 10;
+  } while (value != 0);
+  return text;
+}
+
+std::string Digits(std::mt19937_64& random, int count) {
+  std::string digits(1, static_cast<char>('1' + random() % 9));
+  while (static_cast<int>(digits.size()) < count) digits += static_cast<char>('0' + random() % 10);
+  return digits;
+}
+
+struct TextKind {
+  const char* name;
+  std::string (*make)(std::mt19937_64&);
+};
+
+// Random texts of each kind; the point stands for the separator.
+const TextKind kKinds[] = {
+    {"long_digits",
+     [](std::mt19937_64& r) {
+       const std::string d = Digits(r, 20 + static_cast<int>(r() % 60));
+       const auto point = 1 + r() % 5;
+       return d.substr(0, point) + "." + d.substr(point) + "E" +
+              std::to_string(static_cast<int>(r() % 200) - 100);
+     }},
+    {"large_powers",
+     [](std::mt19937_64& r) {
+       return Digits(r, 1 + static_cast<int>(r() % 19)) + "E" +
+              std::to_string(static_cast<int>(r() % 9860) - 4930);
+     }},
+    {"halfway_integers",
+     [](std::mt19937_64& r) {
+       const std::uint64_t significand = r() | 1ULL << 63;
+       return Decimal(((static_cast<Wide>(significand) << 1) | 1) << (r() % 60));
+     }},
+    {"near_halfway_integers",
+     [](std::mt19937_64& r) {
+       const std::uint64_t significand = r() | 1ULL << 63;
+       const Wide halfway = ((static_cast<Wide>(significand) << 1) | 1) << (1 + r() % 59);
+       return Decimal(r() % 2 ? halfway + 1 : halfway - 1);
+     }},
+    {"denormals",
+     [](std::mt19937_64& r) {
+       return Digits(r, 1 + static_cast<int>(r() % 40)) + "E" +
+              std::to_string(-4951 - static_cast<int>(r() % 45));
+     }},
+    {"range_top",
+     [](std::mt19937_64& r) { return "1." + Digits(r, 1 + static_cast<int>(r() % 30)) + "E4932"; }},
+    {"range_bottom",
+     [](std::mt19937_64& r) { return "3." + Digits(r, 1 + static_cast<int>(r() % 30)) + "E-4932"; }},
+};
+
+locale_t CLocaleOfLibrary() {
+  static locale_t locale = newlocale(LC_ALL_MASK, "C", nullptr);
+  return locale;
+}
+
+class CorrectRounding : public ::testing::TestWithParam<TextKind> {
+  SeparatorScope point_{"."};
+};
+
+TEST_P(CorrectRounding, MatchesTheCorrectlyRoundedLibraryResult) {
+  std::mt19937_64 random(12345);
+  for (int i = 0; i < 4000; ++i) {
+    const std::string text = GetParam().make(random);
+    const long double expected = strtold_l(text.c_str(), nullptr, CLocaleOfLibrary());
+    if (std::isinf(expected)) {
+      EXPECT_THROW(TextToNumber(text), EConvertError) << text;
+      continue;
+    }
+    const long double value = TextToNumber(text);
+    ASSERT_TRUE(SameExtended(value, expected)) << text << ": " << value << " instead of " << expected;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(TextKinds, CorrectRounding, ::testing::ValuesIn(kKinds),
+                         [](const ::testing::TestParamInfo<TextKind>& row) { return row.param.name; });
+
+// Ties between two neighbours go to the even one, both ways.
+TEST(CorrectRoundingTies, HalfwayIntegersGoToTheEvenNeighbour) {
+  SeparatorScope point(".");
+  // 2^64 + 1 lies halfway between 2^64 and 2^64 + 2; 2^64 + 3 between 2^64 + 2 and 2^64 + 4.
+  EXPECT_EQ(TextToNumber("18446744073709551617"), 18446744073709551616.0L);
+  EXPECT_EQ(TextToNumber("18446744073709551619"), 18446744073709551620.0L);
+}
+
+}  // namespace
