@@ -26,7 +26,8 @@ void InstallFontSubstitutes() {
 QFont DesignedFont(const char* face, int pixelSize, bool bold, bool italic) {
   // Each font is built once. It names the installed faces itself: a designed
   // name would be looked up in fontconfig first, in vain, before the
-  // substitutes.
+  // substitutes. Fallback faces stay on: a cell may hold whatever the user
+  // typed or loaded, and every character of it must show.
   static std::map<std::tuple<bool, int, bool, bool>, QFont> built;
   const auto key = std::make_tuple(std::strcmp(face, kSerifFace) == 0, pixelSize, bold, italic);
   auto found = built.find(key);
@@ -36,10 +37,6 @@ QFont DesignedFont(const char* face, int pixelSize, bool bold, bool italic) {
     font.setPixelSize(pixelSize);
     font.setBold(bold);
     font.setItalic(italic);
-    // Each face holds every character the windows write (Cyrillic, the
-    // Greek letters, −, ±, ·, √ and the combining bar of the formulas), so no
-    // fallback faces are looked up for the characters of other scripts.
-    font.setStyleStrategy(QFont::NoFontMerging);
     found = built.emplace(key, font).first;
   }
   return found->second;
