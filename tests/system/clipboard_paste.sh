@@ -11,41 +11,28 @@ program=$1
 
 skip() { echo "SKIP: $*"; exit 77; }
 fail() { echo "FAIL: $*"; exit 1; }
-for tool in Xvfb xdotool xwininfo xdpyinfo xclip; do
+for tool in Xvfb openbox xdotool xwininfo xdpyinfo xclip; do
   command -v "$tool" >/dev/null || skip "$tool is not installed (scripts/install-deps.sh installs it)"
 done
 locale -a 2>/dev/null | grep -i '^ru_RU\.utf-\?8$' >/dev/null || skip "the ru_RU.UTF-8 locale is not generated"
 
 work=$(mktemp -d /tmp/clipboard-paste-test.XXXXXX)
 xvfb_pid=""
+wm_pid=""
 program_pid=""
 xclip_pid=""
 cleanup() {
   [[ -n $xclip_pid ]] && kill "$xclip_pid" 2>/dev/null || true
   [[ -n $program_pid ]] && kill "$program_pid" 2>/dev/null || true
+  [[ -n $wm_pid ]] && kill "$wm_pid" 2>/dev/null || true
   [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null || true
   rm -rf "$work"
 }
 trap cleanup EXIT
 
-# Polls a condition every 50 ms, with a deadline a loaded machine still meets.
-wait_for() {
-  local deadline=$((SECONDS + 15))
-  until "$@"; do
-    ((SECONDS < deadline)) || return 1
-    sleep 0.05
-  done
-}
+source "$(dirname "$0")/x_session.sh"
+start_x_session 1280x1024 || skip "Xvfb did not start"
 
-# A display of our own: Xvfb picks a free number and writes it out, so
-# scripts running side by side never share one.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-display_known() { [[ -s $work/display ]]; }
-wait_for display_known || skip "Xvfb did not start"
-export DISPLAY=:$(head -n 1 "$work/display")
-display_up() { xdpyinfo >/dev/null 2>&1; }
-wait_for display_up || skip "Xvfb did not start"
 visible_window() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1; }
 has_window() { [[ -n $(visible_window "$1") ]]; }
 alive() { kill -0 "$program_pid" 2>/dev/null; }
@@ -53,7 +40,7 @@ alive() { kill -0 "$program_pid" 2>/dev/null; }
 QT_QPA_PLATFORM=xcb LC_ALL=ru_RU.UTF-8 XDG_RUNTIME_DIR=$work "$program" >"$work/program.log" 2>&1 &
 program_pid=$!
 title="Исследование сопротивления движения вагонетки"
-wait_for has_window "$title" || fail "the input window did not appear"
+wait_until has_window "$title" || fail "the input window did not appear"
 input=$(visible_window "$title")
 height=$(xwininfo -id "$input" | awk -F: '/Height/ {gsub(/ /, "", $2); print $2}')
 menu=$((height - 373))
@@ -65,20 +52,20 @@ for row in $(seq 10); do block+="0,1$((row - 1))"$'\t'"1,5"$'\t'"1,3"$'\r\n'; do
 printf '%s' "$block" | xclip -quiet -selection clipboard -i >/dev/null 2>&1 &
 xclip_pid=$!
 clipboard_is() { [[ $(xclip -o -selection clipboard 2>/dev/null | tr -d '\r') == "$1" ]]; }
-wait_for clipboard_is "$(printf '%s' "$block" | tr -d '\r')" || fail "xclip did not take the clipboard"
+wait_until clipboard_is "$(printf '%s' "$block" | tr -d '\r')" || fail "xclip did not take the clipboard"
 
 # The cell h of trial 1: the table at (14, 22) of the group, 23 px rows and lines.
 xdotool mousemove --window "$input" 190 $((22 + 24 + 12 + menu)) click 1
 xdotool key ctrl+v
 expected=$(printf '%s' "$block" | tr -d '\r')
 copied_back() { xdotool key ctrl+c; clipboard_is "$expected"; }
-wait_for copied_back || fail "the table gave back $(xclip -o -selection clipboard 2>/dev/null | head -c 300)"
+wait_until copied_back || fail "the table gave back $(xclip -o -selection clipboard 2>/dev/null | head -c 300)"
 alive || fail "the program ended"
 
 xdotool mousemove --window "$input" 354 $((330 + menu)) click 1  # "Рассчитать"
 # The mean appears in (5, 6): copy that cell and look.
 xdotool mousemove --window "$input" 520 $((22 + 24 * 6 + 12 + menu)) click 1
 mean_written() { xdotool key ctrl+c; [[ $(xclip -o -selection clipboard 2>/dev/null) == 0,* ]]; }
-wait_for mean_written || fail "no mean after \"Рассчитать\": $(xclip -o -selection clipboard 2>/dev/null)"
+wait_until mean_written || fail "no mean after \"Рассчитать\": $(xclip -o -selection clipboard 2>/dev/null)"
 has_window vagonetka && fail "an error box came up for the pasted block"
 echo "PASS: ten rows pasted cell by cell, mean $(xclip -o -selection clipboard)"

@@ -17,10 +17,6 @@ out=$(bare --help) || fail "--help exited with $?"
   fail "--help does not describe the program: $out"
 # A stray argument beside the option changes nothing.
 [[ $(bare stray.csv --version) == "vagonetka $version" ]] || fail "an argument before --version changed its answer"
-# Any other argument is no option of ours: the program starts (headless here) and is ended.
-QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$(mktemp -d) "$program" --verbose stray.csv >/dev/null 2>&1 &
-pid=$!
-for _ in $(seq 100); do [[ -e /proc/$pid ]] || break; sleep 0.02; done
-kill -0 "$pid" 2>/dev/null || fail "the program did not start with other arguments"
-kill "$pid"
+# Any other argument is no option of ours: real_window.sh starts the program
+# with such arguments and runs its whole session through.
 echo "PASS"

@@ -18,7 +18,7 @@ fail() { echo "FAIL: $*"; exit 1; }
 for tool in apt-get dpkg-buildflags cpack lintian desktop-file-validate appstreamcli Xvfb openbox xdotool xwininfo xdpyinfo xprop xclip; do
   command -v "$tool" >/dev/null || skip "$tool is not installed (scripts/install-deps.sh installs it)"
 done
-if dpkg-query -W -f='${Status}' vagonetka 2>/dev/null | grep -q installed; then
+if dpkg-query -W -f='${Status}' vagonetka 2>/dev/null | grep installed >/dev/null; then
   skip "vagonetka is already installed here; this test would remove it"
 fi
 
@@ -27,7 +27,7 @@ chmod 755 "$work"  # apt's download user reads the package from here
 xvfb_pid="" wm_pid="" program_pid="" viewer_pid=""
 cleanup() {
   for pid in $viewer_pid $program_pid $wm_pid $xvfb_pid; do kill "$pid" 2>/dev/null || true; done
-  if dpkg-query -W -f='${Status}' vagonetka 2>/dev/null | grep -q installed; then
+  if dpkg-query -W -f='${Status}' vagonetka 2>/dev/null | grep installed >/dev/null; then
     apt-get -o DPkg::Lock::Timeout=600 purge -y -qq vagonetka >/dev/null 2>&1 || true
   fi
   rm -rf "$work"
@@ -91,12 +91,12 @@ viewer_pid=$(xprop -id "$help" _NET_WM_PID | sed -n 's/.*= //p')
 # the installed file (a missing file would leave the viewer empty).
 xdotool windowactivate --sync "$help"
 shown=""
-for _ in $(seq 40); do
+copied() {
   xdotool key ctrl+a ctrl+c
   shown=$(xclip -o -selection clipboard 2>/dev/null || true)
-  [[ -n $shown ]] && break
-  sleep 0.05
-done
+  [[ -n $shown ]]
+}
+wait_until copied || true
 [[ $shown == *"Как работать с программой"* ]] || fail "the help viewer does not show topic 1: ${shown:0:200}"
 kill "$viewer_pid" "$program_pid"
 wait "$program_pid" 2>/dev/null || true

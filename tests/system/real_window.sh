@@ -1,9 +1,8 @@
 #!/usr/bin/env bash
-# The program in a real X session (Xvfb, with openbox as window manager when
-# it is installed): the input and results windows with their outer frames at
-# their designed places, the input window's client size, the results window's
-# outer size, the only window on screen
-# at start, the way to the results window and back, Alt+F4 there bringing
+# The program in a real X session (Xvfb, with openbox as window manager):
+# the input and results windows with their outer frames at their designed
+# places, the input window's client size, the results window's outer size,
+# the only window on screen at start, the way to the results window and back, Alt+F4 there bringing
 # the input window back (with a window manager); measurements
 # typed with real keys; Enter in the table never ends the program; a bad cell
 # brings up the real error box, titled with the program title, and the
@@ -17,19 +16,9 @@ program=$1
 
 skip() { echo "SKIP: $*"; exit 77; }
 fail() { echo "FAIL: $*"; exit 1; }
-for tool in Xvfb xdotool xwininfo xdpyinfo; do
+for tool in Xvfb openbox xdotool xwininfo xdpyinfo; do
   command -v "$tool" >/dev/null || skip "$tool is not installed (scripts/install-deps.sh installs it)"
 done
-
-# Every wait is for a condition, polled with a deadline that a loaded
-# machine still meets; a fixed pause would pass on an idle machine only.
-wait_until() {
-  local deadline=$((SECONDS + 15))
-  until "$@"; do
-    ((SECONDS < deadline)) || return 1
-    sleep 0.05
-  done
-}
 
 work=$(mktemp -d /tmp/real-window-test.XXXXXX)
 xvfb_pid=""
@@ -43,34 +32,9 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# A display of our own: Xvfb picks a free number itself and writes it out, so
-# scripts running side by side never share one.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-display_known() { [[ -s $work/display ]]; }
-wait_until display_known || skip "Xvfb did not start"
-export DISPLAY=:$(head -n 1 "$work/display")
-display_up() { xdpyinfo >/dev/null 2>&1; }
-wait_until display_up || skip "Xvfb did not start"
-if command -v openbox >/dev/null; then
-  openbox >"$work/openbox.log" 2>&1 &
-  wm_pid=$!
-  # Up once it has said what it supports, the activation of windows among it.
-  wm_up() {
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep 'window id' >/dev/null &&
-      xprop -root _NET_SUPPORTED 2>/dev/null | grep '_NET_ACTIVE_WINDOW' >/dev/null
-  }
-  wait_until wm_up || fail "openbox did not start"
-fi
+source "$(dirname "$0")/x_session.sh"
+start_x_session 1280x1024 || skip "Xvfb did not start"
 
-shown() { [[ -n $(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null || true) ]]; }
-not_shown() { ! shown "$1"; }
-# Waits until a window with this exact name is mapped; prints its id.
-wait_window() {
-  wait_until shown "$1" || return 1
-  xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1
-}
-geometry() { xwininfo -id "$1" | awk -F: -v key="$2" '$1 ~ key {gsub(/ /, "", $2); print $2}'; }
 alive() { kill -0 "$program_pid" 2>/dev/null; }
 ended() { ! alive; }
 # The outer frame: the client's place less the frame's left and top edges,
@@ -84,7 +48,7 @@ frame_geometry() {
 frame_origin() { cut -d, -f1,2 <<<"$(frame_geometry "$1")"; }
 # The window manager frames a window after it is mapped, and the program
 # then moves it so that the frame, not the client, stands at its place.
-framed() { [[ -z $wm_pid ]] || xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | grep '=' >/dev/null; }
+framed() { xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | has_line '='; }
 frame_at() { framed "$1" && [[ $(frame_origin "$1") == "$2" ]]; }
 frame_is() { framed "$1" && [[ $(frame_geometry "$1") == "$2" ]]; }
 input_title="Исследование сопротивления движения вагонетки"

@@ -26,14 +26,14 @@ start_x_session 1600x1200 || skip "Xvfb did not start"
 
 # Waits until the window's framed outline lies inside the screen (the fit
 # comes once the frame is known).
-on_screen() {
+inside_screen() {
   local x y right bottom
-  for _ in $(seq 100); do
-    read -r x y right bottom <<<"$(frame_edges "$1")"
-    ((x >= 0 && y >= 0 && right <= 1600 && bottom <= 1200)) && return 0
-    sleep 0.05
-  done
-  echo "$2: frame $x,$y to $right,$bottom on a 1600 x 1200 screen"
+  read -r x y right bottom <<<"$(frame_edges "$1")"
+  ((x >= 0 && y >= 0 && right <= 1600 && bottom <= 1200))
+}
+on_screen() {
+  wait_until inside_screen "$1" && return 0
+  echo "$2: frame $(frame_edges "$1") (left, top, right, bottom) on a 1600 x 1200 screen"
   return 1
 }
 

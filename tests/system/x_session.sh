@@ -1,34 +1,46 @@
 # Sourced by the real-window scripts: an X session of their own (Xvfb on a
 # display number it picks itself, so parallel scripts never share one, and
-# openbox as window manager) and the window lookups they share. Needs $work.
+# openbox as window manager) and the waits and window lookups they share.
+# Needs $work. Every wait is for a condition, polled with a deadline that a
+# loaded machine still meets; a fixed pause would pass on an idle one only.
 #   start_x_session 1600x1200     sets DISPLAY, xvfb_pid and wm_pid; 1 if X did not start
+
+# Polls a command until it succeeds; 1 after the deadline (seconds, default 15).
+wait_until() {
+  local deadline=$((SECONDS + ${wait_seconds:-15}))
+  until "$@"; do
+    ((SECONDS < deadline)) || return 1
+    sleep 0.05
+  done
+}
+
+# grep -q would quit at the first match and leave the writer a broken pipe,
+# which pipefail takes for a failure; these read the whole output.
+has_line() { grep -e "$1" >/dev/null; }
 
 start_x_session() {
   Xvfb -displayfd 1 -screen 0 "$1x24" -nolisten tcp >"$work/display" 2>"$work/xvfb.log" &
   xvfb_pid=$!
-  local number=""
-  for _ in $(seq 200); do
-    number=$(head -n 1 "$work/display" 2>/dev/null || true)
-    [[ -n $number ]] && break
-    sleep 0.05
-  done
-  [[ -n $number ]] || return 1
-  export DISPLAY=:$number
+  display_known() { [[ -s $work/display ]]; }
+  wait_until display_known || return 1
+  export DISPLAY=:$(head -n 1 "$work/display")
+  display_up() { xdpyinfo >/dev/null 2>&1; }
+  wait_until display_up || return 1
   openbox >"$work/openbox.log" 2>&1 &
   wm_pid=$!
   # Ready once it announces what it supports, window activation among it.
-  for _ in $(seq 100); do xprop -root _NET_SUPPORTED 2>/dev/null | grep -q _NET_ACTIVE_WINDOW && break; sleep 0.05; done
+  wm_up() { xprop -root _NET_SUPPORTED 2>/dev/null | has_line _NET_ACTIVE_WINDOW; }
+  wait_until wm_up || return 1
 }
+
+# A window with this exact name is mapped.
+shown() { [[ -n $(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null || true) ]]; }
+not_shown() { ! shown "$1"; }
 
 # Waits until a window with this exact name is mapped; prints its id.
 wait_window() {
-  local found
-  for _ in $(seq 200); do
-    found=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 || true)
-    [[ -n $found ]] && { echo "$found"; return 0; }
-    sleep 0.05
-  done
-  return 1
+  wait_until shown "$1" || return 1
+  xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 || true
 }
 
 geometry() { xwininfo -id "$1" | awk -F: -v key="$2" '$1 ~ key {gsub(/ /, "", $2); print $2}'; }
@@ -43,14 +55,12 @@ frame_edges() {
   echo "$x $y $((x + $(geometry "$1" Width) + left + right)) $((y + $(geometry "$1" Height) + top + bottom))"
 }
 
-# Waits until one of the program's drop-down menus is open.
-wait_menu() {
+# One of the program's drop-down menus is open.
+menu_open() {
   local window
-  for _ in $(seq 100); do
-    for window in $(xdotool search --onlyvisible --class vagonetka 2>/dev/null); do
-      xprop -id "$window" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q DROPDOWN_MENU && return 0
-    done
-    sleep 0.05
+  for window in $(xdotool search --onlyvisible --class vagonetka 2>/dev/null); do
+    xprop -id "$window" _NET_WM_WINDOW_TYPE 2>/dev/null | has_line DROPDOWN_MENU && return 0
   done
   return 1
 }
+wait_menu() { wait_until menu_open; }
