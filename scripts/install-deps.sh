@@ -13,6 +13,8 @@ packages=(
   fonts-liberation2 fonts-dejavu-core
   # real-window checks, printing through a spooler, PDF pages to images
   xvfb xauth xdotool x11-utils openbox imagemagick cups cups-client poppler-utils
+  # the random-input run of the real program drives X from Python
+  python3 python3-xlib
   # locales for the locale-independence checks
   locales
 )

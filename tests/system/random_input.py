@@ -1,0 +1,669 @@
+#!/usr/bin/python3
+"""Random input for the real program in an X session of its own.
+
+    random_input.py PROGRAM HELP_VIEWER WORK_FOLDER EVENTS SEED
+
+Sends EVENTS random user actions drawn from SEED to PROGRAM's windows:
+clicks, keys, typed texts and menu commands. Before each action every dialog
+or message box the program shows is answered; when a path ends the program it
+is started again. After each action the program must answer a window-manager
+ping within five seconds, and then these hold: no crash (exit status, signal,
+core file, sanitizer report), no two windows of one kind, at most one help
+viewer, resident memory within a bound once warmed up, every title path
+inside WORK_FOLDER. Prints each action and the figures; exits 1 on a fault.
+"""
+import os
+import random
+import select
+import subprocess
+import sys
+import time
+
+from Xlib import X, Xatom, display as xdisplay, error as xerror, protocol
+
+RESPONSE_LIMIT = 5.0  # seconds: a ping unanswered this long is a hang
+CONDITION_LIMIT = 5.0  # seconds to wait for a window to come or go
+START_LIMIT = 15.0  # seconds for the input window after a start
+WARM_UP_ACTIONS = 150  # per program run: caches, fonts and dialogs loaded by then
+RSS_GROWTH_LIMIT_KB = 96 * 1024  # above the warmed-up peak of the same run
+RSS_ABSOLUTE_LIMIT_KB = 512 * 1024  # for the program and for the help viewer
+PACING = 0.002  # seconds between actions, so the program sees them as a user's
+
+INPUT_TITLE = "Исследование сопротивления движения вагонетки"
+ABOUT_TITLE = "О программе"
+RESULTS_TITLE = "Обработка результатов"
+STUDENT_TITLE = "Таблица Стьюдента"
+HELP_TITLE = "Справка"
+
+# Menu titles of the two working windows, left to right, with their items
+# (None: the title is a command itself). Item names are for the log only.
+INPUT_MENUS = [("Файл", ["Открыть", "Сохранить", "Печатать", "Выход"]),
+               ("Справка", ["Вызов справки", "О программе"])]
+RESULTS_MENUS = INPUT_MENUS[:1] + [("Справка", ["Вызов справки", "О пргограмме"]),
+                                   ("Таблица Стьюдента", None)]
+
+KEYS = ["F1", "F2", "Tab", "shift+Tab", "Return", "KP_Enter", "Escape", "Up", "Down", "Left",
+        "Right", "Home", "End", "Prior", "Next", "BackSpace", "Delete", "space", "ctrl+Return",
+        "shift+F10", "Menu", "alt+Down"]
+CTRL_LETTERS = "acvxzsopqwnfhley"
+ALT_LETTERS = "fsohtp"
+TEXTS = ["0,12", "1,5", "1,3", "0.12", "1.5", "-2,75", "1e308", "1,5e-4900", "9,99E+4931",
+         "12345678901234567890", "0,0000001", "00012,50", "1 000", "12,3,4", "1.2.3", ",", ".",
+         "-", "+", "e", "INF", "NAN", "abc", "x", "привет", "%s%n", "'", "\"", "\\", "ёЁ", "½",
+         "  7  ", "0", "-0", "2,228", "1,833"]
+
+
+class Fault(Exception):
+    pass
+
+
+class Screen:
+    """The X side: windows, their properties, pings and a window-manager barrier."""
+
+    def __init__(self):
+        self.display = xdisplay.Display()
+        self.display.set_error_handler(lambda *args: None)  # windows may vanish under us
+        self.root = self.display.screen().root
+        # Pings come back to the root window for its structure listeners.
+        self.root.change_attributes(event_mask=X.SubstructureNotifyMask | X.StructureNotifyMask)
+        atom = lambda name: self.display.intern_atom(name)
+        self.protocols = atom("WM_PROTOCOLS")
+        self.ping_atom = atom("_NET_WM_PING")
+        self.pid_atom = atom("_NET_WM_PID")
+        self.name_atom = atom("_NET_WM_NAME")
+        self.utf8 = atom("UTF8_STRING")
+        self.client_list = atom("_NET_CLIENT_LIST")
+        self.stacking = atom("_NET_CLIENT_LIST_STACKING")
+        self.active = atom("_NET_ACTIVE_WINDOW")
+        self.extents_request = atom("_NET_REQUEST_FRAME_EXTENTS")
+        self.extents = atom("_NET_FRAME_EXTENTS")
+        self.has_wm = self.root.get_full_property(atom("_NET_SUPPORTING_WM_CHECK"), X.AnyPropertyType) is not None
+        # An unmapped window of our own whose frame extents the window manager
+        # sets on request: once that arrives it has handled all that came before.
+        self.probe = self.root.create_window(0, 0, 1, 1, 0, X.CopyFromParent,
+                                             event_mask=X.PropertyChangeMask)
+        self.serial = 0
+        self.display.flush()
+
+    def property(self, window, atom, kind=X.AnyPropertyType):
+        try:
+            prop = window.get_full_property(atom, kind)
+        except xerror.XError:
+            return None
+        return prop.value if prop is not None else None
+
+    def window(self, wid):
+        return self.display.create_resource_object("window", wid)
+
+    def pid(self, window):
+        value = self.property(window, self.pid_atom, Xatom.CARDINAL)
+        return int(value[0]) if value is not None and len(value) else None
+
+    def title(self, window):
+        value = self.property(window, self.name_atom, self.utf8)
+        if value is None:
+            value = self.property(window, Xatom.WM_NAME)
+        if value is None:
+            return ""
+        return value.decode("utf-8", "replace") if isinstance(value, bytes) else str(value)
+
+    def transient_for(self, window):
+        try:
+            parent = window.get_wm_transient_for()
+        except xerror.XError:
+            return None
+        return parent.id if parent is not None else None
+
+    def managed(self):
+        """Client windows the window manager manages, bottom to top."""
+        value = self.property(self.root, self.stacking if self.has_wm else self.client_list)
+        if value is None and not self.has_wm:
+            return [c.id for c in self.top_level() if self.viewable(c)]
+        return list(value) if value is not None else []
+
+    def top_level(self):
+        try:
+            return self.root.query_tree().children
+        except xerror.XError:
+            return []
+
+    def viewable(self, window):
+        try:
+            return window.get_attributes().map_state == X.IsViewable
+        except xerror.XError:
+            return False
+
+    def popups(self, pid):
+        """Mapped override-redirect windows (menus, tool tips) of the process."""
+        found = []
+        for child in self.top_level():
+            try:
+                attributes = child.get_attributes()
+            except xerror.XError:
+                continue
+            if attributes.override_redirect and attributes.map_state == X.IsViewable and self.pid(child) == pid:
+                found.append(child.id)
+        return found
+
+    def geometry(self, wid):
+        """x, y, width, height of a window's inside, in screen coordinates."""
+        window = self.window(wid)
+        try:
+            size = window.get_geometry()
+            origin = self.root.translate_coords(window, 0, 0)
+        except xerror.XError:
+            return None
+        return origin.x, origin.y, size.width, size.height
+
+    def active_window(self):
+        value = self.property(self.root, self.active)
+        return int(value[0]) if value is not None and len(value) else None
+
+    def activate(self, wid):
+        if not self.has_wm:
+            return
+        message = protocol.event.ClientMessage(window=self.window(wid), client_type=self.active,
+                                               data=(32, [2, X.CurrentTime, 0, 0, 0]))
+        self.root.send_event(message, event_mask=X.SubstructureRedirectMask | X.SubstructureNotifyMask)
+        self.display.flush()
+        deadline = time.monotonic() + CONDITION_LIMIT
+        while self.active_window() != wid and time.monotonic() < deadline:
+            self.wait_events(lambda event: False, 0.01)
+
+    def wait_events(self, wanted, timeout):
+        """Reads events until one satisfies `wanted` or the time is up."""
+        deadline = time.monotonic() + timeout
+        while True:
+            while self.display.pending_events():
+                if wanted(self.display.next_event()):
+                    return True
+            left = deadline - time.monotonic()
+            if left <= 0:
+                return False
+            select.select([self.display.fileno()], [], [], min(left, 0.05))
+            # pending_events() reads what arrived.
+
+    def ping(self, wid, still_running):
+        """Seconds until the window's owner answers a ping; None if it ends first."""
+        self.serial = (self.serial + 1) & 0x7FFFFFFF
+        serial = self.serial
+        message = protocol.event.ClientMessage(window=self.window(wid), client_type=self.protocols,
+                                               data=(32, [self.ping_atom, serial, wid, 0, 0]))
+        start = time.monotonic()
+        self.window(wid).send_event(message, event_mask=0)
+        self.display.flush()
+
+        def answered(event):
+            return (event.type == X.ClientMessage and event.window.id == self.root.id
+                    and event.client_type == self.protocols and event.data[1][0] == self.ping_atom
+                    and event.data[1][1] == serial)
+
+        while True:
+            if self.wait_events(answered, 0.05):
+                return time.monotonic() - start
+            if not still_running():
+                return None
+            if time.monotonic() - start > RESPONSE_LIMIT:
+                raise Fault("no answer to a ping within %.0f s" % RESPONSE_LIMIT)
+
+    def wm_barrier(self):
+        if not self.has_wm:
+            self.display.sync()
+            return
+        message = protocol.event.ClientMessage(window=self.probe, client_type=self.extents_request,
+                                               data=(32, [0, 0, 0, 0, 0]))
+        self.root.send_event(message, event_mask=X.SubstructureRedirectMask | X.SubstructureNotifyMask)
+        self.display.flush()
+        self.wait_events(lambda event: event.type == X.PropertyNotify and event.window.id == self.probe.id
+                         and event.atom == self.extents, CONDITION_LIMIT)
+
+
+def run_tool(*arguments):
+    subprocess.run(["xdotool", *arguments], check=True)
+
+
+def rss_kb(pid):
+    try:
+        with open("/proc/%d/status" % pid) as status:
+            for line in status:
+                if line.startswith("VmRSS:"):
+                    return int(line.split()[1])
+    except OSError:
+        pass
+    return None
+
+
+class Monkey:
+    def __init__(self, program, viewer, work, events, seed):
+        self.program, self.viewer, self.work = program, os.path.realpath(viewer), work
+        self.events, self.seed = events, seed
+        self.random = random.Random(seed)
+        self.screen = Screen()
+        self.display_name = os.environ["DISPLAY"]
+        self.expect_help = False
+        self.files = os.path.join(work, "files")
+        os.makedirs(self.files, exist_ok=True)
+        self.saved = []
+        self.make_files_to_open()
+        self.process = None
+        self.index = 0
+        self.figures = dict(events=0, restarts=0, dialogs=0, pings=0)
+        self.rss_start = self.rss_peak = self.rss_end = None
+        self.max_response = 0.0
+        self.responses = []
+        self.faults = []
+        self.last_actions = []
+
+    # --- the program's life -------------------------------------------------
+    def make_files_to_open(self):
+        rng = random.Random(self.seed + 1)
+        with open(os.path.join(self.files, "junk.bin"), "wb") as junk:
+            junk.write(bytes(rng.randrange(256) for _ in range(4096)))
+        with open(os.path.join(self.files, "bad.csv"), "w") as bad:
+            bad.write("a;b;c\n" * 20 + "\x01;\u202e;1,5\n")
+        open(os.path.join(self.files, "empty.csv"), "w").close()
+
+    def start(self):
+        self.log_file = open(os.path.join(self.work, "program-%d.log" % self.figures["restarts"]), "w+")
+        self.process = subprocess.Popen([self.program], cwd=self.files, stdout=self.log_file,
+                                        stderr=subprocess.STDOUT)
+        self.run_actions = 0
+        self.warm_peak = None
+        self.input_window = None
+        deadline = time.monotonic() + START_LIMIT
+        while time.monotonic() < deadline:
+            for wid in self.screen.managed():
+                window = self.screen.window(wid)
+                if self.screen.pid(window) == self.process.pid and self.screen.title(window) == INPUT_TITLE:
+                    self.input_window = wid
+                    return
+            if self.process.poll() is not None:
+                break
+            self.screen.wait_events(lambda event: event.type == X.MapNotify, 0.05)
+        raise Fault("the input window did not appear within %.0f s of a start" % START_LIMIT)
+
+    def running(self):
+        return self.process.poll() is None
+
+    def ended(self):
+        """Checks how a finished run ended, then starts the program again."""
+        status = self.process.wait()
+        self.log_file.seek(0)
+        output = self.log_file.read()
+        self.log_file.close()
+        if status != 0:
+            how = "signal %d" % -status if status < 0 else "status %d" % status
+            self.fault("crash", "the program ended with %s" % how)
+        for marker in ("ERROR: AddressSanitizer", "ERROR: LeakSanitizer", "runtime error:"):
+            if marker in output:
+                line = next(line for line in output.splitlines() if marker in line)
+                self.fault("sanitizer", line.strip())
+        cores = [name for name in os.listdir(self.files) if name.startswith("core")]
+        if cores:
+            self.fault("core", "core file %s" % cores[0])
+        print("    program ended with status %d; started again" % status, flush=True)
+        self.figures["restarts"] += 1
+        self.start()
+        self.settle()
+
+    def fault(self, kind, text):
+        where = "seed %d, action %d" % (self.seed, self.index)
+        self.faults.append((kind, where, text, list(self.last_actions)))
+        if sum(1 for fault in self.faults if fault[0] == kind) <= 3:  # the rest only counted
+            print("FAULT (%s) at %s: %s" % (kind, where, text), flush=True)
+
+    # --- windows --------------------------------------------------------------
+    def windows(self):
+        """The program's managed windows, bottom to top, as (id, title, transient_for)."""
+        found = []
+        for wid in self.screen.managed():
+            window = self.screen.window(wid)
+            if self.screen.pid(window) == self.process.pid:
+                found.append((wid, self.screen.title(window), self.screen.transient_for(window)))
+        return found
+
+    def is_main(self, entry):
+        wid, title, _ = entry
+        return wid == self.input_window or title in (ABOUT_TITLE, RESULTS_TITLE, STUDENT_TITLE)
+
+    def snapshot(self):
+        return (tuple(self.windows()), tuple(self.screen.popups(self.process.pid)))
+
+    def settle(self):
+        """Waits until the program has answered pings and its windows stay as they are."""
+        previous = None
+        for _ in range(50):
+            if not self.running():
+                return False
+            answer = self.screen.ping(self.input_window, self.running)
+            if answer is None:
+                return False
+            self.figures["pings"] += 1
+            self.responses.append(answer)
+            self.max_response = max(self.max_response, answer)
+            self.screen.wm_barrier()
+            current = self.snapshot()
+            if current == previous:
+                return True
+            previous = current
+        return True
+
+    def viewers(self):
+        """Help viewer processes on our display."""
+        found = []
+        for entry in os.listdir("/proc"):
+            if not entry.isdigit():
+                continue
+            try:
+                if os.path.realpath("/proc/%s/exe" % entry) != self.viewer:
+                    continue
+                with open("/proc/%s/environ" % entry, "rb") as environ:
+                    if ("DISPLAY=%s" % self.display_name).encode() not in environ.read().split(b"\0"):
+                        continue
+            except OSError:
+                continue
+            found.append(int(entry))
+        return found
+
+    def check(self):
+        # Nothing of a running program on screen leaves the user no way to it.
+        if not self.windows() and not self.screen.popups(self.process.pid):
+            if not self.wait_until(lambda: self.windows(), "no window of the running program came back"):
+                self.process.kill()
+                return
+        titles = {}
+        for wid, title, parent in self.windows():
+            titles.setdefault((title, parent), []).append(wid)
+            if title.startswith("/") and not title.startswith(self.work + "/"):
+                self.fault("outside", "the input window names a file outside the work folder: %s" % title)
+        for (title, _), ids in titles.items():
+            if len(ids) > 1:
+                self.fault("twice", "%d windows titled \"%s\"" % (len(ids), title))
+        viewers = self.viewers()
+        if len(viewers) > 1:
+            self.fault("viewers", "%d help viewers running (pids %s)" % (len(viewers), viewers))
+        rss = rss_kb(self.process.pid)
+        if rss is not None:
+            self.rss_start = self.rss_start or rss
+            self.rss_peak = max(self.rss_peak or 0, rss)
+            self.rss_end = rss
+            if self.run_actions <= WARM_UP_ACTIONS:
+                self.warm_peak = max(self.warm_peak or 0, rss)
+            elif rss > self.warm_peak + RSS_GROWTH_LIMIT_KB:
+                self.fault("memory", "resident memory %d kB, %d kB at most in warm-up" % (rss, self.warm_peak))
+                self.warm_peak = rss  # one report per step of growth
+        for pid in viewers:
+            viewer_rss = rss_kb(pid) or 0
+            if viewer_rss > RSS_ABSOLUTE_LIMIT_KB:
+                self.fault("memory", "help viewer %d holds %d kB" % (pid, viewer_rss))
+        if rss is not None and rss > RSS_ABSOLUTE_LIMIT_KB:
+            self.fault("memory", "resident memory %d kB" % rss)
+
+    # --- actions --------------------------------------------------------------
+    def note(self, text):
+        line = "%5d %s" % (self.index, text)
+        self.last_actions = (self.last_actions + [line])[-12:]
+        print(line, flush=True)
+
+    def key(self, keys):
+        run_tool("key", "--delay", "1", *keys.split())
+
+    def type_text(self, text):
+        run_tool("type", "--delay", "1", "--", text)
+
+    def click_at(self, x, y, clicks=1):
+        run_tool("mousemove", str(x), str(y), "click", "--repeat", str(clicks), "--delay", "30", "1")
+
+    def main_windows(self):
+        return [entry for entry in self.windows() if self.is_main(entry)]
+
+    def focus_program(self):
+        """Keys go to a window of the program, not to a help viewer left in front."""
+        mains = self.main_windows()
+        if not mains:
+            return None
+        active = self.screen.active_window()
+        for entry in mains:
+            if entry[0] == active:
+                return entry
+        entry = self.random.choice(mains)
+        self.screen.activate(entry[0])
+        return entry
+
+    def wait_until(self, condition, what):
+        deadline = time.monotonic() + CONDITION_LIMIT
+        while time.monotonic() < deadline:
+            if not self.running() or condition():
+                return True
+            self.screen.wait_events(lambda event: False, 0.02)
+        self.fault("stuck", "%s within %.0f s" % (what, CONDITION_LIMIT))
+        return False
+
+    def random_click(self):
+        mains = self.main_windows()
+        if not mains:
+            return
+        wid, title, _ = self.random.choice(mains)
+        geometry = self.screen.geometry(wid)
+        if geometry is None:
+            return
+        x, y, width, height = geometry
+        px, py = self.random.randrange(width), self.random.randrange(height)
+        clicks = 2 if self.random.random() < 0.15 else 1
+        self.note("click%s in \"%s\" at %d,%d" % (" twice" if clicks == 2 else "", title, px, py))
+        self.click_at(x + px, y + py, clicks)
+
+    def menu_command(self):
+        mains = [entry for entry in self.main_windows()
+                 if entry[0] == self.input_window or entry[1] == RESULTS_TITLE]
+        if not mains:
+            return
+        wid, title, _ = self.random.choice(mains)
+        menus = INPUT_MENUS if wid == self.input_window else RESULTS_MENUS
+        geometry = self.screen.geometry(wid)
+        if geometry is None:
+            return
+        which = self.random.randrange(len(menus))
+        name, items = menus[which]
+        item = self.random.randrange(len(items)) if items else None
+        # Rare commands that end the program or the window, so that a run
+        # sees the rest too: print (no printer: the program ends) and "Выход".
+        if items and items[item] in ("Печатать", "Выход") and self.random.random() < 0.7:
+            item = self.random.randrange(2)
+        self.note("menu \"%s\" of \"%s\"%s" % (name, title, " > \"%s\"" % items[item] if items else ""))
+        self.expect_help = bool(items) and items[item] == "Вызов справки"
+        self.screen.activate(wid)
+        # A click outside an open popup only closes it.
+        for _ in range(3):
+            if not self.screen.popups(self.process.pid):
+                break
+            self.key("Escape")
+            self.settle()
+        x, y, _, _ = geometry
+        self.click_at(x + MENU_X[which], y + 10)
+        if items is None:
+            return
+        if not self.wait_until(lambda: self.screen.popups(self.process.pid), "no menu opened on its title"):
+            return
+        self.key(" ".join(["Down"] * (item + 1) + ["Return"]))
+
+    def random_action(self):
+        roll = self.random.random()
+        if roll < 0.30:
+            self.random_click()
+        elif roll < 0.62:
+            if self.random.random() < 0.012:
+                keys = "alt+F4"
+            elif self.random.random() < 0.15:
+                keys = "ctrl+" + self.random.choice(CTRL_LETTERS)
+            elif self.random.random() < 0.06:
+                keys = "alt+" + self.random.choice(ALT_LETTERS)
+            else:
+                keys = self.random.choice(KEYS)
+            entry = self.focus_program()
+            self.note("key %s in \"%s\"" % (keys, entry[1] if entry else "?"))
+            # F1 in a working window asks for help, unless a popup takes the key.
+            self.expect_help = (keys == "F1" and entry is not None and entry[1] not in (ABOUT_TITLE, STUDENT_TITLE)
+                                and not self.screen.popups(self.process.pid))
+            self.key(keys)
+        elif roll < 0.90:
+            if self.random.random() < 0.1:
+                text = "".join(self.random.choice("0123456789,.-+eE xЖ") for _ in range(self.random.randrange(1, 40)))
+            else:
+                text = self.random.choice(TEXTS)
+            entry = self.focus_program()
+            self.note("type \"%s\" in \"%s\"" % (text, entry[1] if entry else "?"))
+            self.type_text(text)
+        else:
+            self.menu_command()
+
+    # --- dialogs ----------------------------------------------------------------
+    def answer_dialogs(self):
+        """Answers what the program shows until only its windows are left."""
+        tries = {}
+        while self.running():
+            dialogs = [entry for entry in self.windows() if not self.is_main(entry)]
+            helps = self.help_windows()
+            if helps and self.random.random() < 0.3:
+                self.note("close the help viewer")
+                self.screen.activate(helps[-1])
+                self.key("alt+F4")
+                self.wait_until(lambda: helps[-1] not in self.help_windows(), "the help viewer did not close")
+                self.settle()
+                continue
+            if not dialogs:
+                return
+            wid, title, parent = dialogs[-1]
+            attempt = tries.get(wid, 0)
+            tries[wid] = attempt + 1
+            if attempt >= 4:
+                self.fault("stuck", "the dialog \"%s\" stays open after %d answers" % (title, attempt))
+                os.kill(self.process.pid, 9)
+                return
+            self.figures["dialogs"] += 1
+            self.screen.activate(wid)
+            if attempt >= 2:
+                self.note("answer \"%s\": Escape, then Alt+F4" % title)
+                self.key("Escape")
+                self.settle()
+                if wid in [entry[0] for entry in self.windows()]:
+                    self.key("alt+F4")
+            elif title in ("Open", "Save As") and not self.is_dialog(parent):
+                self.answer_file_dialog(title)
+            else:
+                keys = self.random.choice(["Return", "Return", "Escape", "space"])
+                self.note("answer \"%s\": %s" % (title, keys))
+                self.key(keys)
+            # Answered when it has gone or another box has come over it.
+            self.wait_until(lambda: [entry[0] for entry in self.windows()][-1:] != [wid],
+                            "the dialog \"%s\" did not close" % title)
+            self.settle()
+
+    def is_dialog(self, wid):
+        return any(entry[0] == wid and not self.is_main(entry) for entry in self.windows())
+
+    def help_windows(self):
+        found = []
+        for wid in self.screen.managed():
+            window = self.screen.window(wid)
+            pid = self.screen.pid(window)
+            if pid is not None and pid != self.process.pid and self.screen.title(window) == HELP_TITLE:
+                found.append(wid)
+        return found
+
+    def answer_file_dialog(self, title):
+        roll = self.random.random()
+        if roll < 0.25:
+            self.note("answer \"%s\": Escape" % title)
+            self.key("Escape")
+            return
+        if title == "Save As":
+            if self.saved and roll < 0.4:
+                path = self.random.choice(self.saved)
+            else:
+                path = os.path.join(self.files, "saved-%d.csv" % len(self.saved))
+            if path not in self.saved:
+                self.saved.append(path)
+        else:
+            names = ["junk.bin", "bad.csv", "empty.csv", "missing.csv"]
+            path = self.random.choice(self.saved + [os.path.join(self.files, name) for name in names])
+        self.note("answer \"%s\": %s" % (title, path))
+        # Alt+N reaches the file name field wherever the focus is.
+        self.key("alt+n ctrl+a")
+        self.type_text(path)
+        self.key("Return")
+
+    # --- the run ----------------------------------------------------------------
+    def run(self):
+        self.start()
+        self.settle()
+        while self.index < self.events:
+            try:
+                if not self.running():
+                    self.ended()
+                    continue
+                # Each step draws from its own stream, so a window that comes a
+                # little later changes that step only, not all that follow.
+                self.random = random.Random("%d/%d/answer" % (self.seed, self.index))
+                self.answer_dialogs()
+                if not self.running():
+                    continue
+                self.index += 1
+                self.run_actions += 1
+                self.random = random.Random("%d/%d" % (self.seed, self.index))
+                self.expect_help = False
+                self.random_action()
+                self.figures["events"] += 1
+                time.sleep(PACING)
+                if self.settle():
+                    if self.expect_help:
+                        self.wait_until(self.help_windows, "no help viewer came up for the help command")
+                    self.check()
+            except Fault as fault:
+                self.fault("hang", str(fault))
+                self.backtrace()
+                self.process.kill()
+        if self.running():
+            self.process.terminate()
+            self.process.wait()
+        self.report()
+        return 1 if self.faults else 0
+
+    def backtrace(self):
+        try:
+            trace = subprocess.run(["gdb", "-p", str(self.process.pid), "-batch", "-ex", "thread apply all bt 20"],
+                                   capture_output=True, text=True, timeout=60).stdout
+        except (OSError, subprocess.TimeoutExpired):
+            return
+        print("    backtrace of the hung program:\n" + "\n".join("    " + line for line in trace.splitlines()
+                                                               if line.startswith(("#", "Thread"))))
+
+    def report(self):
+        ordered = sorted(self.responses)
+        median = ordered[len(ordered) // 2] if ordered else 0.0
+        print("random input: seed %d, %d actions, %d restarts, %d dialogs answered, %d pings"
+              % (self.seed, self.figures["events"], self.figures["restarts"], self.figures["dialogs"],
+                 self.figures["pings"]))
+        print("resident memory: start %s kB, peak %s kB, end %s kB" % (self.rss_start, self.rss_peak, self.rss_end))
+        print("response to a ping: median %.1f ms, max %.1f ms" % (median * 1000, self.max_response * 1000))
+        kinds = {}
+        for kind, where, text, actions in self.faults:
+            kinds.setdefault(kind, []).append((where, text, actions))
+        for kind, cases in kinds.items():
+            where, text, actions = cases[0]
+            print("FAULT %s: %d times, first at %s: %s; the actions before it:" % (kind, len(cases), where, text))
+            for line in actions:
+                print("    " + line)
+        print("FAIL" if self.faults else "PASS")
+
+
+MENU_X = [24, 73, 160]  # the middle of each menu title in the menu bar
+
+
+def main():
+    program, viewer, work, events, seed = sys.argv[1:6]
+    sys.exit(Monkey(program, viewer, os.path.realpath(work), int(events), int(seed)).run())
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# Random input for the real program: a few thousand clicks, keys, typed texts
+# and menu commands from a fixed seed, in an X session of its own (Xvfb, with
+# openbox as window manager), answering every dialog and starting the program
+# again when a path ends it. Fails on a crash, a hang (no answer to a ping
+# within 5 s), two windows of one kind, more than one help viewer, or
+# resident memory growing past its bound. Everything the program writes stays
+# in a temporary home and work folder, and no printer is reachable.
+#   random_input.sh PATH_TO_vagonetka [ACTIONS [SEED]]
+set -euo pipefail
+program=$(realpath "$1")
+actions=${2:-3000}
+seed=${3:-${RANDOM_INPUT_SEED:-1}}
+viewer=$(dirname "$program")/vagonetka-help
+here=$(cd "$(dirname "$0")" && pwd)
+
+skip() { echo "SKIP: $*"; exit 77; }
+for tool in Xvfb xdotool openbox xdpyinfo /usr/bin/python3; do
+  command -v "$tool" >/dev/null || skip "$tool is not installed (scripts/install-deps.sh installs it)"
+done
+/usr/bin/python3 -c 'import Xlib' 2>/dev/null || skip "python3-xlib is not installed (scripts/install-deps.sh installs it)"
+
+work=$(mktemp -d /tmp/random-input.XXXXXX)
+xvfb_pid=""
+wm_pid=""
+cleanup() {
+  [[ -n $wm_pid ]] && kill "$wm_pid" 2>/dev/null || true
+  [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# The server picks a free display itself and tells its number once it is
+# ready, so parallel runs never race for one.
+exec 3>"$work/display"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+exec 3>&-
+for _ in $(seq 200); do [[ -s $work/display ]] && break; kill -0 "$xvfb_pid" 2>/dev/null || break; sleep 0.05; done
+[[ -s $work/display ]] || skip "Xvfb did not start"
+export DISPLAY=:$(head -n 1 "$work/display")
+
+# A home, configuration, cache and runtime folder of the run's own.
+export HOME=$work/home TMPDIR=$work/tmp
+export XDG_CONFIG_HOME=$HOME/.config XDG_CACHE_HOME=$HOME/.cache XDG_DATA_HOME=$HOME/.local/share
+export XDG_STATE_HOME=$HOME/.local/state XDG_RUNTIME_DIR=$work/runtime
+mkdir -p "$HOME" "$TMPDIR" "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME" "$XDG_DATA_HOME" "$XDG_STATE_HOME"
+mkdir -m 0700 "$XDG_RUNTIME_DIR"
+# No print spooler: the print command takes its designed no-printer path.
+export CUPS_SERVER=$work/no-print-spooler.sock
+export QT_QPA_PLATFORM=xcb LC_ALL=ru_RU.UTF-8
+
+openbox >"$work/openbox.log" 2>&1 &
+wm_pid=$!
+for _ in $(seq 200); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break; sleep 0.05; done
+xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' || skip "openbox did not start"
+
+/usr/bin/python3 "$here/random_input.py" "$program" "$viewer" "$work" "$actions" "$seed"
