@@ -57,6 +57,10 @@ class Fault(Exception):
     pass
 
 
+class StartFailure(Exception):
+    pass
+
+
 class Screen:
     """The X side: windows, their properties, pings and a window-manager barrier."""
 
@@ -75,6 +79,7 @@ class Screen:
         self.client_list = atom("_NET_CLIENT_LIST")
         self.stacking = atom("_NET_CLIENT_LIST_STACKING")
         self.active = atom("_NET_ACTIVE_WINDOW")
+        self.close_request = atom("_NET_CLOSE_WINDOW")
         self.extents_request = atom("_NET_REQUEST_FRAME_EXTENTS")
         self.extents = atom("_NET_FRAME_EXTENTS")
         self.has_wm = self.root.get_full_property(atom("_NET_SUPPORTING_WM_CHECK"), X.AnyPropertyType) is not None
@@ -169,6 +174,13 @@ class Screen:
         deadline = time.monotonic() + CONDITION_LIMIT
         while self.active_window() != wid and time.monotonic() < deadline:
             self.wait_events(lambda event: False, 0.01)
+
+    def close(self, wid):
+        """The window manager's close, as from the title bar's close box."""
+        message = protocol.event.ClientMessage(window=self.window(wid), client_type=self.close_request,
+                                               data=(32, [X.CurrentTime, 2, 0, 0, 0]))
+        self.root.send_event(message, event_mask=X.SubstructureRedirectMask | X.SubstructureNotifyMask)
+        self.display.flush()
 
     def wait_events(self, wanted, timeout):
         """Reads events until one satisfies `wanted` or the time is up."""
@@ -268,6 +280,7 @@ class Monkey:
         self.process = subprocess.Popen([self.program], cwd=self.files, stdout=self.log_file,
                                         stderr=subprocess.STDOUT)
         self.run_actions = 0
+        self.killed = False
         self.warm_peak = None
         self.input_window = None
         deadline = time.monotonic() + START_LIMIT
@@ -280,18 +293,22 @@ class Monkey:
             if self.process.poll() is not None:
                 break
             self.screen.wait_events(lambda event: event.type == X.MapNotify, 0.05)
-        raise Fault("the input window did not appear within %.0f s of a start" % START_LIMIT)
+        raise StartFailure("the input window did not appear within %.0f s of a start" % START_LIMIT)
 
     def running(self):
         return self.process.poll() is None
 
-    def ended(self):
-        """Checks how a finished run ended, then starts the program again."""
+    def kill(self):
+        self.killed = True
+        self.process.kill()
+
+    def check_end(self):
+        """How a finished run ended: by itself with status 0, and no sanitizer report."""
         status = self.process.wait()
         self.log_file.seek(0)
         output = self.log_file.read()
         self.log_file.close()
-        if status != 0:
+        if status != 0 and not self.killed:
             how = "signal %d" % -status if status < 0 else "status %d" % status
             self.fault("crash", "the program ended with %s" % how)
         for marker in ("ERROR: AddressSanitizer", "ERROR: LeakSanitizer", "runtime error:"):
@@ -301,6 +318,11 @@ class Monkey:
         cores = [name for name in os.listdir(self.files) if name.startswith("core")]
         if cores:
             self.fault("core", "core file %s" % cores[0])
+        return status
+
+    def ended(self):
+        """Checks how a finished run ended, then starts the program again."""
+        status = self.check_end()
         print("    program ended with status %d; started again" % status, flush=True)
         self.figures["restarts"] += 1
         self.start()
@@ -369,7 +391,7 @@ class Monkey:
         # Nothing of a running program on screen leaves the user no way to it.
         if not self.windows() and not self.screen.popups(self.process.pid):
             if not self.wait_until(lambda: self.windows(), "no window of the running program came back"):
-                self.process.kill()
+                self.kill()
                 return
         titles = {}
         for wid, title, parent in self.windows():
@@ -526,8 +548,7 @@ class Monkey:
             helps = self.help_windows()
             if helps and self.random.random() < 0.3:
                 self.note("close the help viewer")
-                self.screen.activate(helps[-1])
-                self.key("alt+F4")
+                self.screen.close(helps[-1])
                 self.wait_until(lambda: helps[-1] not in self.help_windows(), "the help viewer did not close")
                 self.settle()
                 continue
@@ -538,7 +559,7 @@ class Monkey:
             tries[wid] = attempt + 1
             if attempt >= 4:
                 self.fault("stuck", "the dialog \"%s\" stays open after %d answers" % (title, attempt))
-                os.kill(self.process.pid, 9)
+                self.kill()
                 return
             self.figures["dialogs"] += 1
             self.screen.activate(wid)
@@ -595,8 +616,19 @@ class Monkey:
 
     # --- the run ----------------------------------------------------------------
     def run(self):
-        self.start()
-        self.settle()
+        try:
+            self.start()
+            self.settle()
+            self.act()
+        except StartFailure as failure:
+            self.fault("start", str(failure))
+        if self.running():
+            self.kill()
+        self.check_end()
+        self.report()
+        return 1 if self.faults else 0
+
+    def act(self):
         while self.index < self.events:
             try:
                 if not self.running():
@@ -622,16 +654,11 @@ class Monkey:
             except Fault as fault:
                 self.fault("hang", str(fault))
                 self.backtrace()
-                self.process.kill()
-        if self.running():
-            self.process.terminate()
-            self.process.wait()
-        self.report()
-        return 1 if self.faults else 0
+                self.kill()
 
     def backtrace(self):
         try:
-            trace = subprocess.run(["gdb", "-p", str(self.process.pid), "-batch", "-ex", "thread apply all bt 20"],
+            trace = subprocess.run(["gdb", "-p", str(self.process.pid), "-batch", "-ex", "thread 1", "-ex", "bt 30"],
                                    capture_output=True, text=True, timeout=60).stdout
         except (OSError, subprocess.TimeoutExpired):
             return
