@@ -277,8 +277,13 @@ class Monkey:
 
     def start(self):
         self.log_file = open(os.path.join(self.work, "program-%d.log" % self.figures["restarts"]), "w+")
+        environment = dict(os.environ)
+        spooler = os.environ.get("RANDOM_INPUT_SPOOLER")
+        if spooler and self.figures["restarts"] % 2 == 0:
+            environment["CUPS_SERVER"] = spooler
+        print("    start %s a printer" % ("with" if environment["CUPS_SERVER"] == spooler else "without"), flush=True)
         self.process = subprocess.Popen([self.program], cwd=self.files, stdout=self.log_file,
-                                        stderr=subprocess.STDOUT)
+                                        stderr=subprocess.STDOUT, env=environment)
         self.run_actions = 0
         self.killed = False
         self.warm_peak = None
@@ -452,13 +457,14 @@ class Monkey:
         self.screen.activate(entry[0])
         return entry
 
-    def wait_until(self, condition, what):
+    def wait_until(self, condition, what, quiet=False):
         deadline = time.monotonic() + CONDITION_LIMIT
         while time.monotonic() < deadline:
             if not self.running() or condition():
                 return True
             self.screen.wait_events(lambda event: False, 0.02)
-        self.fault("stuck", "%s within %.0f s" % (what, CONDITION_LIMIT))
+        if not quiet:
+            self.fault("stuck", "%s within %.0f s" % (what, CONDITION_LIMIT))
         return False
 
     def random_click(self):
@@ -488,9 +494,9 @@ class Monkey:
         which = self.random.randrange(len(menus))
         name, items = menus[which]
         item = self.random.randrange(len(items)) if items else None
-        # Rare commands that end the program or the window, so that a run
-        # sees the rest too: print (no printer: the program ends) and "Выход".
-        if items and items[item] in ("Печатать", "Выход") and self.random.random() < 0.7:
+        # Fewer of the commands that end the program or spool a job, so that
+        # a run sees the rest too.
+        if items and items[item] in ("Печатать", "Выход") and self.random.random() < 0.6:
             item = self.random.randrange(2)
         self.note("menu \"%s\" of \"%s\"%s" % (name, title, " > \"%s\"" % items[item] if items else ""))
         self.expect_help = bool(items) and items[item] == "Вызов справки"
@@ -557,27 +563,30 @@ class Monkey:
             wid, title, parent = dialogs[-1]
             attempt = tries.get(wid, 0)
             tries[wid] = attempt + 1
-            if attempt >= 4:
-                self.fault("stuck", "the dialog \"%s\" stays open after %d answers" % (title, attempt))
+            if attempt >= 3:
+                self.fault("stuck", "the dialog \"%s\" stays open after answers, Escape and the window"
+                           " manager's close" % title)
                 self.kill()
                 return
             self.figures["dialogs"] += 1
             self.screen.activate(wid)
-            if attempt >= 2:
-                self.note("answer \"%s\": Escape, then Alt+F4" % title)
+            if attempt == 2:
+                # An answer may only have opened a list inside the dialog.
+                self.note("answer \"%s\": Escape, then close it" % title)
                 self.key("Escape")
                 self.settle()
                 if wid in [entry[0] for entry in self.windows()]:
-                    self.key("alt+F4")
+                    self.screen.close(wid)
             elif title in ("Open", "Save As") and not self.is_dialog(parent):
                 self.answer_file_dialog(title)
             else:
+                # Space presses a message box's button; in a dialog it may open a list instead.
                 keys = self.random.choice(["Return", "Return", "Escape", "space"])
                 self.note("answer \"%s\": %s" % (title, keys))
                 self.key(keys)
             # Answered when it has gone or another box has come over it.
             self.wait_until(lambda: [entry[0] for entry in self.windows()][-1:] != [wid],
-                            "the dialog \"%s\" did not close" % title)
+                            "the dialog \"%s\" did not close" % title, quiet=attempt < 2)
             self.settle()
 
     def is_dialog(self, wid):

@@ -5,7 +5,9 @@
 # again when a path ends it. Fails on a crash, a hang (no answer to a ping
 # within 5 s), two windows of one kind, more than one help viewer, or
 # resident memory growing past its bound. Everything the program writes stays
-# in a temporary home and work folder, and no printer is reachable.
+# in a temporary home and work folder. Every other start of the program sees
+# a private print spooler with one PDF queue (when it can run: root, cupsd),
+# the others no printer at all.
 #   random_input.sh PATH_TO_vagonetka [ACTIONS [SEED]]
 set -euo pipefail
 program=$(realpath "$1")
@@ -13,6 +15,7 @@ actions=${2:-3000}
 seed=${3:-${RANDOM_INPUT_SEED:-1}}
 viewer=$(dirname "$program")/vagonetka-help
 here=$(cd "$(dirname "$0")" && pwd)
+source "$here/print_spooler.sh"
 
 skip() { echo "SKIP: $*"; exit 77; }
 for tool in Xvfb xdotool openbox xdpyinfo /usr/bin/python3; do
@@ -24,6 +27,7 @@ work=$(mktemp -d /tmp/random-input.XXXXXX)
 xvfb_pid=""
 wm_pid=""
 cleanup() {
+  stop_print_spooler
   [[ -n $wm_pid ]] && kill "$wm_pid" 2>/dev/null || true
   [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null || true
   rm -rf "$work"
@@ -46,8 +50,15 @@ export XDG_CONFIG_HOME=$HOME/.config XDG_CACHE_HOME=$HOME/.cache XDG_DATA_HOME=$
 export XDG_STATE_HOME=$HOME/.local/state XDG_RUNTIME_DIR=$work/runtime
 mkdir -p "$HOME" "$TMPDIR" "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME" "$XDG_DATA_HOME" "$XDG_STATE_HOME"
 mkdir -m 0700 "$XDG_RUNTIME_DIR"
-# No print spooler: the print command takes its designed no-printer path.
+# Never the machine's own spooler: a private one, or none.
 export CUPS_SERVER=$work/no-print-spooler.sock
+export RANDOM_INPUT_SPOOLER=""
+if reason=$(print_spooler_usable); then
+  mkdir "$work/spooler"
+  start_print_spooler "$work/spooler" random-input >/dev/null && RANDOM_INPUT_SPOOLER=$print_spooler_socket
+else
+  echo "no print spooler: $reason"
+fi
 export QT_QPA_PLATFORM=xcb LC_ALL=ru_RU.UTF-8
 
 openbox >"$work/openbox.log" 2>&1 &
