@@ -10,7 +10,9 @@ is started again. After each action the program must answer a window-manager
 ping within five seconds, and then these hold: no crash (exit status, signal,
 core file, sanitizer report), no two windows of one kind, at most one help
 viewer, resident memory within a bound once warmed up, every title path
-inside WORK_FOLDER. Prints each action and the figures; exits 1 on a fault.
+inside WORK_FOLDER. With RANDOM_INPUT_SPOOLER naming a print spooler's
+socket, every other start sees that spooler, the others none. Prints each
+action and the figures; exits 1 on a fault.
 """
 import os
 import random
@@ -35,12 +37,14 @@ RESULTS_TITLE = "Обработка результатов"
 STUDENT_TITLE = "Таблица Стьюдента"
 HELP_TITLE = "Справка"
 
-# Menu titles of the two working windows, left to right, with their items
-# (None: the title is a command itself). Item names are for the log only.
+# Menu titles of the two working windows, left to right, with their items in
+# order (None: the title is a command itself), and the middle of each title
+# in the menu bar, in pixels from the window's left edge.
 INPUT_MENUS = [("Файл", ["Открыть", "Сохранить", "Печатать", "Выход"]),
                ("Справка", ["Вызов справки", "О программе"])]
 RESULTS_MENUS = INPUT_MENUS[:1] + [("Справка", ["Вызов справки", "О пргограмме"]),
                                    ("Таблица Стьюдента", None)]
+MENU_X = [24, 73, 160]
 
 KEYS = ["F1", "F2", "Tab", "shift+Tab", "Return", "KP_Enter", "Escape", "Up", "Down", "Left",
         "Right", "Home", "End", "Prior", "Next", "BackSpace", "Delete", "space", "ctrl+Return",
@@ -262,6 +266,8 @@ class Monkey:
         self.figures = dict(events=0, restarts=0, dialogs=0, pings=0)
         self.rss_start = self.rss_peak = self.rss_end = None
         self.max_response = 0.0
+        self.most_viewers = 0
+        self.viewer_rss_peak = 0
         self.responses = []
         self.faults = []
         self.last_actions = []
@@ -281,7 +287,8 @@ class Monkey:
         spooler = os.environ.get("RANDOM_INPUT_SPOOLER")
         if spooler and self.figures["restarts"] % 2 == 0:
             environment["CUPS_SERVER"] = spooler
-        print("    start %s a printer" % ("with" if environment["CUPS_SERVER"] == spooler else "without"), flush=True)
+        print("    start %s a printer" % ("with" if spooler and environment.get("CUPS_SERVER") == spooler else "without"),
+              flush=True)
         self.process = subprocess.Popen([self.program], cwd=self.files, stdout=self.log_file,
                                         stderr=subprocess.STDOUT, env=environment)
         self.run_actions = 0
@@ -407,6 +414,7 @@ class Monkey:
             if len(ids) > 1:
                 self.fault("twice", "%d windows titled \"%s\"" % (len(ids), title))
         viewers = self.viewers()
+        self.most_viewers = max(self.most_viewers, len(viewers))
         if len(viewers) > 1:
             self.fault("viewers", "%d help viewers running (pids %s)" % (len(viewers), viewers))
         rss = rss_kb(self.process.pid)
@@ -421,6 +429,7 @@ class Monkey:
                 self.warm_peak = rss  # one report per step of growth
         for pid in viewers:
             viewer_rss = rss_kb(pid) or 0
+            self.viewer_rss_peak = max(self.viewer_rss_peak, viewer_rss)
             if viewer_rss > RSS_ABSOLUTE_LIMIT_KB:
                 self.fault("memory", "help viewer %d holds %d kB" % (pid, viewer_rss))
         if rss is not None and rss > RSS_ABSOLUTE_LIMIT_KB:
@@ -677,10 +686,12 @@ class Monkey:
     def report(self):
         ordered = sorted(self.responses)
         median = ordered[len(ordered) // 2] if ordered else 0.0
-        print("random input: seed %d, %d actions, %d restarts, %d dialogs answered, %d pings"
+        print("random input: seed %d, %d events sent, %d restarts, %d dialogs answered, %d pings"
               % (self.seed, self.figures["events"], self.figures["restarts"], self.figures["dialogs"],
                  self.figures["pings"]))
-        print("resident memory: start %s kB, peak %s kB, end %s kB" % (self.rss_start, self.rss_peak, self.rss_end))
+        print("resident memory: start %s kB, peak %s kB, end %s kB; help viewer peak %d kB"
+              % (self.rss_start, self.rss_peak, self.rss_end, self.viewer_rss_peak))
+        print("help viewers at once: at most %d" % self.most_viewers)
         print("response to a ping: median %.1f ms, max %.1f ms" % (median * 1000, self.max_response * 1000))
         kinds = {}
         for kind, where, text, actions in self.faults:
@@ -692,8 +703,6 @@ class Monkey:
                 print("    " + line)
         print("FAIL" if self.faults else "PASS")
 
-
-MENU_X = [24, 73, 160]  # the middle of each menu title in the menu bar
 
 
 def main():
