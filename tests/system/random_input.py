@@ -11,8 +11,9 @@ ping within five seconds, and then these hold: no crash (exit status, signal,
 core file, sanitizer report), no two windows of one kind, at most one help
 viewer, resident memory within a bound once warmed up, every title path
 inside WORK_FOLDER. With RANDOM_INPUT_SPOOLER naming a print spooler's
-socket, every other start sees that spooler, the others none. Prints each
-action and the figures; exits 1 on a fault.
+socket, every other start sees that spooler, the others none. With
+RANDOM_INPUT_SHOTS naming a folder, a picture of the screen is kept there at
+each fault. Prints each action and the figures; exits 1 on a fault.
 """
 import os
 import random
@@ -29,6 +30,9 @@ START_LIMIT = 15.0  # seconds for the input window after a start
 WARM_UP_ACTIONS = 150  # per program run: caches, fonts and dialogs loaded by then
 RSS_GROWTH_LIMIT_KB = 96 * 1024  # above the warmed-up peak of the same run
 RSS_ABSOLUTE_LIMIT_KB = 512 * 1024  # for the program and for the help viewer
+# AddressSanitizer holds freed memory back (256 MB by default) and keeps
+# shadow memory beside it, so a sanitized program's bounds are that much wider.
+SANITIZER_ALLOWANCE_KB = 512 * 1024
 PACING = 0.002  # seconds between actions, so the program sees them as a user's
 
 INPUT_TITLE = "Исследование сопротивления движения вагонетки"
@@ -84,6 +88,7 @@ class Screen:
         self.stacking = atom("_NET_CLIENT_LIST_STACKING")
         self.active = atom("_NET_ACTIVE_WINDOW")
         self.close_request = atom("_NET_CLOSE_WINDOW")
+        self.restack = atom("_NET_RESTACK_WINDOW")
         self.extents_request = atom("_NET_REQUEST_FRAME_EXTENTS")
         self.extents = atom("_NET_FRAME_EXTENTS")
         self.has_wm = self.root.get_full_property(atom("_NET_SUPPORTING_WM_CHECK"), X.AnyPropertyType) is not None
@@ -178,6 +183,31 @@ class Screen:
         deadline = time.monotonic() + CONDITION_LIMIT
         while self.active_window() != wid and time.monotonic() < deadline:
             self.wait_events(lambda event: False, 0.01)
+
+    def raise_window(self, wid):
+        message = protocol.event.ClientMessage(window=self.window(wid), client_type=self.restack,
+                                               data=(32, [2, X.NONE, X.Above, 0, 0]))
+        self.root.send_event(message, event_mask=X.SubstructureRedirectMask | X.SubstructureNotifyMask)
+        self.display.flush()
+        self.wm_barrier()
+
+    def frame(self, wid):
+        """The window's ancestor just below the root: its frame under a window manager."""
+        window = self.window(wid)
+        try:
+            while True:
+                parent = window.query_tree().parent
+                if parent.id == self.root.id:
+                    return window.id
+                window = parent
+        except xerror.XError:
+            return None
+
+    def top_at(self, x, y):
+        """The top-level window (a frame) under the pointer, moved to x, y."""
+        run_tool("mousemove", str(x), str(y))
+        child = self.root.query_pointer().child
+        return child.id if hasattr(child, "id") else None
 
     def close(self, wid):
         """The window manager's close, as from the title bar's close box."""
@@ -294,6 +324,7 @@ class Monkey:
         self.run_actions = 0
         self.killed = False
         self.warm_peak = None
+        self.sanitized = None
         self.input_window = None
         deadline = time.monotonic() + START_LIMIT
         while time.monotonic() < deadline:
@@ -320,13 +351,18 @@ class Monkey:
         self.log_file.seek(0)
         output = self.log_file.read()
         self.log_file.close()
-        if status != 0 and not self.killed:
+        lines = output.splitlines()
+        for marker in ("ERROR: AddressSanitizer", "ERROR: LeakSanitizer", "runtime error:"):
+            where = next((number for number, line in enumerate(lines) if marker in line), None)
+            if where is not None:
+                self.fault("sanitizer", lines[where].strip())
+                if sum(1 for fault in self.faults if fault[0] == "sanitizer") == 1:
+                    print("\n".join("    " + line for line in lines[where:where + 60]))
+        # A sanitizer's report ends the program with status 1: that is the fault.
+        reported = any(fault[0] == "sanitizer" and fault[1] == self.where() for fault in self.faults)
+        if status != 0 and not self.killed and not (reported and status == 1):
             how = "signal %d" % -status if status < 0 else "status %d" % status
             self.fault("crash", "the program ended with %s" % how)
-        for marker in ("ERROR: AddressSanitizer", "ERROR: LeakSanitizer", "runtime error:"):
-            if marker in output:
-                line = next(line for line in output.splitlines() if marker in line)
-                self.fault("sanitizer", line.strip())
         cores = [name for name in os.listdir(self.files) if name.startswith("core")]
         if cores:
             self.fault("core", "core file %s" % cores[0])
@@ -340,11 +376,17 @@ class Monkey:
         self.start()
         self.settle()
 
+    def where(self):
+        return "seed %d, action %d" % (self.seed, self.index)
+
     def fault(self, kind, text):
-        where = "seed %d, action %d" % (self.seed, self.index)
+        where = self.where()
         self.faults.append((kind, where, text, list(self.last_actions)))
         if sum(1 for fault in self.faults if fault[0] == kind) <= 3:  # the rest only counted
             print("FAULT (%s) at %s: %s" % (kind, where, text), flush=True)
+            shots = os.environ.get("RANDOM_INPUT_SHOTS")
+            if shots:  # a folder for a picture of the screen at each fault
+                subprocess.run(["import", "-window", "root", "%s/fault-%d-%s.png" % (shots, self.index, kind)])
 
     # --- windows --------------------------------------------------------------
     def windows(self):
@@ -399,6 +441,15 @@ class Monkey:
             found.append(int(entry))
         return found
 
+    def allowance(self):
+        if self.sanitized is None:
+            try:
+                with open("/proc/%d/maps" % self.process.pid) as maps:
+                    self.sanitized = "libasan" in maps.read()
+            except OSError:
+                return 0
+        return SANITIZER_ALLOWANCE_KB if self.sanitized else 0
+
     def check(self):
         # Nothing of a running program on screen leaves the user no way to it.
         if not self.windows() and not self.screen.popups(self.process.pid):
@@ -412,7 +463,8 @@ class Monkey:
                 self.fault("outside", "the input window names a file outside the work folder: %s" % title)
         for (title, _), ids in titles.items():
             if len(ids) > 1:
-                self.fault("twice", "%d windows titled \"%s\"" % (len(ids), title))
+                places = ["%#x at %s" % (wid, self.screen.geometry(wid)) for wid in ids]
+                self.fault("twice", "%d windows titled \"%s\": %s" % (len(ids), title, ", ".join(places)))
         viewers = self.viewers()
         self.most_viewers = max(self.most_viewers, len(viewers))
         if len(viewers) > 1:
@@ -424,15 +476,15 @@ class Monkey:
             self.rss_end = rss
             if self.run_actions <= WARM_UP_ACTIONS:
                 self.warm_peak = max(self.warm_peak or 0, rss)
-            elif rss > self.warm_peak + RSS_GROWTH_LIMIT_KB:
+            elif rss > self.warm_peak + RSS_GROWTH_LIMIT_KB + self.allowance():
                 self.fault("memory", "resident memory %d kB, %d kB at most in warm-up" % (rss, self.warm_peak))
                 self.warm_peak = rss  # one report per step of growth
         for pid in viewers:
             viewer_rss = rss_kb(pid) or 0
             self.viewer_rss_peak = max(self.viewer_rss_peak, viewer_rss)
-            if viewer_rss > RSS_ABSOLUTE_LIMIT_KB:
+            if viewer_rss > RSS_ABSOLUTE_LIMIT_KB + self.allowance():
                 self.fault("memory", "help viewer %d holds %d kB" % (pid, viewer_rss))
-        if rss is not None and rss > RSS_ABSOLUTE_LIMIT_KB:
+        if rss is not None and rss > RSS_ABSOLUTE_LIMIT_KB + self.allowance():
             self.fault("memory", "resident memory %d kB" % rss)
 
     # --- actions --------------------------------------------------------------
@@ -517,7 +569,16 @@ class Monkey:
             self.key("Escape")
             self.settle()
         x, y, _, _ = geometry
-        self.click_at(x + MENU_X[which], y + 10)
+        point = (x + MENU_X[which], y + 10)
+        # Another window of the program may lie over the menu bar.
+        if self.screen.top_at(*point) != self.screen.frame(wid):
+            self.screen.raise_window(wid)
+            self.settle()
+            if self.screen.top_at(*point) != self.screen.frame(wid):
+                self.fault("stuck", "\"%s\" does not come to the front" % title)
+                self.expect_help = False
+                return
+        self.click_at(*point)
         if items is None:
             return
         if not self.wait_until(lambda: self.screen.popups(self.process.pid), "no menu opened on its title"):
