@@ -159,6 +159,20 @@ class Screen:
                 found.append(child.id)
         return found
 
+    def wm_menus(self):
+        """The window manager's own menus: mapped windows it frames no client in."""
+        frames = {self.frame(wid) for wid in self.managed()}
+        found = []
+        for child in self.top_level():
+            try:
+                attributes = child.get_attributes()
+            except xerror.XError:
+                continue
+            if (attributes.map_state == X.IsViewable and not attributes.override_redirect
+                    and child.id not in frames and self.pid(child) is None):
+                found.append(child.id)
+        return found
+
     def geometry(self, wid):
         """x, y, width, height of a window's inside, in screen coordinates."""
         window = self.window(wid)
@@ -619,6 +633,13 @@ class Monkey:
     def answer_dialogs(self):
         """Answers what the program shows until only its windows are left."""
         tries = {}
+        # The window manager's own menu (a key may have opened it) holds the keyboard.
+        for _ in range(3):
+            if not self.screen.wm_menus():
+                break
+            self.note("close the window manager's menu")
+            self.key("Escape")
+            self.settle()
         while self.running():
             dialogs = [entry for entry in self.windows() if not self.is_main(entry)]
             helps = self.help_windows()
