@@ -40,6 +40,9 @@ ABOUT_TITLE = "О программе"
 RESULTS_TITLE = "Обработка результатов"
 STUDENT_TITLE = "Таблица Стьюдента"
 HELP_TITLE = "Справка"
+# The toolkit's file dialogs, untranslated or in Russian.
+OPEN_TITLES = ("Open", "Открыть")
+SAVE_TITLES = ("Save As", "Сохранить как")
 
 # Menu titles of the two working windows, left to right, with their items in
 # order (None: the title is a command itself), and the middle of each title
@@ -668,7 +671,7 @@ class Monkey:
                 self.settle()
                 if wid in [entry[0] for entry in self.windows()]:
                     self.screen.close(wid)
-            elif title in ("Open", "Save As") and not self.is_dialog(parent):
+            elif title in OPEN_TITLES + SAVE_TITLES and not self.is_dialog(parent):
                 self.answer_file_dialog(title)
             else:
                 # Space presses a message box's button; in a dialog it may open a list instead.
@@ -698,7 +701,7 @@ class Monkey:
             self.note("answer \"%s\": Escape" % title)
             self.key("Escape")
             return
-        if title == "Save As":
+        if title in SAVE_TITLES:
             if self.saved and roll < 0.4:
                 path = self.random.choice(self.saved)
             else:
@@ -709,8 +712,8 @@ class Monkey:
             names = ["junk.bin", "bad.csv", "empty.csv", "missing.csv"]
             path = self.random.choice(self.saved + [os.path.join(self.files, name) for name in names])
         self.note("answer \"%s\": %s" % (title, path))
-        # Alt+N reaches the file name field wherever the focus is.
-        self.key("alt+n ctrl+a")
+        # The dialog opens with the focus in its file name field.
+        self.key("ctrl+a")
         self.type_text(path)
         self.key("Return")
 
