@@ -557,7 +557,22 @@ class Monkey:
         px, py = self.random.randrange(width), self.random.randrange(height)
         clicks = 2 if self.random.random() < 0.15 else 1
         self.note("click%s in \"%s\" at %d,%d" % (" twice" if clicks == 2 else "", title, px, py))
+        if not self.bring_to_point(wid, title, (x + px, y + py)):
+            return
         self.click_at(x + px, y + py, clicks)
+
+    def bring_to_point(self, wid, title, point):
+        """Makes the window the top one at the point, so that a click there
+        reaches it and never another window's frame (its icon opens the window
+        manager's menu, its buttons minimise)."""
+        if self.screen.top_at(*point) == self.screen.frame(wid):
+            return True
+        self.screen.raise_window(wid)
+        self.settle()
+        if self.screen.top_at(*point) == self.screen.frame(wid):
+            return True
+        self.fault("stuck", "\"%s\" does not come to the front" % title)
+        return False
 
     def menu_command(self):
         mains = [entry for entry in self.main_windows()
@@ -587,14 +602,9 @@ class Monkey:
             self.settle()
         x, y, _, _ = geometry
         point = (x + MENU_X[which], y + 10)
-        # Another window of the program may lie over the menu bar.
-        if self.screen.top_at(*point) != self.screen.frame(wid):
-            self.screen.raise_window(wid)
-            self.settle()
-            if self.screen.top_at(*point) != self.screen.frame(wid):
-                self.fault("stuck", "\"%s\" does not come to the front" % title)
-                self.expect_help = False
-                return
+        if not self.bring_to_point(wid, title, point):
+            self.expect_help = False
+            return
         self.click_at(*point)
         if items is None:
             return
