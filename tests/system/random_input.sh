@@ -66,4 +66,5 @@ wm_pid=$!
 for _ in $(seq 200); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break; sleep 0.05; done
 xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' || skip "openbox did not start"
 
-/usr/bin/python3 "$here/random_input.py" "$program" "$viewer" "$work" "$actions" "$seed"
+# -B: no byte-code files in the source tree.
+/usr/bin/python3 -B "$here/random_input.py" "$program" "$viewer" "$work" "$actions" "$seed"
