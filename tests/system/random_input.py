@@ -91,6 +91,7 @@ class Monkey:
         self.files = os.path.join(work, "files")
         os.makedirs(self.files, exist_ok=True)
         self.saved = []
+        self.cores = set()
         self.make_files_to_open()
         self.process = None
         self.index = 0
@@ -164,9 +165,10 @@ class Monkey:
         if status != 0 and not self.killed and not (reported and status == 1):
             how = "signal %d" % -status if status < 0 else "status %d" % status
             self.fault("crash", "the program ended with %s" % how)
-        cores = [name for name in os.listdir(self.files) if name.startswith("core")]
+        cores = [name for name in os.listdir(self.files) if name.startswith("core") and name not in self.cores]
         if cores:
             self.fault("core", "core file %s" % cores[0])
+            self.cores.update(cores)
         return status
 
     def ended(self):
