@@ -18,7 +18,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/print_spooler.sh"
 
 skip() { echo "SKIP: $*"; exit 77; }
-for tool in Xvfb xdotool openbox xdpyinfo /usr/bin/python3; do
+for tool in Xvfb xdotool openbox xprop /usr/bin/python3; do
   command -v "$tool" >/dev/null || skip "$tool is not installed (scripts/install-deps.sh installs it)"
 done
 /usr/bin/python3 -c 'import Xlib' 2>/dev/null || skip "python3-xlib is not installed (scripts/install-deps.sh installs it)"
@@ -54,6 +54,7 @@ mkdir -m 0700 "$XDG_RUNTIME_DIR"
 export CUPS_SERVER=$work/no-print-spooler.sock
 export RANDOM_INPUT_SPOOLER=""
 if reason=$(print_spooler_usable); then
+  chmod 711 "$work"  # the spooler's filters, run as user lp, pass through to its folder
   mkdir "$work/spooler"
   start_print_spooler "$work/spooler" random-input >/dev/null && RANDOM_INPUT_SPOOLER=$print_spooler_socket
 else
@@ -63,8 +64,10 @@ export QT_QPA_PLATFORM=xcb LC_ALL=ru_RU.UTF-8
 
 openbox >"$work/openbox.log" 2>&1 &
 wm_pid=$!
-for _ in $(seq 200); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break; sleep 0.05; done
-xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' || skip "openbox did not start"
+# Ready once it announces what it supports, window activation among it.
+wm_ready() { xprop -root _NET_SUPPORTED 2>/dev/null | grep -q _NET_ACTIVE_WINDOW; }
+for _ in $(seq 200); do wm_ready && break; sleep 0.05; done
+wm_ready || skip "openbox did not start"
 
 # -B: no byte-code files in the source tree.
 /usr/bin/python3 -B "$here/random_input.py" "$program" "$viewer" "$work" "$actions" "$seed"
