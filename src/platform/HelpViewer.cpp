@@ -4,10 +4,12 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QTextBlock>
-#include <QTextBrowser>
 #include <QTextDocument>
 #include <QUrl>
 #include <QVBoxLayout>
+
+#include "HelpBrowser.h"
+#include "HelpFolderFile.h"
 
 namespace {
 
@@ -41,24 +43,25 @@ QString FindHelpFile(const QString& name, const QString& programFolder) {
 
 QString TopicAnchor(unsigned long context) { return QStringLiteral("context-%1").arg(context); }
 
-HelpViewer::HelpViewer() : message_(new QLabel(this)), browser_(new QTextBrowser(this)) {
+HelpViewer::HelpViewer() : message_(new QLabel(this)), browser_(new HelpBrowser(this)) {
   setObjectName(QStringLiteral("HelpViewer"));
   setWindowTitle(QStringLiteral("Справка"));
   resize(720, 600);
   message_->setWordWrap(true);
   message_->setVisible(false);
-  browser_->setOpenExternalLinks(false);
-  browser_->setOpenLinks(true);
+  connect(browser_, &HelpBrowser::linkRefused, this,
+          [this] { tell(QStringLiteral("Эта ссылка ведёт за пределы справки и не открывается.")); });
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(message_);
   layout->addWidget(browser_);
 }
 
-void HelpViewer::ShowTopic(const QString& path, const QString& requestedName, unsigned long context) {
-  const auto tell = [this](const QString& text) {
-    message_->setText(text);
-    message_->setVisible(true);
-  };
+void HelpViewer::tell(const QString& text) {
+  message_->setText(text);
+  message_->setVisible(true);
+}
+
+HelpShown HelpViewer::ShowTopic(const QString& path, const QString& requestedName, unsigned long context) {
   message_->clear();
   message_->setVisible(false);
   if (path.isEmpty()) {
@@ -66,15 +69,34 @@ void HelpViewer::ShowTopic(const QString& path, const QString& requestedName, un
     tell(QStringLiteral(
              "Файл справки «%1» не найден. Он должен лежать в папке программы или в её папке данных.")
              .arg(requestedName));
-    return;
+    return HelpShown::NoFile;
   }
-  browser_->setSource(QUrl::fromLocalFile(path), QTextDocument::HtmlResource);
+  browser_->setFolder(HelpFolderOf(path));
+  const QUrl file = QUrl::fromLocalFile(path);
+  if (!browser_->mayShow(file) || QFileInfo(path).size() > kMaxHelpFileBytes) {
+    browser_->clear();
+    tell(QStringLiteral("Файл справки «%1» не удаётся прочитать.").arg(requestedName));
+    return HelpShown::Unreadable;
+  }
+  // The same file after a request that cleared the pane is read again.
+  if (browser_->source() == file && browser_->document()->isEmpty())
+    browser_->reload();
+  else
+    browser_->setSource(file, QTextDocument::HtmlResource);
   const QString anchor = TopicAnchor(context);
   if (!HasAnchor(*browser_->document(), anchor)) {
     tell(QStringLiteral("В файле справки «%1» нет раздела с номером %2.").arg(requestedName).arg(context));
-    return;
+    return HelpShown::NoTopic;
   }
   browser_->scrollToAnchor(anchor);
+  return HelpShown::Topic;
+}
+
+void HelpViewer::BringToFront() {
+  setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+  show();
+  raise();
+  activateWindow();
 }
 
 QString HelpViewer::message() const { return message_->text(); }

@@ -1,7 +1,8 @@
 // The help viewer's window, run by the vagonetka-help program in a process of
 // its own. It shows one topic of an HTML help file: the topic with context
 // number N begins at the anchor "context-N". A missing file or topic gets the
-// viewer's own message above the text.
+// viewer's own message above the text. The text pane reads only the help file
+// and what lies in its folder (HelpBrowser.h).
 #pragma once
 
 #include <QString>
@@ -9,7 +10,7 @@
 #include <QWidget>
 
 class QLabel;
-class QTextBrowser;
+class HelpBrowser;
 
 // The folders where the help file may lie, best first: the installed data
 // folder, then beside the executable. Never the current folder.
@@ -18,6 +19,9 @@ QStringList HelpFolders(const QString& programFolder);
 QString FindHelpFile(const QString& name, const QString& programFolder);
 QString TopicAnchor(unsigned long context);
 
+// What ShowTopic came to show.
+enum class HelpShown { Topic, NoTopic, NoFile, Unreadable };
+
 class HelpViewer : public QWidget {
   Q_OBJECT
  public:
@@ -25,12 +29,16 @@ class HelpViewer : public QWidget {
 
   // Shows the topic; `path` as FindHelpFile found it (empty: not found),
   // `requestedName` as the program asked for it.
-  void ShowTopic(const QString& path, const QString& requestedName, unsigned long context);
+  HelpShown ShowTopic(const QString& path, const QString& requestedName, unsigned long context);
+  // On screen, not minimized, in front of the other windows and active.
+  void BringToFront();
 
   QString message() const;  // empty when the topic is shown
-  QTextBrowser* browser() const { return browser_; }
+  HelpBrowser* browser() const { return browser_; }
 
  private:
+  void tell(const QString& text);
+
   QLabel* message_;
-  QTextBrowser* browser_;
+  HelpBrowser* browser_;
 };

@@ -1,7 +1,9 @@
 #include "WinHelp.h"
 
 #include <QCoreApplication>
-#include <QProcess>
+#include <QPointer>
+
+#include "HelpViewerProcess.h"
 
 namespace {
 
@@ -10,10 +12,16 @@ HelpLauncher& Launcher() {
   return launcher;
 }
 
-bool StartViewer(const HelpRequest& request) {
-  // Beside our own executable, never through a search path or a shell.
-  const QString viewer = QCoreApplication::applicationDirPath() + QLatin1Char('/') + kHelpViewerProgram;
-  return QProcess::startDetached(viewer, HelpViewerArguments(request));
+// The one viewer of the program, made at the first request and owned by the
+// application object, so it goes when the application goes.
+bool AskTheViewer(const HelpRequest& request) {
+  static QPointer<HelpViewerProcess> viewer;
+  if (!viewer) {
+    // Beside our own executable, never through a search path or a shell.
+    const QString program = QCoreApplication::applicationDirPath() + QLatin1Char('/') + kHelpViewerProgram;
+    viewer = new HelpViewerProcess(program, QCoreApplication::instance());
+  }
+  return viewer->Show({request.helpFile, request.data});
 }
 
 }  // namespace
@@ -25,7 +33,7 @@ QStringList HelpViewerArguments(const HelpRequest& request) {
 
 bool WinHelp(QWidget* window, const QString& helpFile, HelpCommand command, unsigned long data) {
   const HelpRequest request{window, helpFile, command, data};
-  return Launcher() ? Launcher()(request) : StartViewer(request);
+  return Launcher() ? Launcher()(request) : AskTheViewer(request);
 }
 
 void SetHelpLauncher(HelpLauncher launcher) { Launcher() = std::move(launcher); }

@@ -1,7 +1,9 @@
 // Asking the help viewer for a topic. The viewer is a program of its own
-// (vagonetka-help, installed beside this one) started as a separate process
-// with an argument list; what it shows when the file or topic is missing is
-// its own affair, and the caller ignores the result.
+// (vagonetka-help, installed beside this one), run as one process for the
+// whole program: the first request starts it, later ones move it to their
+// topic and bring it to the front (HelpViewerProcess.h). What it shows when
+// the file or topic is missing is its own affair, and the caller ignores the
+// result.
 #pragma once
 
 #include <QString>

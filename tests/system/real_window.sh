@@ -7,7 +7,9 @@
 # the input window back (with a window manager); measurements
 # typed with real keys; Enter in the table never ends the program; a bad cell
 # brings up the real error box, titled with the program title, and the
-# program goes on after "OK"; "Выход" ends the process.
+# program goes on after "OK"; F1 opens one help viewer, and with a window
+# manager every later F1 brings that same viewer to the front, never a second
+# one; "Выход" ends the process and its help viewer.
 #   real_window.sh PATH_TO_vagonetka
 set -euo pipefail
 program=$1
@@ -146,9 +148,34 @@ for _ in $(seq 40); do [[ -z $(xdotool search --onlyvisible --name "^vagonetka\$
 [[ -z $(xdotool search --onlyvisible --name "^vagonetka\$" 2>/dev/null || true) ]] || fail "the error box did not close on Enter"
 alive || fail "the program ended after the error report"
 
+# F1: one help viewer, a child of the program. With a window manager each
+# later F1 from the input window makes that viewer the active window again.
+viewers() { pgrep -P "$program_pid" -x vagonetka-help || true; }
+focus "$input"
+xdotool key F1
+viewer_window=$(wait_window "Справка") || fail "F1 brought no help window"
+viewer=$(viewers)
+[[ $(wc -w <<<"$viewer") == 1 ]] || fail "F1 started the help viewers '$viewer'"
+if [[ -n $wm_pid ]]; then
+  for press in 2 3 4 5; do
+    focus "$input"
+    xdotool key F1
+    for _ in $(seq 100); do [[ $(xdotool getactivewindow 2>/dev/null) == "$viewer_window" ]] && break; sleep 0.05; done
+    [[ $(xdotool getactivewindow 2>/dev/null) == "$viewer_window" ]] || fail "F1 number $press did not bring the help viewer to the front"
+  done
+  [[ $(viewers) == "$viewer" ]] || fail "five F1 presses left the help viewers '$(viewers)'"
+  [[ $(xdotool search --onlyvisible --name "^Справка\$" | wc -l) == 1 ]] || fail "more than one help window"
+fi
+xdotool windowraise "$input"
+focus "$input"
+
 click_in_input 523 330  # "Выход"
 for _ in $(seq 60); do alive || break; sleep 0.05; done
 alive && fail "\"Выход\" did not end the program"
 wait "$program_pid" || fail "the program exited with status $?"
 program_pid=""
+# The viewer went with the program (a zombie has ended too).
+viewer_ended() { local state; state=$(ps -o stat= -p "$1" | tr -d ' '); [[ -z $state || $state == Z* ]]; }
+for _ in $(seq 100); do viewer_ended "$viewer" && break; sleep 0.05; done
+viewer_ended "$viewer" || fail "the help viewer outlived the program"
 echo "PASS"

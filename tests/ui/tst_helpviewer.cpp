@@ -1,14 +1,26 @@
 // The help viewer: where it looks for the help file, what it shows for a
-// topic, a missing topic or a missing file, and the help file we ship.
+// topic, a missing topic or a missing file, and the help file we ship; that
+// a crafted help file reaches nothing outside its folder (no other file, no
+// device, no network) and cannot fill memory; the request lines it takes from
+// the program; and that a request brings its window to the front.
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QLabel>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextBrowser>
 
+#include "HelpBrowser.h"
+#include "HelpFolderFile.h"
 #include "HelpViewer.h"
+#include "HelpViewerRequests.h"
 #include "WinHelp.h"
 
 namespace {
@@ -24,6 +36,54 @@ const QByteArray kTwoTopics =
     "<html><body><h1><a name=\"context-1\"></a>Первый</h1><p>один</p>"
     "<h1><a name=\"context-7\"></a>Седьмой</h1><p>семь</p></body></html>";
 
+// A help folder beside another folder, with what a crafted help file may
+// point at: pages and a picture of its own, and on the way out a link, "..",
+// a named pipe, a file too large, a picture of 20000 x 20000 pixels in 51
+// bytes, and the outside folder's secret page and picture.
+struct CraftedFolder {
+  QTemporaryDir root;
+  QString help = root.filePath("help");
+  QString outside = root.filePath("outside");
+
+  CraftedFolder() {
+    QDir().mkpath(help + "/sub");
+    QDir().mkpath(outside);
+    Put(help + "/other.html", "<p>ДРУГАЯ страница</p>");
+    Put(help + "/sub/inner.html", "<p>ВНУТРИ папки</p>");
+    Put(outside + "/secret.html", "<p>СЕКРЕТ</p>");
+    QImage picture(3, 2, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    picture.save(help + "/picture.png", "PNG");
+    picture.save(outside + "/picture.png", "PNG");
+    QFile::link(outside + "/secret.html", help + "/escape.html");
+    QFile::link(outside + "/picture.png", help + "/escape.png");
+    ::mkfifo(QFile::encodeName(help + "/fifo.png").constData(), 0600);
+    QFile big(help + "/big.png");
+    if (big.open(QIODevice::WriteOnly)) big.resize(64 * 1024 * 1024);  // sparse: no disk used
+    Put(help + "/bomb.png",
+        QByteArray::fromHex("89504e470d0a1a0a0000000d4948445200004e2000004e200806000000e3704639"));
+  }
+  void page(const QByteArray& body) {
+    Put(help + "/help.hlp", "<html><body><h1><a name=\"context-1\"></a>Первый</h1>" + body +
+                                "<h1><a name=\"context-2\"></a>Второй</h1></body></html>");
+  }
+  QString helpFile() const { return help + "/help.hlp"; }
+};
+
+// Clicks the page's first link as the mouse does.
+void ClickFirstLink(QTextBrowser& browser) {
+  for (QTextBlock block = browser.document()->begin(); block.isValid(); block = block.next()) {
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+      if (it.fragment().charFormat().anchorHref().isEmpty()) continue;
+      QTextCursor cursor(browser.document());
+      cursor.setPosition(it.fragment().position() + it.fragment().length() / 2);
+      QTest::mouseClick(browser.viewport(), Qt::LeftButton, {}, browser.cursorRect(cursor).center());
+      return;
+    }
+  }
+  QFAIL("the page has no link");
+}
+
 }  // namespace
 
 class HelpViewerTest : public QObject {
@@ -36,6 +96,17 @@ class HelpViewerTest : public QObject {
   void shippedHelpFileExplainsTheProgram();
   void viewerIsBuiltBesideTheProgram();
   void viewerCommandLineEndsOptionsBeforeTheFile();
+  void linksLeadNowhereOutsideTheHelpFolder_data();
+  void linksLeadNowhereOutsideTheHelpFolder();
+  void resourcesComeOnlyFromTheHelpFolder_data();
+  void resourcesComeOnlyFromTheHelpFolder();
+  void oversizedHelpFileIsNotRead();
+  void requestLinesCarryAnyFileName_data();
+  void requestLinesCarryAnyFileName();
+  void malformedRequestLinesAreIgnored_data();
+  void malformedRequestLinesAreIgnored();
+  void requestInputTakesWholeLinesUntilItCloses();
+  void requestBringsAMinimizedViewerToTheFront();
 };
 
 // Installed data folder first, then beside the executable; a folder in the
@@ -149,6 +220,213 @@ void HelpViewerTest::viewerCommandLineEndsOptionsBeforeTheFile() {
            QStringList({"--context", "0", "--", "--evil"}));
   QCOMPARE(HelpViewerArguments({nullptr, kHelpFileName, HELP_CONTEXT, 1}),
            QStringList({"--context", "1", "--", "help.hlp"}));
+}
+
+// A link to a page in the help folder opens it; every other link leaves the
+// page as it is and says so above it.
+void HelpViewerTest::linksLeadNowhereOutsideTheHelpFolder_data() {
+  QTest::addColumn<QString>("href");
+  QTest::addColumn<QString>("shownText");  // what the pane shows after the click
+  QTest::addColumn<bool>("refused");
+  QTest::newRow("other page beside") << "other.html"
+                                     << "ДРУГАЯ" << false;
+  QTest::newRow("page in a subfolder") << "sub/inner.html"
+                                       << "ВНУТРИ" << false;
+  QTest::newRow("topic in the same page") << "#context-2"
+                                          << "Второй" << false;
+  QTest::newRow("file:///etc/passwd") << "file:///etc/passwd"
+                                      << "Первый" << true;
+  QTest::newRow("absolute /etc/passwd") << "/etc/passwd"
+                                        << "Первый" << true;
+  QTest::newRow("../ out of the folder") << "../outside/secret.html"
+                                         << "Первый" << true;
+  QTest::newRow("sub/../../ out of the folder") << "sub/../../outside/secret.html"
+                                                << "Первый" << true;
+  QTest::newRow("link out of the folder") << "escape.html"
+                                          << "Первый" << true;
+  QTest::newRow("device /dev/zero") << "/dev/zero"
+                                    << "Первый" << true;
+  QTest::newRow("/proc/self/environ") << "/proc/self/environ"
+                                      << "Первый" << true;
+  QTest::newRow("named pipe in the folder") << "fifo.png"
+                                            << "Первый" << true;
+  QTest::newRow("http:") << "http://127.0.0.1:9/help.html"
+                         << "Первый" << true;
+  QTest::newRow("mailto:") << "mailto:someone@example.org"
+                           << "Первый" << true;
+  QTest::newRow("file on another host") << "file://example.org/etc/passwd"
+                                        << "Первый" << true;
+}
+
+void HelpViewerTest::linksLeadNowhereOutsideTheHelpFolder() {
+  QFETCH(QString, href);
+  QFETCH(QString, shownText);
+  QFETCH(bool, refused);
+  CraftedFolder folder;
+  folder.page("<p><a href=\"" + href.toUtf8() + "\">ссылка</a></p>");
+  HelpViewer viewer;
+  QCOMPARE(viewer.ShowTopic(folder.helpFile(), "help.hlp", 1), HelpShown::Topic);
+  viewer.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&viewer));
+  ClickFirstLink(*viewer.browser());
+  const QString text = viewer.browser()->toPlainText();
+  QVERIFY2(text.contains(shownText), qPrintable(text));
+  QVERIFY2(!text.contains("СЕКРЕТ") && !text.contains("root:"), qPrintable(text));
+  QCOMPARE(viewer.message(),
+           refused ? QString("Эта ссылка ведёт за пределы справки и не открывается.") : QString());
+}
+
+// What a page pulls in by itself (a picture, a style sheet) comes from its
+// folder or stays empty; a device, a pipe or a picture that would decode to
+// gigabytes is never read, and the page still shows.
+void HelpViewerTest::resourcesComeOnlyFromTheHelpFolder_data() {
+  QTest::addColumn<int>("type");
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<bool>("loads");
+  const int image = QTextDocument::ImageResource;
+  QTest::newRow("picture beside") << image << "picture.png" << true;
+  QTest::newRow("picture by its file: URL") << image << "" << true;  // filled in with the folder
+  QTest::newRow("picture /dev/zero") << image << "/dev/zero" << false;
+  QTest::newRow("picture file:///dev/zero") << image << "file:///dev/zero" << false;
+  QTest::newRow("picture /dev/urandom") << image << "/dev/urandom" << false;
+  QTest::newRow("picture /proc/self/environ") << image << "/proc/self/environ" << false;
+  QTest::newRow("picture ../ out of the folder") << image << "../outside/picture.png" << false;
+  QTest::newRow("picture by a link out") << image << "escape.png" << false;
+  QTest::newRow("picture a named pipe") << image << "fifo.png" << false;
+  QTest::newRow("picture of 64 MiB") << image << "big.png" << false;
+  QTest::newRow("picture of 20000 x 20000 pixels") << image << "bomb.png" << false;
+  QTest::newRow("picture with a query") << image << "picture.png?copy=2" << false;
+  QTest::newRow("picture over http:") << image << "http://127.0.0.1:9/picture.png" << false;
+  QTest::newRow("picture over https:") << image << "https://127.0.0.1:9/picture.png" << false;
+  QTest::newRow("picture from qrc:") << image << "qrc:/qt-project.org/qmessagebox/images/qtlogo-64.png"
+                                     << false;
+  QTest::newRow("style sheet /etc/passwd")
+      << int(QTextDocument::StyleSheetResource) << "/etc/passwd" << false;
+  QTest::newRow("page /etc/passwd") << int(QTextDocument::HtmlResource) << "file:///etc/passwd" << false;
+  QTest::newRow("page beside") << int(QTextDocument::HtmlResource) << "other.html" << true;
+}
+
+void HelpViewerTest::resourcesComeOnlyFromTheHelpFolder() {
+  QFETCH(int, type);
+  QFETCH(QString, name);
+  QFETCH(bool, loads);
+  CraftedFolder folder;
+  if (name.isEmpty()) name = QUrl::fromLocalFile(folder.help + "/picture.png").toString();
+  const QByteArray tag = type == QTextDocument::StyleSheetResource ? "<link rel=\"stylesheet\" href=\"%1\">"
+                         : type == QTextDocument::ImageResource    ? "<p><img src=\"%1\"></p>"
+                                                                   : "<p>%1</p>";
+  folder.page(QString::fromUtf8(tag).arg(name).toUtf8());
+  HelpViewer viewer;
+  QCOMPARE(viewer.ShowTopic(folder.helpFile(), "help.hlp", 1), HelpShown::Topic);
+  viewer.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&viewer));
+  const QVariant resource = viewer.browser()->document()->resource(type, QUrl(name));
+  if (type == QTextDocument::ImageResource) {
+    const QImage picture = qvariant_cast<QImage>(resource);
+    QCOMPARE(picture.size(), loads ? QSize(3, 2) : QSize(0, 0));
+  } else {
+    const QByteArray bytes = resource.toByteArray();
+    QVERIFY2(!bytes.contains("root:"), bytes.left(80).constData());
+    QCOMPARE(bytes.contains("ДРУГАЯ"), loads);
+  }
+}
+
+// A help file too large to be a help file is not read into memory at all.
+void HelpViewerTest::oversizedHelpFileIsNotRead() {
+  CraftedFolder folder;
+  folder.page("<p>огромный</p>");
+  QFile file(folder.helpFile());
+  QVERIFY(file.open(QIODevice::ReadWrite));
+  QVERIFY(file.resize(kMaxHelpFileBytes + 1));
+  file.close();
+  HelpViewer viewer;
+  QCOMPARE(viewer.ShowTopic(folder.helpFile(), "help.hlp", 1), HelpShown::Unreadable);
+  QCOMPARE(viewer.message(), QString("Файл справки «help.hlp» не удаётся прочитать."));
+  QVERIFY(viewer.browser()->toPlainText().isEmpty());
+}
+
+void HelpViewerTest::requestLinesCarryAnyFileName_data() {
+  QTest::addColumn<QString>("file");
+  QTest::addColumn<int>("context");
+  QTest::addColumn<QByteArray>("line");
+  QTest::newRow("help.hlp, 1") << "help.hlp" << 1 << QByteArray("1 help.hlp\n");
+  QTest::newRow("context 0") << "help.hlp" << 0 << QByteArray("0 help.hlp\n");
+  QTest::newRow("blank and line break in the name") << "a b\n.hlp" << 7 << QByteArray("7 a%20b%0A.hlp\n");
+  QTest::newRow("Cyrillic name") << "справка.hlp" << 1
+                                 << QByteArray("1 %D1%81%D0%BF%D1%80%D0%B0%D0%B2%D0%BA%D0%B0.hlp\n");
+  QTest::newRow("name like an option") << "--context" << 2 << QByteArray("2 --context\n");
+}
+
+void HelpViewerTest::requestLinesCarryAnyFileName() {
+  QFETCH(QString, file);
+  QFETCH(int, context);
+  QFETCH(QByteArray, line);
+  const HelpTopicRequest request{file, static_cast<unsigned long>(context)};
+  QCOMPARE(HelpRequestLine(request), line);
+  QCOMPARE(ParseHelpRequestLine(line.chopped(1)), std::optional<HelpTopicRequest>(request));
+}
+
+void HelpViewerTest::malformedRequestLinesAreIgnored_data() {
+  QTest::addColumn<QByteArray>("line");
+  QTest::newRow("empty") << QByteArray();
+  QTest::newRow("number alone") << QByteArray("1");
+  QTest::newRow("no name") << QByteArray("1 ");
+  QTest::newRow("no number") << QByteArray(" help.hlp");
+  QTest::newRow("word for number") << QByteArray("one help.hlp");
+  QTest::newRow("negative number") << QByteArray("-1 help.hlp");
+  QTest::newRow("signed number") << QByteArray("+1 help.hlp");
+  QTest::newRow("number past 64 bits") << QByteArray("99999999999999999999 help.hlp");
+  QTest::newRow("two names") << QByteArray("1 help.hlp other.hlp");
+  QTest::newRow("longer than any request") << "1 " + QByteArray(5000, 'a');
+}
+
+void HelpViewerTest::malformedRequestLinesAreIgnored() {
+  QFETCH(QByteArray, line);
+  QCOMPARE(ParseHelpRequestLine(line), std::nullopt);
+}
+
+// Lines come split across reads; an overlong line is dropped whole, also
+// when it would read as a request; the input's end is told once.
+void HelpViewerTest::requestInputTakesWholeLinesUntilItCloses() {
+  int ends[2];
+  QCOMPARE(::pipe(ends), 0);
+  HelpRequestInput input(ends[0], nullptr);
+  std::vector<HelpTopicRequest> requests;
+  connect(&input, &HelpRequestInput::requested, this,
+          [&requests](const HelpTopicRequest& request) { requests.push_back(request); });
+  QSignalSpy ended(&input, &HelpRequestInput::ended);
+  const auto send = [&ends](const QByteArray& bytes) {
+    QCOMPARE(::write(ends[1], bytes.constData(), static_cast<size_t>(bytes.size())), ssize_t(bytes.size()));
+  };
+  send("1 help.hlp\n7 oth");
+  QTRY_COMPARE(requests.size(), size_t(1));
+  send("er.hlp\n3 " + QByteArray(10000, 'a') + "\nnonsense\n2 help.hlp\n");
+  QTRY_COMPARE(requests.size(), size_t(3));
+  ::close(ends[1]);
+  QTRY_COMPARE(ended.count(), 1);
+  ::close(ends[0]);
+  QCOMPARE(requests, (std::vector<HelpTopicRequest>{{"help.hlp", 1}, {"other.hlp", 7}, {"help.hlp", 2}}));
+  QCOMPARE(ended.count(), 1);
+}
+
+void HelpViewerTest::requestBringsAMinimizedViewerToTheFront() {
+  CraftedFolder folder;
+  folder.page("<p>один</p>");
+  HelpViewer viewer;
+  viewer.ShowTopic(folder.helpFile(), "help.hlp", 1);
+  viewer.BringToFront();
+  QVERIFY(QTest::qWaitForWindowActive(&viewer));
+  QWidget other;
+  other.show();
+  other.activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&other));
+  viewer.showMinimized();
+  QTRY_VERIFY(viewer.isMinimized());
+  QCOMPARE(viewer.ShowTopic(folder.helpFile(), "help.hlp", 2), HelpShown::Topic);
+  viewer.BringToFront();
+  QTRY_VERIFY(viewer.isActiveWindow());
+  QVERIFY(!viewer.isMinimized());
+  QVERIFY(viewer.isVisible());
 }
 
 QTEST_MAIN(HelpViewerTest)

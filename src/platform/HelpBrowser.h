@@ -1,0 +1,37 @@
+// The help viewer's text pane: a QTextBrowser that reads nothing but the help
+// file and the files in the help file's own folder. Pictures, style sheets and
+// pages from anywhere else come back empty, and a link that leads elsewhere
+// (another local file, a device, a network address, any other scheme) stays
+// where it is and only tells `linkRefused`. All that one page brings in, its
+// pictures counted at their decoded size, stays below a budget, so a page
+// that names a picture a thousand times cannot fill memory either.
+#pragma once
+
+#include <QTextBrowser>
+
+class HelpBrowser : public QTextBrowser {
+  Q_OBJECT
+ public:
+  explicit HelpBrowser(QWidget* parent = nullptr);
+
+  // The one folder the pane reads from; set before the help file is shown.
+  void setFolder(const QString& folder) { folder_ = folder; }
+  const QString& folder() const { return folder_; }
+
+  // Whether `url` (as a link names it, relative to the page shown) may be shown.
+  bool mayShow(const QUrl& url) const;
+
+  QVariant loadResource(int type, const QUrl& name) override;
+
+ Q_SIGNALS:
+  void linkRefused(const QUrl& url);
+
+ protected:
+  void doSetSource(const QUrl& name, QTextDocument::ResourceType type) override;
+
+ private:
+  QUrl resolved(const QUrl& name) const;
+
+  QString folder_;
+  qint64 spentBytes_ = 0;  // what the page shown has brought in so far
+};
