@@ -350,8 +350,9 @@ class Monkey:
     def bring_to_point(self, wid, title, point):
         """Makes the window the top one at the point, so that a click there
         reaches it and never another window's frame (its icon opens the window
-        manager's menu, its buttons minimise)."""
-        if self.screen.top_at(*point) == self.screen.frame(wid):
+        manager's menu, its buttons minimise). An open menu of the program
+        over the point takes the click itself, as it would a user's."""
+        if self.screen.top_at(*point) in [self.screen.frame(wid)] + self.screen.popups(self.process.pid):
             return True
         self.screen.raise_window(wid)
         self.settle()
