@@ -23,6 +23,8 @@ packages=(
   xclip
   # the start-up benchmark's probe watches X for the program's window
   libx11-dev
+  # the random-input run of the real program drives X from Python
+  python3 python3-xlib
   # locales for the locale-independence checks; the C library's Russian
   # messages, which give file errors their reason in Russian
   locales libc-l10n

@@ -7,6 +7,7 @@
 
 #include "CellCharacters.h"
 #include "Errors.h"
+#include "InputHold.h"
 #include "MessageBox.h"
 
 namespace {
@@ -40,8 +41,16 @@ void ReportError(std::exception_ptr error) {
     ShowReport(message);
     return;
   }
+  // Until the box is up, a press must not start another handler; once it is
+  // up, being modal, it keeps the windows from input itself.
+  HoldUserInput();
   QMetaObject::invokeMethod(
-      application, [message] { ShowReport(message); }, Qt::QueuedConnection);
+      application,
+      [message] {
+        ReleaseUserInput();
+        ShowReport(message);
+      },
+      Qt::QueuedConnection);
 }
 
 namespace {

@@ -48,6 +48,8 @@ class TestErrorReport : public QObject {
   void reportShowsTheWholeMessageReadably_data();
   void reportShowsTheWholeMessageReadably();
   void guardedSignalReportsAndProgramGoesOn();
+  void inputBeforeTheBoxStartsNoSecondHandler_data();
+  void inputBeforeTheBoxStartsNoSecondHandler();
   void applicationNetCatchesWhatNoGuardCaught();
   void reportCancelsMouseCapture();
   void directCallLetsTheExceptionOut();
@@ -179,6 +181,39 @@ void TestErrorReport::guardedSignalReportsAndProgramGoesOn() {
   QCOMPARE(handler.runs, 2);
   QCOMPARE(recorder.boxes()[1].text, QString("'1.5' is not a valid floating point value."));
   QVERIFY(!button.isDown());
+}
+
+void TestErrorReport::inputBeforeTheBoxStartsNoSecondHandler_data() {
+  QTest::addColumn<bool>("byKey");
+  // A fast double click, or a second Space, arrives before the queued box:
+  // it must not start the failing handler again and bring up a second box.
+  QTest::newRow("second click") << false;
+  QTest::newRow("second key") << true;
+}
+
+void TestErrorReport::inputBeforeTheBoxStartsNoSecondHandler() {
+  QFETCH(bool, byKey);
+  MessageBoxRecorder recorder;
+  QPushButton button(QStringLiteral("Рассчитать"));
+  ThrowingHandler handler;
+  ConnectHandler(&button, &QPushButton::clicked, &handler, &ThrowingHandler::Click);
+  button.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&button));
+  const auto press = [&] {
+    if (byKey)
+      QTest::keyClick(&button, Qt::Key_Space);
+    else
+      QTest::mouseClick(&button, Qt::LeftButton);
+  };
+  press();
+  press();  // before the event loop has shown the first report
+  QTRY_COMPARE(recorder.boxes().size(), std::size_t(1));
+  QCOMPARE(handler.runs, 1);
+  QVERIFY(!button.isDown());
+  // Once the box has been answered the button takes input again.
+  press();
+  QTRY_COMPARE(recorder.boxes().size(), std::size_t(2));
+  QCOMPARE(handler.runs, 2);
 }
 
 void TestErrorReport::applicationNetCatchesWhatNoGuardCaught() {

@@ -1,0 +1,61 @@
+# A private print spooler for the system tests: a cupsd with its own
+# configuration and socket, so the machine's own CUPS set-up is neither used
+# nor changed, and a PDF queue on a file device as its default printer.
+# Sourced; needs root (cupsd runs its filters as user lp).
+#   print_spooler_usable              -> status 0, or prints why not and fails
+#   start_print_spooler FOLDER QUEUE  -> sets print_spooler_pid and
+#                                        print_spooler_socket; the queue
+#                                        writes into FOLDER/out/page
+#   stop_print_spooler
+
+print_spooler_ppd=lsb/usr/cupsfilters/Generic-PDF_Printer-PDF.ppd
+
+print_spooler_usable() {
+  [[ $(id -u) -eq 0 ]] || { echo "the print spooler needs root (cupsd runs its filters as user lp)"; return 1; }
+  local tool
+  for tool in cupsd lpadmin lpstat; do
+    command -v "$tool" >/dev/null || { echo "$tool is not installed (scripts/install-deps.sh installs it)"; return 1; }
+  done
+  [[ -f /usr/share/ppd/cupsfilters/Generic-PDF_Printer-PDF.ppd ]] || { echo "the generic PDF printer driver is missing"; return 1; }
+}
+
+start_print_spooler() {
+  local work=$1 queue=$2
+  chmod 755 "$work"
+  mkdir -p "$work/etc/ppd" "$work/spool/tmp" "$work/state" "$work/cache" "$work/log" "$work/out"
+  chmod 1777 "$work/out"
+  chown -R root:lp "$work/spool"
+  chmod 0710 "$work/spool"
+
+  print_spooler_socket=$work/cups.sock
+  sed -e '/^Listen/d' -e '/^Port/d' -e '/^Browsing/d' /etc/cups/cupsd.conf >"$work/etc/cupsd.conf"
+  printf 'Listen %s\nBrowsing No\n' "$print_spooler_socket" >>"$work/etc/cupsd.conf"
+  cat >"$work/etc/cups-files.conf" <<CONF
+FileDevice Yes
+ServerRoot $work/etc
+RequestRoot $work/spool
+TempDir $work/spool/tmp
+StateDir $work/state
+CacheDir $work/cache
+ErrorLog $work/log/error_log
+AccessLog $work/log/access_log
+PageLog $work/log/page_log
+CONF
+
+  cupsd -f -c "$work/etc/cupsd.conf" -s "$work/etc/cups-files.conf" &
+  print_spooler_pid=$!
+  local _
+  for _ in $(seq 100); do
+    CUPS_SERVER=$print_spooler_socket lpstat -r 2>/dev/null | grep "is running" >/dev/null && break
+    sleep 0.05
+  done
+  CUPS_SERVER=$print_spooler_socket lpstat -r | grep "is running" >/dev/null || { echo "cupsd did not start"; return 1; }
+  CUPS_SERVER=$print_spooler_socket lpadmin -p "$queue" -E -v "file://$work/out/page" -m "$print_spooler_ppd" 2>/dev/null || { echo "lpadmin could not add the queue"; return 1; }
+  CUPS_SERVER=$print_spooler_socket lpadmin -d "$queue" || { echo "lpadmin could not make the queue the default"; return 1; }
+}
+
+stop_print_spooler() {
+  [[ -n ${print_spooler_pid:-} ]] || return 0
+  kill "$print_spooler_pid" 2>/dev/null && wait "$print_spooler_pid" 2>/dev/null
+  print_spooler_pid=""
+}
