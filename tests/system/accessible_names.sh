@@ -40,17 +40,17 @@ names() { /usr/bin/python3 "$here/accessible_names.py" "$1" 2>>"$work/python.log
 input=$(wait_window "Исследование сопротивления движения вагонетки") || fail "the input window did not appear"
 names input || fail "input window"
 menu=$(($(geometry "$input" Height) - 373))
-xdotool windowactivate --sync "$input"
+activate "$input" || fail "window input did not take the keyboard focus"
 xdotool mousemove --window "$input" 126 $((330 + menu)) click 1  # "Обработка результатов"
 results=$(wait_window "Обработка результатов") || fail "the results window did not appear"
 names results || fail "results window"
 
-xdotool windowactivate --sync "$results"
+activate "$results" || fail "window results did not take the keyboard focus"
 xdotool mousemove --window "$results" 150 10 click 1  # "Таблица Стьюдента" on the menu bar
 wait_window "Таблица Стьюдента" >/dev/null || fail "the Student table did not appear"
 names student || fail "Student table"
 
-xdotool windowactivate --sync "$results"
+activate "$results" || fail "window results did not take the keyboard focus"
 xdotool mousemove --window "$results" 60 10 click 1  # "Справка"
 wait_menu || fail "the help menu did not open"
 xdotool key Down Down Return  # its second command, "О пргограмме"

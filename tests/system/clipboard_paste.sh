@@ -44,7 +44,7 @@ wait_until has_window "$title" || fail "the input window did not appear"
 input=$(visible_window "$title")
 height=$(xwininfo -id "$input" | awk -F: '/Height/ {gsub(/ /, "", $2); print $2}')
 menu=$((height - 373))
-xdotool windowfocus --sync "$input"
+activate "$input" || fail "the input window did not take the keyboard focus"
 
 # Ten rows as a spreadsheet puts them on the clipboard: tabs, CR LF, a final line end.
 block=""

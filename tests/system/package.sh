@@ -79,7 +79,7 @@ mkdir -m 700 "$work/runtime"
 (cd / && LC_ALL=ru_RU.UTF-8 XDG_RUNTIME_DIR=$work/runtime QT_QPA_PLATFORM=xcb exec vagonetka) >"$work/program.log" 2>&1 &
 program_pid=$!
 input=$(wait_window "Исследование сопротивления движения вагонетки") || fail "the installed program showed no window"
-xdotool windowactivate --sync "$input"
+activate "$input" || fail "window input did not take the keyboard focus"
 xdotool key F1
 help=$(wait_window "Справка") || fail "F1 opened no help window"
 viewer_pid=$(xprop -id "$help" _NET_WM_PID | sed -n 's/.*= //p')
@@ -89,7 +89,7 @@ viewer_pid=$(xprop -id "$help" _NET_WM_PID | sed -n 's/.*= //p')
   fail "the viewer was asked for $(tr '\0' ' ' <"/proc/$viewer_pid/cmdline")"
 # The text the viewer shows, through the clipboard: topic 1's heading from
 # the installed file (a missing file would leave the viewer empty).
-xdotool windowactivate --sync "$help"
+activate "$help" || fail "window help did not take the keyboard focus"
 shown=""
 copied() {
   xdotool key ctrl+a ctrl+c

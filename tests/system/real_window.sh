@@ -70,7 +70,7 @@ for hidden in "Обработка результатов" "Таблица Сть
   [[ -z $(xdotool search --onlyvisible --name "^$hidden\$" 2>/dev/null || true) ]] || fail "$hidden is shown at start"
 done
 
-focus() { if [[ -n $wm_pid ]]; then xdotool windowactivate --sync "$1"; else xdotool windowfocus --sync "$1"; fi; }
+focus() { activate "$1" || fail "window $1 did not take the keyboard focus"; }
 focus "$input"
 click_in_input() { xdotool mousemove --window "$input" "$1" $(($2 + menu)) click 1; }
 

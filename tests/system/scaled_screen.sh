@@ -47,12 +47,12 @@ read -r _ _ right _ <<<"$(frame_edges "$input")"
 
 # "Обработка результатов", at twice its designed place in the client area below the menu bar.
 menu=$(($(geometry "$input" Height) - 2 * 373))
-xdotool windowactivate --sync "$input"
+activate "$input" || fail "window input did not take the keyboard focus"
 xdotool mousemove --window "$input" $((2 * 126)) $((2 * 330 + menu)) click 1
 results=$(wait_window "Обработка результатов") || fail "the results window did not appear"
 on_screen "$results" "results window" || fail "the results window runs past the screen"
 
-xdotool windowactivate --sync "$results"
+activate "$results" || fail "window results did not take the keyboard focus"
 xdotool key F1
 help=$(wait_window "Справка") || fail "F1 opened no help window"
 viewer_pid=$(xprop -id "$help" _NET_WM_PID | sed -n 's/.*= //p')

@@ -43,6 +43,15 @@ wait_window() {
   xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 || true
 }
 
+# Makes the window active and waits until it has the keyboard focus too:
+# active for the window manager is not yet focused for X, since the program
+# takes the focus when the manager offers it, which a slow (sanitized)
+# program does late, and keys sent before then go nowhere.
+has_focus() { [[ $(xdotool getwindowfocus 2>/dev/null) == "$1" ]]; }
+activate() {
+  xdotool windowactivate --sync "$1" && wait_until has_focus "$1"
+}
+
 geometry() { xwininfo -id "$1" | awk -F: -v key="$2" '$1 ~ key {gsub(/ /, "", $2); print $2}'; }
 
 # The outer frame in screen pixels: x, y, right edge, bottom edge (exclusive).
