@@ -24,7 +24,9 @@ if [[ ${LAB_SKIP_SANITIZE:-0} != 1 ]]; then
   cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DLAB_SANITIZE=ON -DLAB_BUILD_GUI=ON -DLAB_BUILD_BENCH=OFF
   cmake --build build-sanitize -j "$jobs"
-  ctest --test-dir build-sanitize --output-on-failure -j "$jobs" || failed+=("sanitized tests")
+  # The package test builds its own release binaries, which the first run
+  # has checked already.
+  ctest --test-dir build-sanitize --output-on-failure -j "$jobs" -E '^package$' || failed+=("sanitized tests")
   bash scripts/fuzz.sh 20 || failed+=("fuzzing")
 fi
 if ((${#failed[@]})); then
