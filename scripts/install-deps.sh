@@ -13,14 +13,13 @@ packages=(
   # fonts standing in for the designed faces (named in src/ui/Fonts.cpp),
   # Qt's translations of its own dialogs
   fonts-liberation2 fonts-dejavu-core qt6-translations-l10n
-  # building and checking the Debian package
+  # building and checking the Debian package; another program's clipboard
+  # (the paste check, the installed help's text)
   dpkg-dev lintian desktop-file-utils appstream xclip
   # what a screen reader is told, read over AT-SPI in a D-Bus session of its own
   python3-pyatspi at-spi2-core dbus-daemon
   # real-window checks, printing through a spooler, PDF pages to images
   xvfb xauth xdotool x11-utils openbox imagemagick cups cups-client poppler-utils
-  # another program's clipboard for the paste check
-  xclip
   # the start-up benchmark's probe watches X for the program's window
   libx11-dev
   # the random-input run of the real program drives X from Python
