@@ -8,7 +8,7 @@
 #   bash bench/startup-count.sh [folder to keep the callgrind files in]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-build=build-bench
+build="build-bench"
 keep=${1:-}
 
 command -v valgrind >/dev/null || { echo "startup-count: valgrind is not installed" >&2; exit 77; }
