@@ -3,6 +3,8 @@
 // (CLOCK_MONOTONIC, nanoseconds) to the file descriptor named by
 // STARTUP_PROBE_FD. The paint of an expose runs within its event, so a
 // zero-time timer set there fires right after the frame has gone out.
+// With STARTUP_PROBE_EXIT set, the program then ends at once, so that an
+// instruction count (bench/startup-count.sh) covers start to first frame.
 #include <unistd.h>
 
 #include <QCoreApplication>
@@ -17,6 +19,7 @@
 namespace {
 
 void WriteTime() {
+  if (std::getenv("STARTUP_PROBE_EXIT") != nullptr) _exit(0);
   const char* descriptor = std::getenv("STARTUP_PROBE_FD");
   if (descriptor == nullptr) return;
   timespec now{};

@@ -1,5 +1,6 @@
 #include "Fonts.h"
 
+#include <QFontDatabase>
 #include <QStringList>
 #include <cstring>
 #include <map>
@@ -16,6 +17,19 @@ QStringList InstalledFaces(const char* face) {
   return {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")};
 }
 
+// The first of the stand-ins that is installed, as the font's one family.
+// Only one: a font naming more families has Qt ask fontconfig at once for
+// the fallbacks of each style and script it is drawn in (a few milliseconds
+// at start-up), where for one family they are asked only when a character
+// the face lacks comes to be drawn.
+QString InstalledFace(const char* face) {
+  static const QStringList installed = QFontDatabase::families();
+  const QStringList standIns = InstalledFaces(face);
+  for (const QString& standIn : standIns)
+    if (installed.contains(standIn, Qt::CaseInsensitive)) return standIn;
+  return standIns.front();
+}
+
 }  // namespace
 
 void InstallFontSubstitutes() {
@@ -24,7 +38,7 @@ void InstallFontSubstitutes() {
 }
 
 QFont DesignedFont(const char* face, int pixelSize, bool bold, bool italic) {
-  // Each font is built once. It names the installed faces itself: a designed
+  // Each font is built once. It names the installed face itself: a designed
   // name would be looked up in fontconfig first, in vain, before the
   // substitutes. Fallback faces stay on: a cell may hold whatever the user
   // typed or loaded, and every character of it must show.
@@ -33,7 +47,7 @@ QFont DesignedFont(const char* face, int pixelSize, bool bold, bool italic) {
   auto found = built.find(key);
   if (found == built.end()) {
     QFont font;
-    font.setFamilies(InstalledFaces(face));
+    font.setFamilies({InstalledFace(face)});
     font.setPixelSize(pixelSize);
     font.setBold(bold);
     font.setItalic(italic);

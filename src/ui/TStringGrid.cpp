@@ -198,8 +198,15 @@ TStringGrid::TStringGrid(int columns, int rows, Editing editing, QWidget* parent
   setItemDelegate(new LiveCellDelegate(this));
   setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
   setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-  for (int row = 0; row < rows; ++row)
-    for (int col = 0; col < columns; ++col) setItem(row, col, new QTableWidgetItem);
+  // Each cell takes its look before it joins the table: a change to a cell
+  // already in it is announced to the view.
+  for (int row = 0; row < rows; ++row) {
+    for (int col = 0; col < columns; ++col) {
+      auto* cellItem = new QTableWidgetItem;
+      styleCell(cellItem, col, row);
+      setItem(row, col, cellItem);
+    }
+  }
   applyCellFlags();
   buildContextMenu();
 }
@@ -230,24 +237,25 @@ bool TStringGrid::isFixedCell(int col, int row) const {
   return (fixedFirstRow_ && row == 0) || (fixedFirstColumn_ && col == 0);
 }
 
-void TStringGrid::applyCellFlags() {
-  const QBrush faceColour = palette().brush(QPalette::Button);
-  const QBrush textColour = palette().brush(QPalette::Text);
-  for (int row = 0; row < rowCount(); ++row) {
-    for (int col = 0; col < columnCount(); ++col) {
-      QTableWidgetItem* cellItem = itemAt(col, row);
-      // A fixed cell is not enabled: the cursor, the mouse and the selection
-      // pass it by. Its text is painted in the normal colour all the same.
-      Qt::ItemFlags flags = Qt::NoItemFlags;
-      if (!isFixedCell(col, row)) {
-        flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-        if (isEditable()) flags |= Qt::ItemIsEditable;
-      }
-      cellItem->setFlags(flags);
-      cellItem->setForeground(textColour);
-      cellItem->setBackground(isFixedCell(col, row) ? faceColour : QBrush());
-    }
+void TStringGrid::styleCell(QTableWidgetItem* cellItem, int col, int row) const {
+  // A fixed cell is not enabled: the cursor, the mouse and the selection
+  // pass it by. Its text is painted in the normal colour all the same.
+  Qt::ItemFlags flags = Qt::NoItemFlags;
+  if (!isFixedCell(col, row)) {
+    flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    if (isEditable()) flags |= Qt::ItemIsEditable;
   }
+  const QVariant foreground = palette().brush(QPalette::Text);
+  const QVariant background = isFixedCell(col, row) ? palette().brush(QPalette::Button) : QBrush();
+  // Only what differs is written, so a cell that keeps its look is not announced changed.
+  if (cellItem->flags() != flags) cellItem->setFlags(flags);
+  if (cellItem->data(Qt::ForegroundRole) != foreground) cellItem->setData(Qt::ForegroundRole, foreground);
+  if (cellItem->data(Qt::BackgroundRole) != background) cellItem->setData(Qt::BackgroundRole, background);
+}
+
+void TStringGrid::applyCellFlags() {
+  for (int row = 0; row < rowCount(); ++row)
+    for (int col = 0; col < columnCount(); ++col) styleCell(itemAt(col, row), col, row);
   for (int row = 0; row < rowCount(); ++row) {
     for (int col = 0; col < columnCount(); ++col) {
       if (!isFixedCell(col, row)) {

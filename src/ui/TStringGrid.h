@@ -80,6 +80,8 @@ class TStringGrid : public QTableWidget {
 
  private:
   QTableWidgetItem* itemAt(int col, int row);
+  // Gives a cell the flags and colours of a fixed or an ordinary cell.
+  void styleCell(QTableWidgetItem* cellItem, int col, int row) const;
   void applyCellFlags();
   void buildContextMenu();
   bool runEditingKey(const QKeyEvent* event);

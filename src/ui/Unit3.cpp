@@ -44,9 +44,15 @@ constexpr QSize kScrollExtents(553, 454);
 
 constexpr QColor kSummaryGround(255, 251, 240);  // the cream of "Сводная таблица"
 
-QLabel* PlacedLabel(QWidget* parent, const char* name, const QString& caption, QPoint at) {
+QLabel* NamedLabel(QWidget* parent, const char* name, const QString& caption) {
   auto* label = new QLabel(caption, parent);
   label->setObjectName(name);
+  return label;
+}
+
+// A label as large as its caption, at its place.
+QLabel* PlacedLabel(QWidget* parent, const char* name, const QString& caption, QPoint at) {
+  QLabel* label = NamedLabel(parent, name, caption);
   label->move(at);
   label->adjustSize();
   return label;
@@ -59,7 +65,7 @@ constexpr int kStandInFaceSlack = 4;
 
 // A caption wrapped onto two lines within its box.
 QLabel* WrappedLabel(QWidget* parent, const char* name, const QString& caption, const QRect& box) {
-  QLabel* label = PlacedLabel(parent, name, caption, box.topLeft());
+  QLabel* label = NamedLabel(parent, name, caption);
   label->setWordWrap(true);
   label->setGeometry(box.adjusted(0, 0, kStandInFaceSlack, 0));
   return label;
@@ -167,8 +173,9 @@ void TForm3::buildContent(QWidget* client) {
   GroupBox2->setObjectName("GroupBox2");
   GroupBox2->setGeometry(580, 0, 157, 129);
   new FormulaPicture(Formula::ResultLineTitle, {37, 25, 81, 17}, GroupBox2);
-  Label8 = PlacedLabel(GroupBox2, "Label8", QStringLiteral("х="), {4, 73});  // a Cyrillic х
+  Label8 = NamedLabel(GroupBox2, "Label8", QStringLiteral("х="));  // a Cyrillic х
   Label8->setFont(DesignedFont(kSansSerifFace, 13, true));
+  Label8->move(4, 73);
   Label8->adjustSize();
   Label10 = PlacedLabel(GroupBox2, "Label10", QString(), {25, 76});
   new FormulaPicture(Formula::PlusMinus, {74, 74, 8, 16}, GroupBox2);
