@@ -36,23 +36,28 @@ int main(int argc, char** argv) {
     const HelpShown shown =
         viewer.ShowTopic(FindHelpFile(request.helpFile, QCoreApplication::applicationDirPath()),
                          request.helpFile, request.context);
-    viewer.BringToFront();
     if (follows) {
       const QByteArray answer = HelpAnswerLine(shown, request.context);
       std::fwrite(answer.constData(), 1, static_cast<size_t>(answer.size()), stdout);
       std::fflush(stdout);
     }
   };
+  // The window comes on screen first, brought to the front as it maps; the
+  // file is read and laid out as soon as the loop runs, without taking the
+  // front again: a user who has clicked back into the program meanwhile keeps
+  // it. Later requests are read only after that first one, so they are shown
+  // in the order they were asked, each bringing the viewer to the front.
   viewer.show();
-  // The window comes on screen first; the file is read and laid out as soon
-  // as the loop runs. Later requests are read only after that first one, so
-  // they are shown in the order they were asked.
+  viewer.BringToFront();
   const HelpTopicRequest first{files.value(0, QStringLiteral("help.hlp")), isNumber ? number : 0};
   QTimer::singleShot(0, &viewer, [&application, &viewer, show, first, follows] {
     show(first);
     if (!follows) return;
     auto* input = new HelpRequestInput(STDIN_FILENO, &application);
-    QObject::connect(input, &HelpRequestInput::requested, &viewer, show);
+    QObject::connect(input, &HelpRequestInput::requested, &viewer, [&viewer, show](const HelpTopicRequest& request) {
+      show(request);
+      viewer.BringToFront();
+    });
     QObject::connect(input, &HelpRequestInput::ended, &application, &QCoreApplication::quit);
   });
   return application.exec();

@@ -483,6 +483,22 @@ class Monkey:
     def is_dialog(self, wid):
         return any(entry[0] == wid and not self.is_main(entry) for entry in self.windows())
 
+    def help_in_front(self):
+        active = self.screen.active_window()
+        return active if active in self.help_windows() else None
+
+    def wait_for_help(self):
+        """A help command brings the viewer to the front. Once it is there
+        and has answered a ping, it has handled what came with its window's
+        mapping, and the window manager has taken its activation: nothing of
+        this request can take the front from the next action."""
+        if not self.wait_until(self.help_in_front, "no help viewer came to the front for the help command"):
+            return
+        viewer = self.help_in_front()
+        if viewer is not None:
+            self.screen.ping(viewer, lambda: viewer in self.help_windows(), RESPONSE_LIMIT)
+            self.screen.wm_barrier()
+
     def help_windows(self):
         found = []
         for wid in self.screen.managed():
@@ -549,7 +565,7 @@ class Monkey:
                 time.sleep(PACING)
                 if self.settle():
                     if self.expect_help:
-                        self.wait_until(self.help_windows, "no help viewer came up for the help command")
+                        self.wait_for_help()
                     self.check()
             except NoAnswer as fault:
                 self.fault("hang", str(fault))
