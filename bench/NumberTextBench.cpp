@@ -20,6 +20,7 @@
 #include <map>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Errors.h"
@@ -35,6 +36,7 @@ struct TextClass {
   const char* name;
   std::vector<std::string> commaTexts;  // for TextToNumber, separator ","
   std::vector<std::string> pointTexts;  // the same texts for strtold
+  bool fails = false;                   // texts that neither side can read
 };
 
 struct ValueClass {
@@ -70,7 +72,9 @@ std::vector<std::string> LongTexts(std::mt19937_64& random) {
   for (int i = 0; i < 16; ++i) {
     const std::string digits = RandomDigits(random, 20 + static_cast<int>(random() % 21));
     const auto point = 1 + random() % 3;
-    texts.push_back((i % 2 ? "-" : "") + digits.substr(0, point) + "," + digits.substr(point));
+    std::string text = i % 2 ? "-" : "";
+    text.append(digits, 0, point).append(",").append(digits, point);
+    texts.push_back(std::move(text));
   }
   return texts;
 }
@@ -113,9 +117,14 @@ std::vector<TextClass> TextClasses() {
        {"3,6E-4951", "1,9E-4951", "5E-4945", "1,23456789E-4940", "3,3621031431120935063E-4932",
         "1,18973149535723176502E4932", "1E4932", "1,1897314953572317E4932"},
        {}},
-      {"invalid", {"1.5", "1,5,", "abc", "", "1E5000", "2E4932", "1 000", "+"}, {}},
+      // Each side gets the other's separator where the text has one.
+      {"invalid",
+       {"1.5", "1,5,", "abc", "", "1E5000", "2E4932", "1 000", "+"},
+       {"1,5", "1.5.", "abc", "", "1E5000", "2E4932", "1 000", "+"},
+       true},
   };
   for (TextClass& textClass : classes) {
+    if (!textClass.pointTexts.empty()) continue;
     for (const std::string& text : textClass.commaTexts) textClass.pointTexts.push_back(WithPoint(text));
   }
   return classes;
@@ -212,6 +221,16 @@ std::string GeneralLayout(const char* scientific) {
   return text;
 }
 
+// What the program must do with a text it cannot read is raise EConvertError;
+// strtold only says so. For texts that fail, the fair counterpart reads with
+// strtold and raises the same error, from a function of its own as
+// TextToNumber does, so both sides unwind the same frames.
+[[gnu::noinline]] long double LibraryReadsOrRaises(const std::string& pointText, const std::string& commaText) {
+  long double value = 0;
+  if (!LibraryReads(pointText, value)) throw EConvertError(commaText);
+  return value;
+}
+
 void RegisterTextClass(const TextClass& textClass) {
   benchmark::RegisterBenchmark(
       (std::string("TextToNumber/") + textClass.name).c_str(), [textClass](benchmark::State& state) {
@@ -234,6 +253,20 @@ void RegisterTextClass(const TextClass& textClass) {
           for (const std::string& text : textClass.pointTexts) {
             benchmark::DoNotOptimize(LibraryReads(text, value));
             benchmark::DoNotOptimize(value);
+          }
+        }
+        state.SetItemsProcessed(state.iterations() * static_cast<long>(textClass.pointTexts.size()));
+      });
+  if (!textClass.fails) return;
+  benchmark::RegisterBenchmark(
+      (std::string("strtold_raising/") + textClass.name).c_str(), [textClass](benchmark::State& state) {
+        for (auto _ : state) {
+          for (std::size_t index = 0; index < textClass.pointTexts.size(); ++index) {
+            try {
+              benchmark::DoNotOptimize(LibraryReadsOrRaises(textClass.pointTexts[index], textClass.commaTexts[index]));
+            } catch (const EConvertError&) {
+              benchmark::ClobberMemory();
+            }
           }
         }
         state.SetItemsProcessed(state.iterations() * static_cast<long>(textClass.pointTexts.size()));
@@ -304,6 +337,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
 
   void PrintRatios() const {
     const std::pair<const char*, const char*> pairs[] = {{"TextToNumber/", "strtold/"},
+                                                         {"TextToNumber/", "strtold_raising/"},
                                                          {"NumberToFixedText/", "snprintf_fixed/"},
                                                          {"NumberToGeneralText/", "snprintf_general/"}};
     std::printf("\nours / C library per class (median CPU time; below 1 is faster):\n");
