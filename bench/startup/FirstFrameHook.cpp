@@ -12,9 +12,9 @@
 #include <QObject>
 #include <QTimer>
 #include <QWindow>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 
 namespace {
 
@@ -22,11 +22,11 @@ void WriteTime() {
   if (std::getenv("STARTUP_PROBE_EXIT") != nullptr) _exit(0);
   const char* descriptor = std::getenv("STARTUP_PROBE_FD");
   if (descriptor == nullptr) return;
-  timespec now{};
-  clock_gettime(CLOCK_MONOTONIC, &now);
+  // The steady clock is the system's monotonic clock, the probe's time line too.
+  const auto now = std::chrono::steady_clock::now().time_since_epoch();
   char line[64];
   const int length = std::snprintf(line, sizeof line, "frame %lld\n",
-                                   static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
+                                   static_cast<long long>(std::chrono::nanoseconds(now).count()));
   if (write(std::atoi(descriptor), line, static_cast<std::size_t>(length)) < 0) std::perror("startup hook");
 }
 

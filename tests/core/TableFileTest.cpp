@@ -10,11 +10,11 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -431,9 +431,8 @@ TEST_F(TableFile, NextSaveRemovesWhatAKilledSaveLeft) {
   const std::string notOurs = PathOf(".vagonetka-0123abcz");
   const std::string longer = PathOf(".vagonetka-0123abcd0");
   for (const std::string& path : {stale, fresh, notOurs, longer}) Put(path, "left");
-  const timespec twoMinutesAgo[2] = {{std::time(nullptr) - 120, 0}, {std::time(nullptr) - 120, 0}};
-  for (const std::string& path : {stale, notOurs, longer})
-    ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), twoMinutesAgo, 0), 0);
+  const auto twoMinutesAgo = fs::file_time_type::clock::now() - std::chrono::minutes(2);
+  for (const std::string& path : {stale, notOurs, longer}) fs::last_write_time(path, twoMinutesAgo);
 
   SaveTableFile(table_, PathOf("t.csv"));
   EXPECT_FALSE(fs::exists(stale));
