@@ -170,14 +170,18 @@ class LiveCellDelegate final : public QStyledItemDelegate {
 }  // namespace
 
 TStringGrid::TStringGrid(int columns, int rows, Editing editing, QWidget* parent)
-    : QTableWidget(rows, columns, parent), editing_(editing), history_(new QUndoStack(this)) {
+    : QTableWidget(parent), editing_(editing), history_(new QUndoStack(this)) {
   history_->setUndoLimit(kHistorySteps);
+  // The headers are hidden before the table gets its rows and columns: a
+  // shown header works out the size of every section's label as they come.
   horizontalHeader()->hide();
   verticalHeader()->hide();
   for (QHeaderView* header : {horizontalHeader(), verticalHeader()}) {
     header->setMinimumSectionSize(0);
     header->setSectionResizeMode(QHeaderView::Fixed);
   }
+  setColumnCount(columns);
+  setRowCount(rows);
   // Cell text is black, whatever colour the surrounding group gives its caption.
   QPalette black = palette();
   black.setColor(QPalette::Text, Qt::black);
