@@ -22,7 +22,7 @@ trap cleanup EXIT
 fail() { echo "screenshots: $*" >&2; exit 1; }
 
 source tests/system/x_session.sh
-start_x_session 1280x1024 || fail "Xvfb did not start"
+start_x_session 1280x1024 || fail "the X session did not start"
 # The window with its frame, as the user sees it on the desktop.
 shoot() {
   xdotool windowactivate --sync "$1"

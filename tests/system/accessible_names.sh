@@ -27,7 +27,7 @@ cleanup() {
 }
 trap cleanup EXIT
 source "$here/x_session.sh"
-start_x_session 1280x1024 || skip "Xvfb did not start"
+start_x_session 1280x1024 || skip "the X session did not start"
 /usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/atspi.log" 2>&1 &
 bus_pid=$!
 

@@ -74,7 +74,7 @@ done
 grep -q 'name="context-1"' /usr/share/vagonetka/help.hlp || fail "the installed help file has no topic 1"
 
 source "$(dirname "$0")/x_session.sh"
-start_x_session 1280x1024 || skip "Xvfb did not start"
+start_x_session 1280x1024 || skip "the X session did not start"
 mkdir -m 700 "$work/runtime"
 (cd / && LC_ALL=ru_RU.UTF-8 XDG_RUNTIME_DIR=$work/runtime QT_QPA_PLATFORM=xcb exec vagonetka) >"$work/program.log" 2>&1 &
 program_pid=$!

@@ -3,7 +3,7 @@
 # openbox as window manager) and the waits and window lookups they share.
 # Needs $work. Every wait is for a condition, polled with a deadline that a
 # loaded machine still meets; a fixed pause would pass on an idle one only.
-#   start_x_session 1600x1200     sets DISPLAY, xvfb_pid and wm_pid; 1 if X did not start
+#   start_x_session 1600x1200     sets DISPLAY, xvfb_pid and wm_pid; 1, saying which step failed, if X did not start
 
 # Polls a command until it succeeds; 1 after the deadline (seconds, default 15).
 wait_until() {
@@ -22,15 +22,25 @@ start_x_session() {
   Xvfb -displayfd 1 -screen 0 "$1x24" -nolisten tcp >"$work/display" 2>"$work/xvfb.log" &
   xvfb_pid=$!
   display_known() { [[ -s $work/display ]]; }
-  wait_until display_known || return 1
+  wait_until display_known || { x_session_failed "Xvfb named no display"; return 1; }
   export DISPLAY=:$(head -n 1 "$work/display")
   display_up() { xdpyinfo >/dev/null 2>&1; }
-  wait_until display_up || return 1
+  wait_until display_up || { x_session_failed "display $DISPLAY took no client"; return 1; }
   openbox >"$work/openbox.log" 2>&1 &
   wm_pid=$!
   # Ready once it announces what it supports, window activation among it.
   wm_up() { xprop -root _NET_SUPPORTED 2>/dev/null | has_line _NET_ACTIVE_WINDOW; }
-  wait_until wm_up || return 1
+  wait_until wm_up || { x_session_failed "openbox did not come up on $DISPLAY"; return 1; }
+}
+
+# Says which step of the session failed, with what the servers said.
+x_session_failed() {
+  echo "x session: $1" >&2
+  local log
+  for log in "$work/xvfb.log" "$work/openbox.log"; do
+    [[ -s $log ]] && { echo "--- ${log##*/}:" >&2; tail -n 20 "$log" >&2; }
+  done
+  return 0
 }
 
 # A window with this exact name is mapped.
