@@ -25,6 +25,7 @@
 
 #include "Errors.h"
 #include "NumberText.h"
+#include "RandomNumberTexts.h"
 
 namespace {
 
@@ -46,23 +47,6 @@ struct ValueClass {
 
 std::string WithPoint(std::string text) {
   std::replace(text.begin(), text.end(), ',', '.');
-  return text;
-}
-
-std::string RandomDigits(std::mt19937_64& random, int count) {
-  std::string digits(1, static_cast<char>('1' + random() % 9));
-  while (static_cast<int>(digits.size()) < count) digits += static_cast<char>('0' + random() % 10);
-  return digits;
-}
-
-__extension__ typedef unsigned __int128 Wide;
-
-std::string ToDecimal(Wide value) {
-  std::string text;
-  do {
-    text.insert(text.begin(), static_cast<char>('0' + static_cast<int>(value % 10)));
-    value /= 10;
-  } while (value != 0);
   return text;
 }
 
@@ -98,8 +82,8 @@ std::vector<std::string> HalfwayTexts(std::mt19937_64& random) {
   for (int i = 0; i < 16; ++i) {
     const std::uint64_t significand = (random() | 1ULL << 63) ^ (i % 2);
     const int shift = static_cast<int>(random() % 60);
-    const Wide halfway = ((static_cast<Wide>(significand) << 1) | 1) << shift;
-    texts.push_back(ToDecimal(halfway));
+    const WideInteger halfway = ((static_cast<WideInteger>(significand) << 1) | 1) << shift;
+    texts.push_back(DecimalDigits(halfway));
   }
   return texts;
 }

@@ -15,25 +15,9 @@
 #include "Errors.h"
 #include "NumberText.h"
 #include "NumberTextSupport.h"
+#include "RandomNumberTexts.h"
 
 namespace {
-
-__extension__ typedef unsigned __int128 Wide;
-
-std::string Decimal(Wide value) {
-  std::string text;
-  do {
-    text.insert(text.begin(), static_cast<char>('0' + static_cast<int>(value % 10)));
-    value /= 10;
-  } while (value != 0);
-  return text;
-}
-
-std::string Digits(std::mt19937_64& random, int count) {
-  std::string digits(1, static_cast<char>('1' + random() % 9));
-  while (static_cast<int>(digits.size()) < count) digits += static_cast<char>('0' + random() % 10);
-  return digits;
-}
 
 struct TextKind {
   const char* name;
@@ -44,36 +28,36 @@ struct TextKind {
 const TextKind kKinds[] = {
     {"long_digits",
      [](std::mt19937_64& r) {
-       const std::string d = Digits(r, 20 + static_cast<int>(r() % 60));
+       const std::string d = RandomDigits(r, 20 + static_cast<int>(r() % 60));
        const auto point = 1 + r() % 5;
        return d.substr(0, point) + "." + d.substr(point) + "E" +
               std::to_string(static_cast<int>(r() % 200) - 100);
      }},
     {"large_powers",
      [](std::mt19937_64& r) {
-       return Digits(r, 1 + static_cast<int>(r() % 19)) + "E" +
+       return RandomDigits(r, 1 + static_cast<int>(r() % 19)) + "E" +
               std::to_string(static_cast<int>(r() % 9860) - 4930);
      }},
     {"halfway_integers",
      [](std::mt19937_64& r) {
        const std::uint64_t significand = r() | 1ULL << 63;
-       return Decimal(((static_cast<Wide>(significand) << 1) | 1) << (r() % 60));
+       return DecimalDigits(((static_cast<WideInteger>(significand) << 1) | 1) << (r() % 60));
      }},
     {"near_halfway_integers",
      [](std::mt19937_64& r) {
        const std::uint64_t significand = r() | 1ULL << 63;
-       const Wide halfway = ((static_cast<Wide>(significand) << 1) | 1) << (1 + r() % 59);
-       return Decimal(r() % 2 ? halfway + 1 : halfway - 1);
+       const WideInteger halfway = ((static_cast<WideInteger>(significand) << 1) | 1) << (1 + r() % 59);
+       return DecimalDigits(r() % 2 ? halfway + 1 : halfway - 1);
      }},
     {"denormals",
      [](std::mt19937_64& r) {
-       return Digits(r, 1 + static_cast<int>(r() % 40)) + "E" +
+       return RandomDigits(r, 1 + static_cast<int>(r() % 40)) + "E" +
               std::to_string(-4951 - static_cast<int>(r() % 45));
      }},
     {"range_top",
-     [](std::mt19937_64& r) { return "1." + Digits(r, 1 + static_cast<int>(r() % 30)) + "E4932"; }},
+     [](std::mt19937_64& r) { return "1." + RandomDigits(r, 1 + static_cast<int>(r() % 30)) + "E4932"; }},
     {"range_bottom",
-     [](std::mt19937_64& r) { return "3." + Digits(r, 1 + static_cast<int>(r() % 30)) + "E-4932"; }},
+     [](std::mt19937_64& r) { return "3." + RandomDigits(r, 1 + static_cast<int>(r() % 30)) + "E-4932"; }},
 };
 
 locale_t CLocaleOfLibrary() {

@@ -1,0 +1,25 @@
+// Pieces of number texts for the randomised checks and the conversion
+// benchmark, which read the same kinds of text.
+#pragma once
+
+#include <random>
+#include <string>
+
+__extension__ typedef unsigned __int128 WideInteger;
+
+// `count` random decimal digits, the first not zero.
+inline std::string RandomDigits(std::mt19937_64& random, int count) {
+  std::string digits(1, static_cast<char>('1' + random() % 9));
+  while (static_cast<int>(digits.size()) < count) digits += static_cast<char>('0' + random() % 10);
+  return digits;
+}
+
+// The whole number in decimal digits.
+inline std::string DecimalDigits(WideInteger value) {
+  std::string text;
+  do {
+    text.insert(text.begin(), static_cast<char>('0' + static_cast<int>(value % 10)));
+    value /= 10;
+  } while (value != 0);
+  return text;
+}
