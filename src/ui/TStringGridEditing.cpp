@@ -8,7 +8,6 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
-#include <QUndoStack>
 #include <algorithm>
 
 #include "CellEditStep.h"
@@ -88,12 +87,15 @@ void TStringGrid::clearSelectedCells() {
 
 void TStringGrid::recordEdit(std::vector<CellChange> changes) {
   std::erase_if(changes, [](const CellChange& change) { return change.before == change.after; });
-  if (!changes.empty()) history_->push(new CellEditStep(*this, std::move(changes), true));
+  if (!changes.empty()) history_.push(CellEditStep(*this, std::move(changes)));
 }
 
 void TStringGrid::applyEdit(std::vector<CellChange> changes) {
   std::erase_if(changes, [](const CellChange& change) { return change.before == change.after; });
-  if (!changes.empty()) history_->push(new CellEditStep(*this, std::move(changes), false));
+  if (changes.empty()) return;
+  CellEditStep step(*this, std::move(changes));
+  step.write(true, false);
+  history_.push(std::move(step));
 }
 
 // An undone or redone step shows where it wrote: its cells selected, the
@@ -147,11 +149,11 @@ bool TStringGrid::runEditingKey(const QKeyEvent* event) {
     return true;
   }
   if (IsUndoKey(event)) {
-    history_->undo();
+    history_.undo();
     return true;
   }
   if (IsRedoKey(event)) {
-    history_->redo();
+    history_.redo();
     return true;
   }
   return false;
@@ -175,11 +177,11 @@ void TStringGrid::buildContextMenu() {
   if (isEditable()) {
     QAction* undo = AddItem(contextMenu_, "UndoCells", QStringLiteral("Отменить"));
     QAction* redo = AddItem(contextMenu_, "RedoCells", QStringLiteral("Повторить"));
-    connect(undo, &QAction::triggered, history_, &QUndoStack::undo);
-    connect(redo, &QAction::triggered, history_, &QUndoStack::redo);
+    connect(undo, &QAction::triggered, this, [this] { history_.undo(); });
+    connect(redo, &QAction::triggered, this, [this] { history_.redo(); });
     connect(contextMenu_, &QMenu::aboutToShow, this, [this, undo, redo] {
-      undo->setEnabled(history_->canUndo());
-      redo->setEnabled(history_->canRedo());
+      undo->setEnabled(history_.canUndo());
+      redo->setEnabled(history_.canRedo());
     });
     contextMenu_->addSeparator();
   }

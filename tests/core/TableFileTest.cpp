@@ -477,8 +477,9 @@ TEST_F(TableFile, SaveKeepsToTheSizeOpenAccepts) {
       EXPECT_EQ(loaded.cell(2, 5), table_.cell(2, 5)) << c.name;
     } else {
       EXPECT_EQ(FileErrorOf([&] { SaveTableFile(table_, path); }),
-                "Не удалось сохранить файл «" + path + "»: таблица заняла бы в нём 1048577 байт, а файл "
-                "таблицы измерений открывается, только если в нём не больше 1048576 байт")
+                "Не удалось сохранить файл «" + path +
+                    "»: таблица заняла бы в нём 1048577 байт, а файл "
+                    "таблицы измерений открывается, только если в нём не больше 1048576 байт")
           << c.name;
       EXPECT_EQ(Contents(path), "старое содержимое") << c.name;
     }

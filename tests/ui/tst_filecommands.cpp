@@ -219,8 +219,8 @@ void FileCommandsTest::failedSaveKeepsTitleAndExistingFile() {
   // A table that Open would refuse is not saved over the good file.
   Form1->StringGrid1->setCell(1, 4, QString(2 * 1024 * 1024, 'x'));
   dialogs.answers = {good};
-  QVERIFY(FileErrorOf("input", "save").startsWith("Не удалось сохранить файл «" + good +
-                                                   "»: таблица заняла бы в нём "));
+  QVERIFY(FileErrorOf("input", "save")
+              .startsWith("Не удалось сохранить файл «" + good + "»: таблица заняла бы в нём "));
   QCOMPARE(Form1->windowTitle(), good);
   QCOMPARE(Contents(good), goodBytes);
 }
