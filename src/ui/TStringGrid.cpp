@@ -157,9 +157,8 @@ class LiveCellDelegate final : public QStyledItemDelegate {
   bool pasteIntoEditor(TStringGrid& grid, QLineEdit& line) {
     const QString text = QGuiApplication::clipboard()->text();
     if (!MayHoldCells(text)) return false;
-    const CellBlock block = ClipboardTextToBlock(text.toStdString());
-    if (block.size() == 1 && block.front().size() == 1) {
-      line.insert(QString::fromStdString(block.front().front()));
+    if (const auto value = ClipboardSingleValue(Utf16Of(text))) {
+      line.insert(QString::fromStdString(*value));
       return true;
     }
     Q_EMIT commitData(&line);

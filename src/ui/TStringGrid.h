@@ -25,12 +25,18 @@
 
 #include <QString>
 #include <QTableWidget>
+#include <string_view>
 #include <vector>
 
 #include "CellClipboard.h"
 #include "CellEditHistory.h"
 
 class QMenu;
+
+// The characters of a Qt text as they stand, for the core's readers.
+inline std::u16string_view Utf16Of(const QString& text) {
+  return {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())};
+}
 
 class TStringGrid : public QTableWidget {
   Q_OBJECT

@@ -62,10 +62,13 @@ void TStringGrid::copySelection(bool withHeader) const {
 }
 
 void TStringGrid::pasteClipboard() {
-  const CellBlock block = ClipboardTextToBlock(QGuiApplication::clipboard()->text().toStdString());
+  // Read where it stands, as UTF-16: a block that cannot fit is refused
+  // having read only the rows that pass the table.
+  const QString text = QGuiApplication::clipboard()->text();
   const int headerRows = fixedFirstRow_ ? 1 : 0;
   std::vector<CellChange> changes;
-  for (const CellWrite& write : PlanPaste(block, selectedRange(), {columnCount(), rowCount(), headerRows})) {
+  for (const CellWrite& write :
+       PlanClipboardPaste(Utf16Of(text), selectedRange(), {columnCount(), rowCount(), headerRows})) {
     changes.push_back(
         {write.column, write.row, cell(write.column, write.row), QString::fromStdString(write.text)});
   }
