@@ -163,7 +163,8 @@ class LiveCellDelegate final : public QStyledItemDelegate {
     }
     Q_EMIT commitData(&line);
     Q_EMIT closeEditor(&line, QAbstractItemDelegate::NoHint);
-    RunGuarded([&grid] { grid.pasteClipboard(); });
+    // The text already read: the window system's copy of a large text is not fetched twice.
+    RunGuarded([&grid, &text] { grid.pasteText(text); });
     return true;
   }
 };

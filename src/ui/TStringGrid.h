@@ -61,7 +61,8 @@ class TStringGrid : public QTableWidget {
   using QTableWidget::edit;
 
   void copySelection(bool withHeader = false) const;
-  void pasteClipboard();  // throws EPasteError; nothing changes then
+  void pasteClipboard();                // throws EPasteError; nothing changes then
+  void pasteText(const QString& text);  // the same, for a clipboard text already read
   void clearSelectedCells();
   CellEditHistory& history() { return history_; }
   QMenu* contextMenu() const { return contextMenu_; }

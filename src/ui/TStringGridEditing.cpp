@@ -61,10 +61,11 @@ void TStringGrid::copySelection(bool withHeader) const {
   QGuiApplication::clipboard()->setText(QString::fromStdString(BlockToClipboardText(block)));
 }
 
-void TStringGrid::pasteClipboard() {
-  // Read where it stands, as UTF-16: a block that cannot fit is refused
-  // having read only the rows that pass the table.
-  const QString text = QGuiApplication::clipboard()->text();
+void TStringGrid::pasteClipboard() { pasteText(QGuiApplication::clipboard()->text()); }
+
+// Read where it stands, as UTF-16: a block that cannot fit is refused having
+// read only the rows that pass the table.
+void TStringGrid::pasteText(const QString& text) {
   const int headerRows = fixedFirstRow_ ? 1 : 0;
   std::vector<CellChange> changes;
   for (const CellWrite& write :
