@@ -1,11 +1,14 @@
 // The clipboard reader on arbitrary bytes: whatever block it reads, written
 // again and read back, is the same block; and pasting it into the input table
 // from any cell either plans writes that all lie below the header inside the
-// table or is refused with EPasteError. The first two bytes pick the cell.
+// table or is refused with EPasteError, and the reader that stops early
+// plans the same writes or the same refusal. The first two bytes pick the cell.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "CellClipboard.h"
 #include "Errors.h"
@@ -21,13 +24,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view text(reinterpret_cast<const char*>(data + 2), size - 2);
   const CellBlock block = ClipboardTextToBlock(text);
   if (ClipboardTextToBlock(BlockToClipboardText(block)) != block) std::abort();
+  std::string refusal;
+  std::vector<CellWrite> writes;
   try {
-    for (const CellWrite& write : PlanPaste(block, target, kInputTable)) {
+    writes = PlanPaste(block, target, kInputTable);
+    for (const CellWrite& write : writes) {
       if (write.column < 0 || write.column >= kInputTable.columns || write.row < kInputTable.headerRows ||
           write.row >= kInputTable.rows)
         std::abort();
     }
-  } catch (const EPasteError&) {
+  } catch (const EPasteError& error) {
+    refusal = error.what();
+  }
+  try {
+    const std::vector<CellWrite> early = PlanClipboardPaste(text, target, kInputTable);
+    if (!refusal.empty() || early != writes) std::abort();
+  } catch (const EPasteError& error) {
+    if (refusal != error.what()) std::abort();
   }
   return 0;
 }

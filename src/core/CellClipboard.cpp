@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <optional>
 
 #include "Errors.h"
 
@@ -10,8 +11,6 @@ namespace {
 constexpr char kTab = '\t';
 constexpr char kSemicolon = ';';
 constexpr char kQuote = '"';
-
-bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
 
 // A text that a reader would split, or take for a quoted one, goes in quotes.
 bool NeedsQuotes(const std::string& text, bool singleColumn) {
@@ -30,65 +29,236 @@ void AppendQuoted(std::string& out, const std::string& text) {
   out += kQuote;
 }
 
-// Reads one field from `pos`, leaving `pos` on the separator, line end or end
-// of text after it.
-std::string ReadField(std::string_view text, std::size_t& pos, char separator) {
-  const auto endsField = [&](std::size_t i) {
-    return i == text.size() || text[i] == separator || IsLineEnd(text[i]);
-  };
-  std::string value;
-  if (pos < text.size() && text[pos] == kQuote) {
-    std::size_t i = pos + 1;
-    bool closed = false;
-    while (i < text.size()) {
-      if (text[i] == kQuote) {
-        if (i + 1 < text.size() && text[i + 1] == kQuote) {
-          value += kQuote;
-          i += 2;
-          continue;
-        }
-        closed = true;
-        ++i;
-        break;
-      }
-      value += text[i++];
+void AppendUtf8(std::string& out, std::string_view text) { out += text; }
+
+// Separators, quotes and line ends are ASCII, so no field splits a pair.
+void AppendUtf8(std::string& out, std::u16string_view text) {
+  constexpr char32_t kReplacement = 0xFFFD;  // for a surrogate without its partner
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    char32_t c = text[i];
+    if (c >= 0xD800 && c < 0xDC00 && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] < 0xE000) {
+      c = 0x10000 + ((c - 0xD800) << 10) + (text[++i] - 0xDC00);
+    } else if (c >= 0xD800 && c < 0xE000) {
+      c = kReplacement;
     }
-    if (closed) {
-      // Whatever stands between the closing quote and the separator is kept.
-      while (!endsField(i)) value += text[i++];
-      pos = i;
-      return value;
+    if (c < 0x80) {
+      out += static_cast<char>(c);
+    } else if (c < 0x800) {
+      out += static_cast<char>(0xC0 | (c >> 6));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+      out += static_cast<char>(0xE0 | (c >> 12));
+      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+      out += static_cast<char>(0xF0 | (c >> 18));
+      out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+      out += static_cast<char>(0x80 | (c & 0x3F));
     }
-    value.clear();  // never closed: the quote is an ordinary character
   }
-  while (!endsField(pos)) value += text[pos++];
-  return value;
 }
 
-CellBlock ReadBlock(std::string_view text, char separator) {
+// The fields of a clipboard text read with one separator, in order, over
+// UTF-8 (char) or UTF-16 (char16_t, as the window system gives it) without
+// copying the text: a field is located, and its text made only on request.
+template <typename Char>
+class FieldScanner {
+ public:
+  struct Field {
+    std::size_t begin;
+    std::size_t end;
+    std::size_t closingQuote;  // npos for a plain field
+    bool endsRow;
+  };
+
+  FieldScanner(std::basic_string_view<Char> text, char separator)
+      : text_(text), separator_(static_cast<Char>(separator)) {}
+
+  bool atEnd() const { return done_; }
+  bool cut() const { return cut_; }
+  std::size_t position() const { return pos_; }
+
+  // From here on nothing at or past `limit` is read: the scan ends there, or
+  // before a quoted field whose closing quote would lie beyond it.
+  void stopAt(std::size_t limit) {
+    if (limit >= text_.size()) return;
+    text_ = text_.substr(0, limit);
+    cut_ = true;
+    done_ = done_ || pos_ >= limit;
+  }
+
+  // Precondition: !atEnd(). A quote opening the field quotes it up to the
+  // next lone quote; one never closed is an ordinary character.
+  std::optional<Field> next() {
+    Field field{pos_, pos_, std::string_view::npos, true};
+    if (pos_ < text_.size() && text_[pos_] == Char{kQuote}) {
+      const std::size_t close = ClosingQuote(pos_ + 1);
+      if (close == std::string_view::npos && cut_) {
+        done_ = true;  // closed or not, only the rest of the text can tell
+        return std::nullopt;
+      }
+      if (close != std::string_view::npos) {
+        field.begin = pos_ + 1;
+        field.closingQuote = close;
+        pos_ = close + 1;  // whatever stands between the quote and the separator is kept
+      }
+    }
+    while (pos_ < text_.size() && text_[pos_] != separator_ && !IsLineEnd(text_[pos_])) ++pos_;
+    field.end = pos_;
+    if (pos_ == text_.size()) {
+      done_ = true;
+    } else if (text_[pos_] == separator_) {
+      field.endsRow = false;
+      ++pos_;
+    } else {
+      pos_ += text_[pos_] == Char{'\r'} && pos_ + 1 < text_.size() && text_[pos_ + 1] == Char{'\n'} ? 2 : 1;
+      done_ = pos_ == text_.size();  // the final line end ends the last row, not a new one
+    }
+    return field;
+  }
+
+  std::string textOf(const Field& field) const {
+    std::string value;
+    if (field.closingQuote == std::string_view::npos) {
+      AppendUtf8(value, text_.substr(field.begin, field.end - field.begin));
+      return value;
+    }
+    // A doubled quote inside stands for one.
+    for (std::size_t i = field.begin;;) {
+      const std::size_t quote = FindQuote(i, field.closingQuote);
+      AppendUtf8(value, text_.substr(i, quote - i));
+      if (quote == field.closingQuote) break;
+      value += kQuote;
+      i = quote + 2;
+    }
+    AppendUtf8(value, text_.substr(field.closingQuote + 1, field.end - field.closingQuote - 1));
+    return value;
+  }
+
+ private:
+  static bool IsLineEnd(Char c) { return c == Char{'\r'} || c == Char{'\n'}; }
+
+  std::size_t FindQuote(std::size_t from, std::size_t to) const {
+    const auto first = text_.begin() + static_cast<std::ptrdiff_t>(std::min(from, to));
+    return static_cast<std::size_t>(
+        std::find(first, text_.begin() + static_cast<std::ptrdiff_t>(to), Char{kQuote}) - text_.begin());
+  }
+
+  // The lone quote closing a quoted field that opened before `from`, or npos.
+  std::size_t ClosingQuote(std::size_t from) const {
+    for (std::size_t i = FindQuote(from, text_.size()); i < text_.size();
+         i = FindQuote(i + 2, text_.size())) {
+      if (i + 1 == text_.size() || text_[i + 1] != Char{kQuote}) return i;
+    }
+    return std::string_view::npos;
+  }
+
+  std::basic_string_view<Char> text_;
+  Char separator_;
+  std::size_t pos_ = 0;
+  bool done_ = false;
+  bool cut_ = false;
+};
+
+// Once a block is known not to fit, it is counted on for this many more
+// characters (about a millisecond), so the refusal names the whole size of
+// any block a person copies; a longer text is not read any further.
+constexpr std::size_t kMostCharactersCounted = std::size_t{1} << 20;
+
+// How far a reading with one separator has come: the rows begun and the
+// widest of them. Neither ever shrinks as the reading goes on.
+struct BlockShape {
+  int rows = 0;
+  int columns = 0;
+  bool isOneValue() const { return rows == 1 && columns == 1; }
+};
+
+template <typename Char>
+class ShapeScan {
+ public:
+  ShapeScan(std::basic_string_view<Char> text, char separator) : fields_(text, separator) {}
+
+  // Reads on until `stop` holds for the shape or the text ends. True when `stop` held.
+  template <typename Stop>
+  bool readUntil(Stop stop) {
+    while (!fields_.atEnd()) {
+      const auto field = fields_.next();
+      if (!field) break;
+      if (rowFields_ == 0) ++shape_.rows;
+      shape_.columns = std::max(shape_.columns, ++rowFields_);
+      if (field->endsRow) rowFields_ = 0;
+      if (stop(shape_)) return true;
+    }
+    return false;
+  }
+
+  // The same, reading on for `characters` more at most, and never further
+  // than that afterwards.
+  template <typename Stop>
+  bool readAtMost(std::size_t characters, Stop stop) {
+    fields_.stopAt(fields_.position() + characters);
+    return readUntil(stop);
+  }
+
+  const BlockShape& shape() const { return shape_; }
+  bool complete() const { return fields_.atEnd() && !fields_.cut(); }
+
+ private:
+  FieldScanner<Char> fields_;
+  BlockShape shape_;
+  int rowFields_ = 0;
+};
+
+template <typename Char>
+CellBlock ReadBlock(std::basic_string_view<Char> text, char separator) {
   CellBlock rows;
+  if (text.empty()) return rows;
+  FieldScanner<Char> fields(text, separator);
   std::vector<std::string> row;
-  std::size_t pos = 0;
-  while (true) {
-    row.push_back(ReadField(text, pos, separator));
-    if (pos == text.size()) {
+  while (!fields.atEnd()) {
+    const auto field = fields.next();
+    row.push_back(fields.textOf(*field));
+    if (field->endsRow) {
       rows.push_back(std::move(row));
-      break;
+      row.clear();
     }
-    if (text[pos] == separator) {
-      ++pos;
-      continue;
-    }
-    pos += text[pos] == '\r' && pos + 1 < text.size() && text[pos + 1] == '\n' ? 2 : 1;
-    rows.push_back(std::move(row));
-    row.clear();
-    if (pos == text.size()) break;  // the final line end ends the last row, not a new one
   }
   return rows;
 }
 
-bool HasSeveralColumns(const CellBlock& block) {
-  return std::any_of(block.begin(), block.end(), [](const auto& row) { return row.size() > 1; });
+// A text's reading with the separator it takes, tabs when any row has a tab
+// outside quotes, else semicolons, read only until `tooBig` holds for its
+// shape: no shape shrinks as a reading goes on, so the rest of the text
+// could not make the block fit. Without `tooBig`, the scan is whole.
+template <typename Char>
+struct Reading {
+  ShapeScan<Char> scan;
+  char separator;
+  bool tooBig;
+};
+
+template <typename Char, typename TooBig>
+Reading<Char> ChooseReading(std::basic_string_view<Char> text, TooBig tooBig) {
+  const auto severalColumns = [](const BlockShape& shape) { return shape.columns > 1; };
+  ShapeScan<Char> tabs(text, kTab);
+  tabs.readUntil([&](const BlockShape& shape) { return severalColumns(shape) || tooBig(shape); });
+  if (severalColumns(tabs.shape())) {
+    const bool big = tooBig(tabs.shape()) || tabs.readUntil(tooBig);
+    return {tabs, kTab, big};
+  }
+  ShapeScan<Char> semicolons(text, kSemicolon);
+  // Too big read either way. The message names the reading the text takes,
+  // as far as a bounded look for a row with tabs can tell.
+  if (semicolons.readUntil(tooBig)) {
+    if (tabs.readAtMost(kMostCharactersCounted, severalColumns)) return {tabs, kTab, true};
+    return {semicolons, kSemicolon, true};
+  }
+  if (!tabs.complete() && tabs.readUntil(severalColumns)) {
+    const bool big = tooBig(tabs.shape()) || tabs.readUntil(tooBig);
+    return {tabs, kTab, big};
+  }
+  return {semicolons, kSemicolon, false};
 }
 
 int BlockWidth(const CellBlock& block) {
@@ -97,20 +267,56 @@ int BlockWidth(const CellBlock& block) {
   return static_cast<int>(width);
 }
 
-[[noreturn]] void RefuseOutside(int blockRows, int blockColumns, const CellRange& at,
+// `whole`: the figures are the block's own; otherwise the block has at least
+// as many rows and columns as were counted.
+[[noreturn]] void RefuseOutside(const BlockShape& block, bool whole, const CellRange& at,
                                 const TableShape& table) {
-  throw EPasteError("Вставляемый блок (строк: " + std::to_string(blockRows) + ", столбцов: " +
-                    std::to_string(blockColumns) + ") не помещается в таблицу, начиная со строки " +
-                    std::to_string(at.top) + ", столбца " + std::to_string(at.left + 1) + ": в таблице " +
+  const std::string atLeast = whole ? "" : "не меньше ";
+  throw EPasteError("Вставляемый блок (строк: " + atLeast + std::to_string(block.rows) +
+                    ", столбцов: " + atLeast + std::to_string(block.columns) +
+                    ") не помещается в таблицу, начиная со строки " + std::to_string(at.top) + ", столбца " +
+                    std::to_string(at.left + 1) + ": в таблице " +
                     std::to_string(table.rows - table.headerRows) + " строк под заголовком и " +
                     std::to_string(table.columns) + " столбцов. Таблица не изменена");
 }
 
-void CheckFits(int blockRows, int blockColumns, const CellRange& at, const TableShape& table) {
-  if (at.top < table.headerRows)
-    throw EPasteError("В строку заголовка таблицы вставлять нельзя. Таблица не изменена");
-  if (at.left < 0 || at.left + blockColumns > table.columns || at.top + blockRows > table.rows)
-    RefuseOutside(blockRows, blockColumns, at, table);
+[[noreturn]] void RefuseHeader() {
+  throw EPasteError("В строку заголовка таблицы вставлять нельзя. Таблица не изменена");
+}
+
+bool FitsAt(const BlockShape& block, const CellRange& at, const TableShape& table) {
+  return at.left >= 0 && at.left + block.columns <= table.columns && at.top + block.rows <= table.rows;
+}
+
+void CheckFits(const BlockShape& block, const CellRange& at, const TableShape& table) {
+  if (at.top < table.headerRows) RefuseHeader();
+  if (!FitsAt(block, at, table)) RefuseOutside(block, true, at, table);
+}
+
+template <typename Char>
+std::vector<CellWrite> PlanTextPaste(std::basic_string_view<Char> text, const CellRange& target,
+                                     const TableShape& table) {
+  if (text.empty()) return {};
+  if (target.top < table.headerRows) RefuseHeader();
+  // One value fills the target, which is checked when the block is whole.
+  const auto pastTheTable = [&](const BlockShape& block) {
+    return !block.isOneValue() && !FitsAt(block, target, table);
+  };
+  Reading<Char> reading = ChooseReading(text, pastTheTable);
+  if (reading.tooBig) {
+    reading.scan.readAtMost(kMostCharactersCounted, [](const BlockShape&) { return false; });
+    RefuseOutside(reading.scan.shape(), reading.scan.complete(), target, table);
+  }
+  return PlanPaste(ReadBlock(text, reading.separator), target, table);
+}
+
+template <typename Char>
+std::optional<std::string> TextSingleValue(std::basic_string_view<Char> text) {
+  if (text.empty()) return std::nullopt;
+  const Reading<Char> reading =
+      ChooseReading(text, [](const BlockShape& block) { return !block.isOneValue(); });
+  if (reading.tooBig) return std::nullopt;
+  return ReadBlock(text, reading.separator).front().front();
 }
 
 }  // namespace
@@ -133,26 +339,37 @@ std::string BlockToClipboardText(const CellBlock& block) {
 
 CellBlock ClipboardTextToBlock(std::string_view text) {
   if (text.empty()) return {};
-  CellBlock byTabs = ReadBlock(text, kTab);
-  if (HasSeveralColumns(byTabs)) return byTabs;
-  return ReadBlock(text, kSemicolon);
+  const auto never = [](const BlockShape&) { return false; };
+  return ReadBlock(text, ChooseReading(text, never).separator);
 }
 
-std::vector<CellWrite> PlanPaste(const CellBlock& block, const CellRange& target, const TableShape& table) {
+std::vector<CellWrite> PlanPaste(CellBlock block, const CellRange& target, const TableShape& table) {
   std::vector<CellWrite> writes;
   if (block.empty()) return writes;
   const bool oneValue = block.size() == 1 && block.front().size() == 1;
   if (oneValue && (target.columns > 1 || target.rows > 1)) {
-    CheckFits(target.rows, target.columns, target, table);
+    CheckFits({target.rows, target.columns}, target, table);
     for (int row = target.top; row < target.top + target.rows; ++row)
       for (int col = target.left; col < target.left + target.columns; ++col)
         writes.push_back({col, row, block.front().front()});
     return writes;
   }
-  CheckFits(static_cast<int>(block.size()), BlockWidth(block), target, table);
+  CheckFits({static_cast<int>(block.size()), BlockWidth(block)}, target, table);
   for (std::size_t row = 0; row < block.size(); ++row)
     for (std::size_t col = 0; col < block[row].size(); ++col)
-      writes.push_back(
-          {target.left + static_cast<int>(col), target.top + static_cast<int>(row), block[row][col]});
+      writes.push_back({target.left + static_cast<int>(col), target.top + static_cast<int>(row),
+                        std::move(block[row][col])});
   return writes;
 }
+
+std::vector<CellWrite> PlanClipboardPaste(std::u16string_view text, const CellRange& target,
+                                          const TableShape& table) {
+  return PlanTextPaste(text, target, table);
+}
+
+std::vector<CellWrite> PlanClipboardPaste(std::string_view text, const CellRange& target,
+                                          const TableShape& table) {
+  return PlanTextPaste(text, target, table);
+}
+
+std::optional<std::string> ClipboardSingleValue(std::u16string_view text) { return TextSingleValue(text); }

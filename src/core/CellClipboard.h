@@ -21,6 +21,7 @@
 // that would reach past the table or into the header is refused as a whole.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -53,4 +54,21 @@ struct CellWrite {
 // The writes of a paste of `block` into `target`, in row order. Throws
 // EPasteError, naming the block's size and where it starts, when the block
 // does not fit below the header; nothing is to be written then.
-std::vector<CellWrite> PlanPaste(const CellBlock& block, const CellRange& target, const TableShape& table);
+std::vector<CellWrite> PlanPaste(CellBlock block, const CellRange& target, const TableShape& table);
+
+// PlanPaste(ClipboardTextToBlock(text), ...) for a clipboard text as the
+// window system gives it (UTF-16) or as UTF-8, read only as far as it takes
+// to know the block will not fit: the refusal comes after the rows and
+// columns that pass the table, and at most a million characters more
+// counted for the message, which says "не меньше" of figures it could not
+// count to the end. No cell's text is made before the whole block is known
+// to fit. Only a quote opening a field makes the reading look ahead, without
+// copying, for the quote that closes it.
+std::vector<CellWrite> PlanClipboardPaste(std::u16string_view text, const CellRange& target,
+                                          const TableShape& table);
+std::vector<CellWrite> PlanClipboardPaste(std::string_view text, const CellRange& target,
+                                          const TableShape& table);
+
+// The text's one value when it is a block of one cell, read no further than
+// it takes to see a second one.
+std::optional<std::string> ClipboardSingleValue(std::u16string_view text);

@@ -305,7 +305,14 @@ std::string ReadFileLimited(const std::string& path, std::size_t maxBytes) {
 
 void SaveTableFile(const CellTable& table, const std::string& path) {
   RefuseForbiddenCells(table, path);
-  WriteFileReplacing(path, TableToCsv(table));
+  const std::string csv = TableToCsv(table);
+  // Open would refuse the file, so it is not written at all.
+  if (csv.size() > kMaxTableFileBytes) {
+    SaveRefused(path, "таблица заняла бы в нём " + std::to_string(csv.size()) +
+                          " байт, а файл таблицы измерений открывается, только если в нём не больше " +
+                          std::to_string(kMaxTableFileBytes) + " байт");
+  }
+  WriteFileReplacing(path, csv);
 }
 
 void LoadTableFile(const std::string& path, CellTable& table) {

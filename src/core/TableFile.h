@@ -26,12 +26,14 @@
 #include "CellTable.h"
 
 // A full table of measurements is a few hundred bytes; a file beyond this is
-// not one of ours, and reading it whole would only waste memory.
+// not one of ours, and reading it whole would only waste memory. Save keeps
+// to the same limit, so what is saved opens again.
 constexpr std::size_t kMaxTableFileBytes = 1024 * 1024;
 
 // Both throw EFileError naming the file and the reason, in Russian.
-// A cell holding a character no file of ours may hold is refused by the
-// save too, so every saved table opens again.
+// A cell holding a character no file of ours may hold, or a table whose file
+// would be larger than kMaxTableFileBytes, is refused by the save before
+// anything is written, so every saved table opens again.
 void SaveTableFile(const CellTable& table, const std::string& path);
 void LoadTableFile(const std::string& path, CellTable& table);
 

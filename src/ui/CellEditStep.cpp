@@ -2,29 +2,28 @@
 
 #include "TStringGrid.h"
 
-CellEditStep::CellEditStep(TStringGrid& grid, std::vector<CellChange> changes, bool made)
-    : grid_(grid), changes_(std::move(changes)), made_(made) {}
+namespace {
 
-void CellEditStep::undo() { write(false, true); }
-
-void CellEditStep::redo() {
-  if (recorded_) {
-    write(true, true);
-    return;
-  }
-  recorded_ = true;
-  if (!made_) write(true, false);
+std::size_t TextBytes(const std::vector<CellChange>& changes) {
+  std::size_t bytes = 0;
+  for (const CellChange& change : changes)
+    bytes += static_cast<std::size_t>(change.before.size() + change.after.size()) * sizeof(QChar);
+  return bytes;
 }
 
-// Undone in reverse order, so a cell changed twice in one step gets its first text back.
-void CellEditStep::write(bool after, bool select) {
+}  // namespace
+
+CellEditStep::CellEditStep(TStringGrid& grid, std::vector<CellChange> changes)
+    : grid_(&grid), changes_(std::move(changes)), bytes_(TextBytes(changes_)) {}
+
+void CellEditStep::write(bool after, bool select) const {
   if (after) {
-    for (const CellChange& change : changes_) grid_.setCell(change.column, change.row, change.after);
+    for (const CellChange& change : changes_) grid_->setCell(change.column, change.row, change.after);
   } else {
     for (auto change = changes_.rbegin(); change != changes_.rend(); ++change)
-      grid_.setCell(change->column, change->row, change->before);
+      grid_->setCell(change->column, change->row, change->before);
   }
-  if (select) grid_.selectChangedCells(changes_);
+  if (select) grid_->selectChangedCells(changes_);
 }
 
 RecordedCells::~RecordedCells() { grid_.recordEdit(std::move(changes_)); }

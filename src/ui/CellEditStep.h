@@ -4,7 +4,7 @@
 #pragma once
 
 #include <QString>
-#include <QUndoCommand>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -20,24 +20,22 @@ struct CellChange {
   QString after;
 };
 
-class CellEditStep final : public QUndoCommand {
+class CellEditStep {
  public:
-  // `made`: the cells already hold their new texts (a cell typed, a
-  // calculation's writes), so the first redo, which the history runs as the
-  // step is recorded, has nothing to write. Later undos and redos select the
-  // cells they write, to show where the step was.
-  CellEditStep(TStringGrid& grid, std::vector<CellChange> changes, bool made);
+  CellEditStep(TStringGrid& grid, std::vector<CellChange> changes);
 
-  void undo() override;
-  void redo() override;
+  // Writes the texts after the step, or before it in reverse order (so a
+  // cell changed twice in one step gets its first text back). An undo or
+  // redo selects the cells it writes, to show where the step was.
+  void write(bool after, bool select) const;
+
+  // The cell text the step keeps, both texts of every change counted.
+  std::size_t bytes() const { return bytes_; }
 
  private:
-  void write(bool after, bool select);
-
-  TStringGrid& grid_;
+  TStringGrid* grid_;
   std::vector<CellChange> changes_;
-  bool made_;
-  bool recorded_ = false;
+  std::size_t bytes_;
 };
 
 // The grid as a CellTable for the calculations and the file reader, which

@@ -9,7 +9,6 @@
 #include <QPalette>
 #include <QStyledItemDelegate>
 #include <QToolTip>
-#include <QUndoStack>
 #include <limits>
 
 #include "CellEditStep.h"
@@ -25,7 +24,10 @@ constexpr int kBorderWidth = 2;    // the sunken border around the cells
 constexpr int kUnlimitedCellLength = std::numeric_limits<int>::max();
 // Far more than a session of typing ten rows needs; each step keeps only the
 // cells it changed.
-constexpr int kHistorySteps = 1000;
+constexpr std::size_t kHistorySteps = 1000;
+// Hundreds of pastes of the largest cell a file can bring (1 MB), and a
+// small part of any machine the program runs on.
+constexpr std::size_t kHistoryBytes = std::size_t{64} * 1024 * 1024;
 
 // No cell is a thousand pixels wide, and no glyph of the table's font is
 // narrower than a pixel, so a longer text would be laid out only to be clipped:
@@ -155,14 +157,14 @@ class LiveCellDelegate final : public QStyledItemDelegate {
   bool pasteIntoEditor(TStringGrid& grid, QLineEdit& line) {
     const QString text = QGuiApplication::clipboard()->text();
     if (!MayHoldCells(text)) return false;
-    const CellBlock block = ClipboardTextToBlock(text.toStdString());
-    if (block.size() == 1 && block.front().size() == 1) {
-      line.insert(QString::fromStdString(block.front().front()));
+    if (const auto value = ClipboardSingleValue(Utf16Of(text))) {
+      line.insert(QString::fromStdString(*value));
       return true;
     }
     Q_EMIT commitData(&line);
     Q_EMIT closeEditor(&line, QAbstractItemDelegate::NoHint);
-    RunGuarded([&grid] { grid.pasteClipboard(); });
+    // The text already read: the window system's copy of a large text is not fetched twice.
+    RunGuarded([&grid, &text] { grid.pasteText(text); });
     return true;
   }
 };
@@ -170,8 +172,7 @@ class LiveCellDelegate final : public QStyledItemDelegate {
 }  // namespace
 
 TStringGrid::TStringGrid(int columns, int rows, Editing editing, QWidget* parent)
-    : QTableWidget(parent), editing_(editing), history_(new QUndoStack(this)) {
-  history_->setUndoLimit(kHistorySteps);
+    : QTableWidget(parent), editing_(editing), history_(kHistorySteps, kHistoryBytes) {
   // The headers are hidden before the table gets its rows and columns: a
   // shown header works out the size of every section's label as they come.
   horizontalHeader()->hide();

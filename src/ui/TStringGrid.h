@@ -18,19 +18,25 @@
 // grid also cuts (Ctrl+X: a copy, then the cells cleared), pastes (Ctrl+V),
 // clears the selection (Delete), opens a cell's
 // editor empty (Backspace), and undoes and redoes its edits (Ctrl+Z;
-// Ctrl+Shift+Z or Ctrl+Y). A paste that does not fit throws EPasteError,
-// which the key or menu item hands to the error report.
+// Ctrl+Shift+Z or Ctrl+Y; as far back as the history's bounds allow,
+// CellEditHistory.h). A paste that does not fit throws EPasteError, which the
+// key or menu item hands to the error report.
 #pragma once
 
 #include <QString>
 #include <QTableWidget>
+#include <string_view>
 #include <vector>
 
 #include "CellClipboard.h"
+#include "CellEditHistory.h"
 
 class QMenu;
-class QUndoStack;
-struct CellChange;
+
+// The characters of a Qt text as they stand, for the core's readers.
+inline std::u16string_view Utf16Of(const QString& text) {
+  return {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())};
+}
 
 class TStringGrid : public QTableWidget {
   Q_OBJECT
@@ -55,9 +61,10 @@ class TStringGrid : public QTableWidget {
   using QTableWidget::edit;
 
   void copySelection(bool withHeader = false) const;
-  void pasteClipboard();  // throws EPasteError; nothing changes then
+  void pasteClipboard();                // throws EPasteError; nothing changes then
+  void pasteText(const QString& text);  // the same, for a clipboard text already read
   void clearSelectedCells();
-  QUndoStack& history() const { return *history_; }
+  CellEditHistory& history() { return history_; }
   QMenu* contextMenu() const { return contextMenu_; }
 
   // Makes an edit already written into the cells one step of the history;
@@ -93,7 +100,7 @@ class TStringGrid : public QTableWidget {
   // The cell whose editor is open and the text it had when the editor opened.
   QPersistentModelIndex editedCell_;
   QString textBeforeEditing_;
-  QUndoStack* history_;
+  CellEditHistory history_;
   QMenu* contextMenu_ = nullptr;
   bool placingSelection_ = false;  // an undone or redone step selects its cells
 };

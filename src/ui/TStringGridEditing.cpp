@@ -8,7 +8,6 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
-#include <QUndoStack>
 #include <algorithm>
 
 #include "CellEditStep.h"
@@ -62,11 +61,15 @@ void TStringGrid::copySelection(bool withHeader) const {
   QGuiApplication::clipboard()->setText(QString::fromStdString(BlockToClipboardText(block)));
 }
 
-void TStringGrid::pasteClipboard() {
-  const CellBlock block = ClipboardTextToBlock(QGuiApplication::clipboard()->text().toStdString());
+void TStringGrid::pasteClipboard() { pasteText(QGuiApplication::clipboard()->text()); }
+
+// Read where it stands, as UTF-16: a block that cannot fit is refused having
+// read only the rows that pass the table.
+void TStringGrid::pasteText(const QString& text) {
   const int headerRows = fixedFirstRow_ ? 1 : 0;
   std::vector<CellChange> changes;
-  for (const CellWrite& write : PlanPaste(block, selectedRange(), {columnCount(), rowCount(), headerRows})) {
+  for (const CellWrite& write :
+       PlanClipboardPaste(Utf16Of(text), selectedRange(), {columnCount(), rowCount(), headerRows})) {
     changes.push_back(
         {write.column, write.row, cell(write.column, write.row), QString::fromStdString(write.text)});
   }
@@ -88,12 +91,15 @@ void TStringGrid::clearSelectedCells() {
 
 void TStringGrid::recordEdit(std::vector<CellChange> changes) {
   std::erase_if(changes, [](const CellChange& change) { return change.before == change.after; });
-  if (!changes.empty()) history_->push(new CellEditStep(*this, std::move(changes), true));
+  if (!changes.empty()) history_.push(CellEditStep(*this, std::move(changes)));
 }
 
 void TStringGrid::applyEdit(std::vector<CellChange> changes) {
   std::erase_if(changes, [](const CellChange& change) { return change.before == change.after; });
-  if (!changes.empty()) history_->push(new CellEditStep(*this, std::move(changes), false));
+  if (changes.empty()) return;
+  CellEditStep step(*this, std::move(changes));
+  step.write(true, false);
+  history_.push(std::move(step));
 }
 
 // An undone or redone step shows where it wrote: its cells selected, the
@@ -147,11 +153,11 @@ bool TStringGrid::runEditingKey(const QKeyEvent* event) {
     return true;
   }
   if (IsUndoKey(event)) {
-    history_->undo();
+    history_.undo();
     return true;
   }
   if (IsRedoKey(event)) {
-    history_->redo();
+    history_.redo();
     return true;
   }
   return false;
@@ -175,11 +181,11 @@ void TStringGrid::buildContextMenu() {
   if (isEditable()) {
     QAction* undo = AddItem(contextMenu_, "UndoCells", QStringLiteral("Отменить"));
     QAction* redo = AddItem(contextMenu_, "RedoCells", QStringLiteral("Повторить"));
-    connect(undo, &QAction::triggered, history_, &QUndoStack::undo);
-    connect(redo, &QAction::triggered, history_, &QUndoStack::redo);
+    connect(undo, &QAction::triggered, this, [this] { history_.undo(); });
+    connect(redo, &QAction::triggered, this, [this] { history_.redo(); });
     connect(contextMenu_, &QMenu::aboutToShow, this, [this, undo, redo] {
-      undo->setEnabled(history_->canUndo());
-      redo->setEnabled(history_->canRedo());
+      undo->setEnabled(history_.canUndo());
+      redo->setEnabled(history_.canRedo());
     });
     contextMenu_->addSeparator();
   }

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include <cctype>
+#include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -50,6 +54,8 @@ const ReadCase kReadCases[] = {
     {"quoted empty", "\"\"\t1", {{"", "1"}}},
     {"quote inside a plain field", "5\"\t6", {{"5\"", "6"}}},
     {"quote never closed", "\"5\t6", {{"\"5", "6"}}},
+    {"doubled quote at the end never closes", "\"a\"\"", {{"\"a\"\""}}},
+    {"quote closed by the last character", "\"a\nb\"", {{"a\nb"}}},
     {"text after a closing quote", "\"5\"x\t6", {{"5x", "6"}}},
     {"ragged rows", "1\t2\t3\n4\n5\t6\n", {{"1", "2", "3"}, {"4"}, {"5", "6"}}},
     {"texts as given", " 1.5 \tx\t1,2E-3", {{" 1.5 ", "x", "1,2E-3"}}},
@@ -167,6 +173,152 @@ TEST(ClipboardPasteMessage, NamesTheBlockAndWhereItStarted) {
         }
       },
       EPasteError);
+}
+
+// The outcome of a paste: its writes, or the refusal's message.
+struct PasteOutcome {
+  std::vector<CellWrite> writes;
+  std::string refusal;
+  bool operator==(const PasteOutcome&) const = default;
+};
+
+void PrintTo(const PasteOutcome& outcome, std::ostream* os) {
+  *os << outcome.writes.size() << " writes, refusal \"" << outcome.refusal << "\"";
+}
+
+template <typename Plan>
+PasteOutcome OutcomeOf(Plan plan) {
+  try {
+    return {plan(), ""};
+  } catch (const EPasteError& error) {
+    return {{}, error.what()};
+  }
+}
+
+std::u16string Utf16(std::string_view utf8) {
+  std::u16string out;
+  for (std::size_t i = 0; i < utf8.size();) {
+    const auto byte = static_cast<unsigned char>(utf8[i]);
+    const int length = byte < 0x80 ? 1 : byte < 0xE0 ? 2 : byte < 0xF0 ? 3 : 4;
+    char32_t c = length == 1 ? byte : byte & (0x7F >> length);
+    for (int k = 1; k < length; ++k) c = (c << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
+    if (c >= 0x10000) {
+      out += static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10));
+      out += static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF));
+    } else {
+      out += static_cast<char16_t>(c);
+    }
+    i += static_cast<std::size_t>(length);
+  }
+  return out;
+}
+
+std::string Repeated(std::string_view unit, int times) {
+  std::string text;
+  for (int i = 0; i < times; ++i) text += unit;
+  return text;
+}
+
+// The reader that stops early plans what reading the whole block and then
+// placing it plans, from UTF-8 and UTF-16 alike: the same writes, or the
+// same refusal, naming the whole block's size.
+TEST(ClipboardTextPaste, PlansWhatTheWholeBlockPlans) {
+  std::vector<std::string> texts;
+  for (const ReadCase& c : kReadCases) texts.push_back(c.text);
+  for (const std::string& text : {
+           Repeated("1\n", 50),                  // fifty rows into ten
+           Repeated("1\t", 9) + "\n",            // ten columns into six
+           Repeated("0,1;0,2\r\n", 12),          // semicolons, twelve rows
+           Repeated("1\n", 20) + "a\tb\n",       // one column by tabs until the last row
+           "a;\"" + Repeated("1\n", 20) + "\"",  // twenty line breaks quoted by semicolons only
+           "\"" + Repeated("1\n", 20),           // a quote never closed
+           Repeated("опыт\t😀\n", 3),
+       })
+    texts.push_back(text);
+  const CellRange targets[] = {{1, 1, 1, 1}, {4, 9, 1, 1}, {1, 1, 2, 3}, {5, 10, 1, 1}, {1, 0, 1, 1}};
+  for (const std::string& text : texts) {
+    for (const CellRange& target : targets) {
+      const PasteOutcome whole =
+          OutcomeOf([&] { return PlanPaste(ClipboardTextToBlock(text), target, kInputTable); });
+      EXPECT_EQ(OutcomeOf([&] { return PlanClipboardPaste(text, target, kInputTable); }), whole) << text;
+      EXPECT_EQ(OutcomeOf([&] { return PlanClipboardPaste(Utf16(text), target, kInputTable); }), whole)
+          << text;
+    }
+  }
+}
+
+// One value goes into an open editor; anything more closes it.
+TEST(ClipboardTextPaste, SingleValue) {
+  struct Case {
+    const char* text;
+    std::optional<std::string> value;
+  };
+  for (const Case& c : {Case{"5", "5"}, Case{"5\r\n", "5"}, Case{"\"a\nb\"", "a\nb"}, Case{"опыт", "опыт"},
+                        Case{"", std::nullopt}, Case{"1\t2", std::nullopt}, Case{"1\n2", std::nullopt},
+                        Case{"1;2", std::nullopt}, Case{"\n\n", std::nullopt}})
+    EXPECT_EQ(ClipboardSingleValue(Utf16(c.text)), c.value) << c.text;
+}
+
+// A text whose first pages hold rows and whose tail cannot be read at all:
+// any read past the rows ends the process, as a reader that looked at the
+// whole text before refusing it would.
+class TextBeforeAWall {
+ public:
+  TextBeforeAWall(std::u16string_view unit, std::size_t readableBytes) : readable_(readableBytes) {
+    mapping_ = mmap(nullptr, readable_ + kWallBytes, PROT_READ | PROT_WRITE,
+                    MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    if (mapping_ == MAP_FAILED) return;
+    auto* chars = static_cast<char16_t*>(mapping_);
+    const std::size_t count = readable_ / sizeof(char16_t);
+    for (std::size_t i = 0; i < count; ++i) chars[i] = unit[i % unit.size()];
+    mprotect(static_cast<char*>(mapping_) + readable_, kWallBytes, PROT_NONE);
+  }
+  ~TextBeforeAWall() {
+    if (mapping_ != MAP_FAILED) munmap(mapping_, readable_ + kWallBytes);
+  }
+  TextBeforeAWall(const TextBeforeAWall&) = delete;
+  TextBeforeAWall& operator=(const TextBeforeAWall&) = delete;
+
+  bool made() const { return mapping_ != MAP_FAILED; }
+  // The readable rows and the wall behind them, as one text of over a gigabyte.
+  std::u16string_view text() const {
+    return {static_cast<const char16_t*>(mapping_), (readable_ + kWallBytes) / sizeof(char16_t)};
+  }
+
+ private:
+  static constexpr std::size_t kWallBytes = std::size_t{1} << 30;
+  std::size_t readable_;
+  void* mapping_;
+};
+
+// A block that cannot fit is refused having read a bounded prefix: rows,
+// columns or semicolon rows past the table, and a one-value check, in front
+// of a gigabyte that must not be read.
+TEST(ClipboardTextPaste, RefusesHavingReadOnlyABoundedPrefix) {
+  struct Case {
+    const char* name;
+    std::u16string unit;
+    const char* refusal;  // the message's start; empty for the one-value check
+  };
+  const Case cases[] = {
+      {"rows past the bottom", u"1\n", "Вставляемый блок (строк: не меньше "},
+      {"columns past the right", u"1\t2\t3\t4\t5\t6\t7\r\n", "Вставляемый блок (строк: не меньше "},
+      {"semicolon rows", u"0,1;0,2\r\n", "Вставляемый блок (строк: не меньше "},
+      {"not one value", u"1\n", ""},
+  };
+  constexpr std::size_t kReadable = std::size_t{16} << 20;  // rows enough to count on for the message
+  for (const Case& c : cases) {
+    const TextBeforeAWall wall(c.unit, kReadable - kReadable % (c.unit.size() * sizeof(char16_t)));
+    if (!wall.made()) GTEST_SKIP() << "cannot reserve the address space for the wall";
+    if (std::strlen(c.refusal) == 0) {
+      EXPECT_EQ(ClipboardSingleValue(wall.text()), std::nullopt) << c.name;
+      continue;
+    }
+    const PasteOutcome outcome = OutcomeOf([&] {
+      return PlanClipboardPaste(wall.text(), {1, 1, 1, 1}, kInputTable);
+    });
+    EXPECT_TRUE(outcome.refusal.starts_with(c.refusal)) << c.name << ": " << outcome.refusal;
+  }
 }
 
 }  // namespace

@@ -452,4 +452,39 @@ TEST_F(TableFile, SaveRefusesACellNoFileMayHold) {
   EXPECT_EQ(EntriesInFolder(), 0);
 }
 
+// Save and open keep to one size limit: a table whose file is exactly the
+// limit saves and opens again; one byte more is refused before anything is
+// written, and the file already under the name keeps its bytes.
+TEST_F(TableFile, SaveKeepsToTheSizeOpenAccepts) {
+  struct Case {
+    const char* name;
+    std::size_t bytesOverLimit;
+    bool saved;
+  };
+  const std::size_t withEmptyCell = TableToCsv(table_).size();
+  for (const Case& c : {Case{"at_limit", 0, true}, Case{"one_byte_past", 1, false}}) {
+    const std::string path = PathOf(std::string(c.name) + ".csv");
+    Put(path, "старое содержимое");
+    // Plain letters need no quoting, so each adds one byte to the file.
+    table_.setCell(2, 5, std::string(kMaxTableFileBytes - withEmptyCell + c.bytesOverLimit, 'x'));
+    ASSERT_EQ(TableToCsv(table_).size(), kMaxTableFileBytes + c.bytesOverLimit) << c.name;
+    if (c.saved) {
+      SaveTableFile(table_, path);
+      EXPECT_EQ(Contents(path).size(), kMaxTableFileBytes) << c.name;
+      CellGrid loaded(6, 11);
+      for (int column = 0; column < 6; ++column) loaded.setCell(column, 0, table_.cell(column, 0));
+      LoadTableFile(path, loaded);
+      EXPECT_EQ(loaded.cell(2, 5), table_.cell(2, 5)) << c.name;
+    } else {
+      EXPECT_EQ(FileErrorOf([&] { SaveTableFile(table_, path); }),
+                "Не удалось сохранить файл «" + path +
+                    "»: таблица заняла бы в нём 1048577 байт, а файл "
+                    "таблицы измерений открывается, только если в нём не больше 1048576 байт")
+          << c.name;
+      EXPECT_EQ(Contents(path), "старое содержимое") << c.name;
+    }
+  }
+  EXPECT_EQ(EntriesInFolder(), 2) << "a temporary file was left behind";
+}
+
 }  // namespace

@@ -13,7 +13,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include <QUndoStack>
 #include <QUrl>
 #include <deque>
 #include <optional>
@@ -109,6 +108,7 @@ class TestCellEdits : public QObject {
   void deleteClearsAndBackspaceOpensTheEditorEmpty();
   void everyKindOfEditIsOneStepBackAndForth();
   void undoReachesBackMoreThanAHundredSteps();
+  void historyKeepsToItsByteBudget();
   void calculationStoppedHalfWayIsOneStep();
   void contextMenuRunsTheCommands();
   void droppedFileOpensAsFileOpenDoes();
@@ -368,6 +368,39 @@ void TestCellEdits::undoReachesBackMoreThanAHundredSteps() {
   }
   for (int step = 0; step < kSteps; ++step) Control(grid, Qt::Key_Z);
   QCOMPARE(Cells(grid), start);
+}
+
+// Large pastes push the oldest steps out of the history once the text they
+// keep passes its byte budget; the recent ones still undo and redo. A step
+// larger than the whole budget stays, alone, so it can still be undone.
+void TestCellEdits::historyKeepsToItsByteBudget() {
+  LabWindows windows;
+  TStringGrid* grid = Form1->StringGrid1;
+  constexpr int kCharacters = 1000;
+  // Each paste over the previous one keeps both texts: 4 bytes a character.
+  constexpr std::size_t kStepBytes = 4 * kCharacters;
+  grid->history().setByteBudget(3 * kStepBytes + kStepBytes / 2);
+  QStringList pasted{grid->cell(1, 1)};
+  for (char letter = 'a'; letter <= 'e'; ++letter) {
+    pasted << QString(kCharacters, QLatin1Char(letter));
+    QGuiApplication::clipboard()->setText(pasted.back());
+    SelectWithKeys(grid, 1, 1);
+    Control(grid, Qt::Key_V);
+    QCOMPARE(grid->cell(1, 1), pasted.back());
+  }
+  QCOMPARE(grid->history().count(), std::size_t(3));
+  QVERIFY(grid->history().bytes() <= 3 * kStepBytes + kStepBytes / 2);
+  for (int step = 0; step < 4; ++step) Control(grid, Qt::Key_Z);  // the fourth finds nothing
+  QCOMPARE(grid->cell(1, 1), pasted[2]);
+  QVERIFY(!grid->history().canUndo());
+  for (int step = 0; step < 3; ++step) Control(grid, Qt::Key_Y);
+  QCOMPARE(grid->cell(1, 1), pasted[5]);
+
+  grid->history().setByteBudget(kStepBytes / 2);
+  QCOMPARE(grid->history().count(), std::size_t(1));
+  Control(grid, Qt::Key_Z);
+  QCOMPARE(grid->cell(1, 1), pasted[4]);
+  QVERIFY(windows.messages.boxes().empty());
 }
 
 // "Рассчитать" stopped by a bad row keeps what it wrote before the row, as

@@ -215,6 +215,14 @@ void FileCommandsTest::failedSaveKeepsTitleAndExistingFile() {
            "Не удалось сохранить файл «" + pipe + "»: это именованный канал, а не обычный файл");
   QCOMPARE(Form1->windowTitle(), good);
   QVERIFY(QFileInfo(pipe).exists() && !QFileInfo(pipe).isFile() && !QFileInfo(pipe).isDir());
+
+  // A table that Open would refuse is not saved over the good file.
+  Form1->StringGrid1->setCell(1, 4, QString(2 * 1024 * 1024, 'x'));
+  dialogs.answers = {good};
+  QVERIFY(FileErrorOf("input", "save")
+              .startsWith("Не удалось сохранить файл «" + good + "»: таблица заняла бы в нём "));
+  QCOMPARE(Form1->windowTitle(), good);
+  QCOMPARE(Contents(good), goodBytes);
 }
 
 // Every file that is not one of our tables is refused before the table or
