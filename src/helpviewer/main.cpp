@@ -42,22 +42,25 @@ int main(int argc, char** argv) {
       std::fflush(stdout);
     }
   };
-  // The window comes on screen first, brought to the front as it maps; the
-  // file is read and laid out as soon as the loop runs, without taking the
-  // front again: a user who has clicked back into the program meanwhile keeps
-  // it. Later requests are read only after that first one, so they are shown
-  // in the order they were asked, each bringing the viewer to the front.
+  // The window comes on screen first, where the window manager gives the
+  // new window the front as it maps; the file is read and laid out as soon
+  // as the loop runs, without taking the front again: a user who has clicked
+  // back into the program meanwhile keeps it. So no activation is asked for
+  // here either: asked before the map, Qt sends it only once it sees the map,
+  // which on a loaded machine comes after that click. Later requests are read
+  // only after that first one, so they are shown in the order they were
+  // asked, each bringing the viewer to the front.
   viewer.show();
-  viewer.BringToFront();
   const HelpTopicRequest first{files.value(0, QStringLiteral("help.hlp")), isNumber ? number : 0};
   QTimer::singleShot(0, &viewer, [&application, &viewer, show, first, follows] {
     show(first);
     if (!follows) return;
     auto* input = new HelpRequestInput(STDIN_FILENO, &application);
-    QObject::connect(input, &HelpRequestInput::requested, &viewer, [&viewer, show](const HelpTopicRequest& request) {
-      show(request);
-      viewer.BringToFront();
-    });
+    QObject::connect(input, &HelpRequestInput::requested, &viewer,
+                     [&viewer, show](const HelpTopicRequest& request) {
+                       show(request);
+                       viewer.BringToFront();
+                     });
     QObject::connect(input, &HelpRequestInput::ended, &application, &QCoreApplication::quit);
   });
   return application.exec();

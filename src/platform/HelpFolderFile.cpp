@@ -28,6 +28,17 @@ class FileDescriptor {
 
 }  // namespace
 
+FileKind KindOfFile(const QString& path) {
+  struct stat status {};
+  if (path.isEmpty() || ::stat(QFile::encodeName(path).constData(), &status) != 0) return FileKind::Missing;
+  if (S_ISREG(status.st_mode)) return FileKind::Regular;
+  if (S_ISDIR(status.st_mode)) return FileKind::Folder;
+  if (S_ISFIFO(status.st_mode)) return FileKind::Pipe;
+  if (S_ISSOCK(status.st_mode)) return FileKind::Socket;
+  if (S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode)) return FileKind::Device;
+  return FileKind::Other;
+}
+
 QString HelpFolderOf(const QString& helpFilePath) {
   const QString canonical = QFileInfo(helpFilePath).canonicalFilePath();
   return canonical.isEmpty() ? QString() : QFileInfo(canonical).path();

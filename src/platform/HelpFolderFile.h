@@ -15,6 +15,11 @@ class QUrl;
 // and still keeps a crafted file from filling memory.
 constexpr qint64 kMaxHelpFileBytes = 16 * 1024 * 1024;
 
+// What a path names, told by its status alone: nothing is opened, so a
+// named pipe with no writer cannot keep the caller waiting. Links are followed.
+enum class FileKind { Missing, Regular, Folder, Pipe, Socket, Device, Other };
+FileKind KindOfFile(const QString& path);
+
 // The help file's folder with every link in it resolved, the one folder whose
 // files the viewer reads; empty when the file does not exist.
 QString HelpFolderOf(const QString& helpFilePath);

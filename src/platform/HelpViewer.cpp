@@ -23,6 +23,26 @@ bool HasAnchor(const QTextDocument& document, const QString& anchor) {
   return false;
 }
 
+// Says what the entry is instead of the regular file a help file must be.
+QString NotAFileText(const QString& requestedName, FileKind kind) {
+  const QString text = QStringLiteral("Файл справки «%1» не является обычным файлом").arg(requestedName);
+  switch (kind) {
+    case FileKind::Folder:
+      return text + QStringLiteral(": это папка.");
+    case FileKind::Pipe:
+      return text + QStringLiteral(": это именованный канал.");
+    case FileKind::Socket:
+      return text + QStringLiteral(": это сокет.");
+    case FileKind::Device:
+      return text + QStringLiteral(": это устройство.");
+    case FileKind::Missing:
+    case FileKind::Regular:
+    case FileKind::Other:
+      break;
+  }
+  return text + QLatin1Char('.');
+}
+
 }  // namespace
 
 // Installed, the viewer lies in <prefix>/libexec/vagonetka and the help file
@@ -35,11 +55,13 @@ QStringList HelpFolders(const QString& programFolder) {
 QString FindHelpFile(const QString& name, const QString& programFolder) {
   const QString bareName = QFileInfo(name).fileName();
   if (bareName.isEmpty()) return {};
+  QString unusable;
   for (const QString& folder : HelpFolders(programFolder)) {
     const QFileInfo candidate(folder + QLatin1Char('/') + bareName);
     if (candidate.isFile() && candidate.isReadable()) return candidate.absoluteFilePath();
+    if (unusable.isEmpty() && candidate.exists()) unusable = candidate.absoluteFilePath();
   }
-  return {};
+  return unusable;
 }
 
 QString TopicAnchor(unsigned long context) { return QStringLiteral("context-%1").arg(context); }
@@ -67,16 +89,23 @@ void HelpViewer::tell(const QString& text) {
 HelpShown HelpViewer::ShowTopic(const QString& path, const QString& requestedName, unsigned long context) {
   message_->clear();
   message_->setVisible(false);
-  if (path.isEmpty()) {
+  const FileKind kind = KindOfFile(path);
+  if (kind == FileKind::Missing) {
     browser_->clear();
     tell(QStringLiteral(
              "Файл справки «%1» не найден. Он должен лежать в папке программы или в её папке данных.")
              .arg(requestedName));
     return HelpShown::NoFile;
   }
+  if (kind != FileKind::Regular) {
+    browser_->clear();
+    tell(NotAFileText(requestedName, kind));
+    return HelpShown::NotAFile;
+  }
   browser_->setFolder(HelpFolderOf(path));
   const QUrl file = QUrl::fromLocalFile(path);
-  if (!browser_->mayShow(file) || QFileInfo(path).size() > kMaxHelpFileBytes) {
+  const QFileInfo info(path);
+  if (!browser_->mayShow(file) || !info.isReadable() || info.size() > kMaxHelpFileBytes) {
     browser_->clear();
     tell(QStringLiteral("Файл справки «%1» не удаётся прочитать.").arg(requestedName));
     return HelpShown::Unreadable;

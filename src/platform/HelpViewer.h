@@ -1,8 +1,10 @@
 // The help viewer's window, run by the vagonetka-help program in a process of
 // its own. It shows one topic of an HTML help file: the topic with context
-// number N begins at the anchor "context-N". A missing file or topic gets the
-// viewer's own message above the text. The text pane reads only the help file
-// and what lies in its folder (HelpBrowser.h).
+// number N begins at the anchor "context-N". A missing file or topic, and a
+// help file it cannot read, get the viewer's own message above the text,
+// which says why: not found, no regular file (and what it is instead), or
+// unreadable. The text pane reads only the help file and what lies in its
+// folder (HelpBrowser.h).
 #pragma once
 
 #include <QString>
@@ -15,12 +17,15 @@ class HelpBrowser;
 // The folders where the help file may lie, best first: the installed data
 // folder, then beside the executable. Never the current folder.
 QStringList HelpFolders(const QString& programFolder);
-// The help file `name` (its folder part dropped) in those folders, or empty.
+// The help file `name` (its folder part dropped) in those folders: the first
+// readable regular file of that name; failing that, the first entry of that
+// name of any kind (a folder, a pipe, a file it may not read), so that the
+// viewer can say why it shows nothing; empty when there is none.
 QString FindHelpFile(const QString& name, const QString& programFolder);
 QString TopicAnchor(unsigned long context);
 
 // What ShowTopic came to show.
-enum class HelpShown { Topic, NoTopic, NoFile, Unreadable };
+enum class HelpShown { Topic, NoTopic, NoFile, NotAFile, Unreadable };
 
 class HelpViewer : public QWidget {
   Q_OBJECT

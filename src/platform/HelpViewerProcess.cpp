@@ -9,8 +9,8 @@
 
 namespace {
 
-// How long the program's end waits for the viewer at each step: it needs a
-// few milliseconds to close its window once its input ends.
+// How long the program's end waits for the viewer at each step: a
+// terminated viewer is gone within milliseconds on an idle machine.
 constexpr int kEndWaitMs = 1000;
 constexpr qsizetype kMaxAnswerBytes = 4096;  // answers are a few bytes; more is noise
 
@@ -83,13 +83,15 @@ void HelpViewerProcess::Close() {
   QProcess* process = std::exchange(process_, nullptr);
   process->disconnect(this);
   if (process->state() != QProcess::NotRunning) {
+    // The viewer keeps nothing, so it is told to end at once rather than
+    // left to end by itself as its input closes: on a loaded machine that
+    // orderly end took longer than the whole first wait, which the
+    // program's own end then sat through.
     process->closeWriteChannel();
+    process->terminate();
     if (!process->waitForFinished(kEndWaitMs)) {
-      process->terminate();
-      if (!process->waitForFinished(kEndWaitMs)) {
-        process->kill();
-        process->waitForFinished(kEndWaitMs);
-      }
+      process->kill();
+      process->waitForFinished(kEndWaitMs);
     }
   }
   delete process;

@@ -29,8 +29,8 @@ class HelpViewerProcess : public QObject {
 
   // Hands the request on; false when the viewer cannot be started at all.
   bool Show(const HelpTopicRequest& request);
-  // Ends the viewer: its input is closed, so it ends by itself; if it does
-  // not, it is terminated and at last killed, each after a bounded wait.
+  // Ends the viewer: its input is closed and it is terminated, and killed
+  // if it has not gone after a bounded wait.
   void Close();
 
   // The running viewer's process id, 0 when none runs.

@@ -47,6 +47,9 @@ QByteArray HelpAnswerLine(HelpShown shown, unsigned long context) {
     case HelpShown::NoFile:
       word = "no-file";
       break;
+    case HelpShown::NotAFile:
+      word = "not-a-file";
+      break;
     case HelpShown::Unreadable:
       word = "unreadable";
       break;

@@ -3,8 +3,9 @@
 // --follow-input; every later request goes to the running viewer's standard
 // input as one line, "<context> <file name, percent-encoded>\n". The viewer
 // answers each request with one line on its standard output saying what it
-// shows ("topic 1", "no-topic 0", "no-file 1", "unreadable 1"), and ends when
-// its standard input closes, that is when the program ends, however it ends.
+// shows ("topic 1", "no-topic 0", "no-file 1", "not-a-file 1", "unreadable 1"),
+// and ends when its standard input closes, that is when the program ends,
+// however it ends.
 #pragma once
 
 #include <QByteArray>

@@ -3,6 +3,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 
 #include "DefaultButton.h"
 #include "Fonts.h"
@@ -39,6 +40,9 @@ TAbout::TAbout() {
   const ScrolledClient client = CreateScrolledClient(this, kContentExtent);
   ScrollBox = client.scrollBox;
   ClientArea = client.clientArea;
+  // No tab stop: "ОК" is the one control, focused as the window opens, so
+  // that Enter closes it (a scroll box taking the focus first swallowed it).
+  ScrollBox->setFocusPolicy(Qt::NoFocus);
 
   Panel1 = new QFrame(ClientArea);
   Panel1->setObjectName("Panel1");

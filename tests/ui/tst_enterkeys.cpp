@@ -56,6 +56,7 @@ class TestEnterKeys : public QObject {
   void escapePressesNoButton();
   void enterOnAboutsFocusedButtonClosesIt_data();
   void enterOnAboutsFocusedButtonClosesIt();
+  void aboutOpensWithItsButtonFocused();
 };
 
 void TestEnterKeys::keyPressesTheRightButton_data() {
@@ -213,6 +214,23 @@ void TestEnterKeys::enterOnAboutsFocusedButtonClosesIt() {
   QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
   QCOMPARE(About->isVisible(), !closes);
   QVERIFY(Form1->isVisible());
+  QCOMPARE(windows.ends.count(), 0);
+}
+
+// The user's Enter goes to the control that has the focus as About comes up:
+// that is "ОК", each time the window is opened, not the scroll box around it.
+void TestEnterKeys::aboutOpensWithItsButtonFocused() {
+  LabWindows windows;
+  for (int opening = 1; opening <= 2; ++opening) {
+    Form1->N8Click();
+    QVERIFY(QTest::qWaitForWindowActive(About));
+    QVERIFY2(QApplication::focusWidget() == About->Button1,
+             qPrintable(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : "nothing"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QVERIFY2(!About->isVisible(), qPrintable(QString::number(opening)));
+    Form1->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(Form1));
+  }
   QCOMPARE(windows.ends.count(), 0);
 }
 

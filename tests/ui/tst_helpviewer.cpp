@@ -3,7 +3,9 @@
 // a crafted help file reaches nothing outside its folder (no other file, no
 // device, no network) and cannot fill memory; the request lines it takes from
 // the program; and that a request brings its window to the front.
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -16,6 +18,7 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
+#include <cstring>
 
 #include "HelpBrowser.h"
 #include "HelpFolderFile.h"
@@ -32,9 +35,41 @@ void Put(const QString& path, const QByteArray& bytes) {
   file.write(bytes);
 }
 
+// Puts an entry of the kind named at `path`: "file" (the two topics),
+// "pipe", "folder", "socket", "device" (a link to /dev/null), "unreadable" (a
+// file its owner may not read) or "" for nothing.
+void MakeEntry(const QString& kind, const QString& path);
+
 const QByteArray kTwoTopics =
     "<html><body><h1><a name=\"context-1\"></a>Первый</h1><p>один</p>"
     "<h1><a name=\"context-7\"></a>Седьмой</h1><p>семь</p></body></html>";
+
+void MakeEntry(const QString& kind, const QString& path) {
+  QDir().mkpath(QFileInfo(path).absolutePath());
+  const QByteArray name = QFile::encodeName(path);
+  if (kind == "file" || kind == "unreadable") {
+    Put(path, kTwoTopics);
+    if (kind == "unreadable") QFile::setPermissions(path, QFile::WriteOwner);
+  } else if (kind == "pipe") {
+    QCOMPARE(::mkfifo(name.constData(), 0600), 0);
+  } else if (kind == "folder") {
+    QVERIFY(QDir().mkpath(path));
+  } else if (kind == "socket") {
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    QVERIFY(size_t(name.size()) < sizeof address.sun_path);
+    std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
+    const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    QVERIFY(socket >= 0);
+    const int bound = ::bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+    ::close(socket);  // the socket file stays
+    QCOMPARE(bound, 0);
+  } else if (kind == "device") {
+    QVERIFY(QFile::link("/dev/null", path));
+  } else {
+    QVERIFY2(kind.isEmpty(), qPrintable(kind));
+  }
+}
 
 // A help folder beside another folder, with what a crafted help file may
 // point at: pages and a picture of its own, and on the way out a link, "..",
@@ -112,31 +147,63 @@ class HelpViewerTest : public QObject {
 };
 
 // Installed data folder first, then beside the executable; a folder in the
-// asked-for name is dropped, and the current folder is never searched.
+// asked-for name is dropped, and the current folder is never searched. A
+// readable file wins over an entry that cannot be shown; with no such file
+// the first entry of the name is found, so that the viewer can say why.
 void HelpViewerTest::findsHelpFileInProgramFoldersOnly_data() {
-  QTest::addColumn<bool>("inData");
-  QTest::addColumn<bool>("beside");
+  QTest::addColumn<QString>("inData");  // what lies there, as MakeEntry names it
+  QTest::addColumn<QString>("beside");
   QTest::addColumn<QString>("name");
   QTest::addColumn<QString>("expected");  // "data", "beside" or "" for none
-  QTest::newRow("only beside") << false << true << "help.hlp"
+  QTest::newRow("only beside") << ""
+                               << "file"
+                               << "help.hlp"
                                << "beside";
-  QTest::newRow("only data folder") << true << false << "help.hlp"
+  QTest::newRow("only data folder") << "file"
+                                    << ""
+                                    << "help.hlp"
                                     << "data";
-  QTest::newRow("both: data folder wins") << true << true << "help.hlp"
+  QTest::newRow("both: data folder wins") << "file"
+                                          << "file"
+                                          << "help.hlp"
                                           << "data";
-  QTest::newRow("neither, though in current folder") << false << false << "help.hlp"
+  QTest::newRow("neither, though in current folder") << ""
+                                                     << ""
+                                                     << "help.hlp"
                                                      << "";
-  QTest::newRow("folder in name dropped") << false << true << "../../elsewhere/help.hlp"
+  QTest::newRow("folder in name dropped") << ""
+                                          << "file"
+                                          << "../../elsewhere/help.hlp"
                                           << "beside";
-  QTest::newRow("absolute name dropped to bare") << false << true << "/etc/help.hlp"
+  QTest::newRow("absolute name dropped to bare") << ""
+                                                 << "file"
+                                                 << "/etc/help.hlp"
                                                  << "beside";
-  QTest::newRow("empty name") << false << true << ""
+  QTest::newRow("empty name") << ""
+                              << "file"
+                              << ""
                               << "";
+  QTest::newRow("pipe in data folder, file beside") << "pipe"
+                                                    << "file"
+                                                    << "help.hlp"
+                                                    << "beside";
+  QTest::newRow("folder in data folder, file beside") << "folder"
+                                                      << "file"
+                                                      << "help.hlp"
+                                                      << "beside";
+  QTest::newRow("only a pipe beside") << ""
+                                      << "pipe"
+                                      << "help.hlp"
+                                      << "beside";
+  QTest::newRow("folder in data folder, pipe beside") << "folder"
+                                                      << "pipe"
+                                                      << "help.hlp"
+                                                      << "data";
 }
 
 void HelpViewerTest::findsHelpFileInProgramFoldersOnly() {
-  QFETCH(bool, inData);
-  QFETCH(bool, beside);
+  QFETCH(QString, inData);
+  QFETCH(QString, beside);
   QFETCH(QString, name);
   QFETCH(QString, expected);
   QTemporaryDir root;
@@ -145,8 +212,8 @@ void HelpViewerTest::findsHelpFileInProgramFoldersOnly() {
   const QString data = root.filePath("share/vagonetka");
   QDir().mkpath(bin);
   QDir().mkpath(data);
-  if (inData) Put(data + "/help.hlp", kTwoTopics);
-  if (beside) Put(bin + "/help.hlp", kTwoTopics);
+  MakeEntry(inData, data + "/help.hlp");
+  MakeEntry(beside, bin + "/help.hlp");
   Put(root.filePath("cwd/help.hlp"), kTwoTopics);
   const QString previous = QDir::currentPath();
   QDir::setCurrent(root.filePath("cwd"));
@@ -159,33 +226,49 @@ void HelpViewerTest::findsHelpFileInProgramFoldersOnly() {
   QCOMPARE(found, want);
 }
 
+// The topic, or a message that says why there is none: no such topic, no
+// file, or an entry that is no regular file (named by what it is; a pipe is
+// never opened, which would wait for a writer) or cannot be read.
 void HelpViewerTest::showsTopicOrItsOwnMessage_data() {
-  QTest::addColumn<bool>("fileExists");
+  QTest::addColumn<QString>("entry");  // help.hlp beside the viewer, as MakeEntry names it
   QTest::addColumn<int>("context");
   QTest::addColumn<QString>("message");
   QTest::addColumn<QString>("shownText");
-  QTest::newRow("topic 1") << true << 1 << ""
+  QTest::newRow("topic 1") << "file" << 1 << ""
                            << "один";
-  QTest::newRow("topic 7") << true << 7 << ""
+  QTest::newRow("topic 7") << "file" << 7 << ""
                            << "семь";
-  QTest::newRow("no topic 0") << true << 0 << "В файле справки «help.hlp» нет раздела с номером 0."
+  QTest::newRow("no topic 0") << "file" << 0 << "В файле справки «help.hlp» нет раздела с номером 0."
                               << "один";
-  QTest::newRow("no topic 2") << true << 2 << "В файле справки «help.hlp» нет раздела с номером 2."
+  QTest::newRow("no topic 2") << "file" << 2 << "В файле справки «help.hlp» нет раздела с номером 2."
                               << "один";
   QTest::newRow("no file")
-      << false << 1
+      << "" << 1
       << "Файл справки «help.hlp» не найден. Он должен лежать в папке программы или в её "
          "папке данных."
       << "";
+  QTest::newRow("named pipe") << "pipe" << 1
+                              << "Файл справки «help.hlp» не является обычным файлом: это именованный канал."
+                              << "";
+  QTest::newRow("folder") << "folder" << 1 << "Файл справки «help.hlp» не является обычным файлом: это папка."
+                          << "";
+  QTest::newRow("socket") << "socket" << 1 << "Файл справки «help.hlp» не является обычным файлом: это сокет."
+                          << "";
+  QTest::newRow("link to /dev/null") << "device" << 1
+                                     << "Файл справки «help.hlp» не является обычным файлом: это устройство."
+                                     << "";
+  QTest::newRow("unreadable file") << "unreadable" << 1 << "Файл справки «help.hlp» не удаётся прочитать."
+                                   << "";
 }
 
 void HelpViewerTest::showsTopicOrItsOwnMessage() {
-  QFETCH(bool, fileExists);
+  QFETCH(QString, entry);
   QFETCH(int, context);
   QFETCH(QString, message);
   QFETCH(QString, shownText);
+  if (entry == "unreadable" && ::geteuid() == 0) QSKIP("root reads a file whatever its permissions");
   QTemporaryDir root;
-  if (fileExists) Put(root.filePath("help.hlp"), kTwoTopics);
+  MakeEntry(entry, root.filePath("help.hlp"));
   HelpViewer viewer;
   viewer.ShowTopic(FindHelpFile("help.hlp", root.path()), "help.hlp", static_cast<unsigned long>(context));
   QCOMPARE(viewer.message(), message);
