@@ -1,6 +1,7 @@
-// Start-up: the command line, read before anything else (so its answers and
-// its usage errors need no display), then the arithmetic mode and the decimal separator, the application
-// object, then the four windows, created once in order; the input window,
+// Start-up: the command line, read before anything else, so that its
+// answers and its usage errors need no display; then the arithmetic mode and
+// the decimal separator, the application object with Qt's own options, then
+// the four windows, created once in order; the input window,
 // created first, is the main window and comes on screen at once, the other
 // three start hidden. The message loop runs until the input window is
 // closed; then the four windows go and the process exits.

@@ -3,6 +3,7 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QString>
+#include <string>
 
 #include "Errors.h"
 #include "Fonts.h"
