@@ -213,11 +213,9 @@ constexpr std::string_view kHelpText =
     "  --help             print this text and exit\n"
     "  --version          print the program's version and exit\n"
     "\n"
-    "Qt's options for the windows (not with --report, --help or --version):\n"
-    "  -platform NAME, -platformpluginpath PATH, -platformtheme NAME,\n"
-    "  -plugin NAME, -style NAME, -stylesheet FILE, -session ID, -display NAME,\n"
-    "  -qwindowgeometry GEOMETRY, -qwindowicon FILE, -qwindowtitle TITLE,\n"
-    "  -reverse, -widgetcount\n"
+    "Qt's options for the windows (not with --report, --help or --version):\n";
+
+constexpr std::string_view kHelpEnd =
     "\n"
     "A value follows its option as the next argument or after \"=\" (--t=2,3).\n"
     "\n"
@@ -237,7 +235,24 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
   return {ProgramAction::StartWindows, {}, line.windowArguments()};
 }
 
-std::string HelpText() { return std::string(kHelpText); }
+std::string HelpText() {
+  // Qt's options from the table the parser takes, so the two never differ.
+  constexpr std::size_t kLineWidth = 76;
+  std::string text(kHelpText);
+  std::string line = " ";
+  for (const OptionSpec& option : kOptions) {
+    if (option.kind != OptionKind::Qt) continue;
+    std::string entry =
+        " " + Spelling(option) + (TakesValue(option) ? " " + std::string(option.valueName) : "");
+    if (&option != &kOptions.back()) entry += ',';
+    if (line.size() + entry.size() > kLineWidth) {
+      text += line + '\n';
+      line = " ";
+    }
+    line += entry;
+  }
+  return text + line + '\n' + std::string(kHelpEnd);
+}
 
 std::string VersionText() { return "vagonetka " LAB_VERSION "\n"; }
 

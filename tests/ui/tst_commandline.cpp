@@ -3,6 +3,7 @@
 // byte, and Qt's options rebuilt the way the application object reads them.
 // The messages of each usage error, as the program prints them, are checked
 // by running it (tst_reportcommand, tests/system/command_line.sh).
+#include <QRegularExpression>
 #include <QTest>
 #include <string>
 #include <vector>
@@ -33,6 +34,7 @@ class TestCommandLine : public QObject {
   void accepted();
   void refused_data();
   void refused();
+  void helpNamesOnlyOptionsTheParserTakes();
 };
 
 void TestCommandLine::accepted_data() {
@@ -123,6 +125,36 @@ void TestCommandLine::refused() {
   } catch (const UsageError& error) {
     QCOMPARE(QByteArray(error.what()), message);
   }
+}
+
+// Every option the help names, with the value it shows, is one the parser
+// takes; and the help names the report's options and the answers.
+void TestCommandLine::helpNamesOnlyOptionsTheParserTakes() {
+  const QString help = QString::fromStdString(HelpText());
+  static const QRegularExpression named(QStringLiteral("(?:^|[ ,\\[])(--?[a-z]+)(?: ([A-Z][A-Z.a-z]*))?"),
+                                        QRegularExpression::MultilineOption);
+  QStringList seen;
+  for (auto match = named.globalMatch(help); match.hasNext();) {
+    const QRegularExpressionMatch found = match.next();
+    const QString option = found.captured(1);
+    if (seen.contains(option)) continue;
+    seen << option;
+    Arguments arguments{option.toStdString()};
+    if (found.hasCaptured(2)) arguments.push_back(found.captured(2).toStdString());
+    if (option == "--report") arguments.insert(arguments.end(), {"--t", "1"});
+    if (option == "--t" || option == "--pdf" || option == "--separator") {
+      arguments = {"--report", "a.csv", "--t", "1"};
+      if (option != "--t")
+        arguments.insert(arguments.end(), {option.toStdString(), option == "--pdf" ? "o.pdf" : ","});
+    }
+    try {
+      Parse(arguments);
+    } catch (const UsageError& error) {
+      QFAIL(qPrintable(option + ": " + QString::fromUtf8(error.what())));
+    }
+  }
+  for (const char* option : {"--report", "--t", "--pdf", "--separator", "--help", "--version", "-platform"})
+    QVERIFY2(seen.contains(option), option);
 }
 
 QTEST_APPLESS_MAIN(TestCommandLine)
