@@ -1,35 +1,259 @@
 #include "CommandLine.h"
 
-#include <string_view>
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QStringList>
+#include <algorithm>
+#include <array>
+#include <map>
 
 namespace {
 
+enum class OptionKind { Answer, Report, Qt };
+
+struct OptionSpec {
+  const char* name;
+  const char* valueName;  // empty for an option without a value
+  OptionKind kind;
+};
+
+constexpr char kHelp[] = "help";
+constexpr char kVersion[] = "version";
+constexpr char kReport[] = "report";
+constexpr char kCoefficient[] = "t";
+constexpr char kPdf[] = "pdf";
+constexpr char kSeparator[] = "separator";
+
+// Qt's own options that the windows keep taking: the general ones of the
+// application object and X's display. The desktop entry passes none; they
+// are for a user who picks a platform or style by hand, and for the session
+// manager's restart (-session).
+constexpr std::array kOptions = {
+    OptionSpec{kHelp, "", OptionKind::Answer},
+    OptionSpec{kVersion, "", OptionKind::Answer},
+    OptionSpec{kReport, "FILE.csv", OptionKind::Report},
+    OptionSpec{kCoefficient, "T", OptionKind::Report},
+    OptionSpec{kPdf, "OUT.pdf", OptionKind::Report},
+    OptionSpec{kSeparator, "C", OptionKind::Report},
+    OptionSpec{"platform", "NAME", OptionKind::Qt},
+    OptionSpec{"platformpluginpath", "PATH", OptionKind::Qt},
+    OptionSpec{"platformtheme", "NAME", OptionKind::Qt},
+    OptionSpec{"plugin", "NAME", OptionKind::Qt},
+    OptionSpec{"style", "NAME", OptionKind::Qt},
+    OptionSpec{"stylesheet", "FILE", OptionKind::Qt},
+    OptionSpec{"session", "ID", OptionKind::Qt},
+    OptionSpec{"display", "NAME", OptionKind::Qt},
+    OptionSpec{"qwindowgeometry", "GEOMETRY", OptionKind::Qt},
+    OptionSpec{"qwindowicon", "FILE", OptionKind::Qt},
+    OptionSpec{"qwindowtitle", "TITLE", OptionKind::Qt},
+    OptionSpec{"reverse", "", OptionKind::Qt},
+    OptionSpec{"widgetcount", "", OptionKind::Qt},
+};
+
+const OptionSpec* FindOption(const QString& name) {
+  const auto found = std::find_if(kOptions.begin(), kOptions.end(),
+                                  [&name](const OptionSpec& option) { return name == option.name; });
+  return found == kOptions.end() ? nullptr : &*found;
+}
+
+bool TakesValue(const OptionSpec& option) { return *option.valueName != '\0'; }
+
+// The option as the help and the messages spell it: ours with two dashes,
+// Qt's with one, as Qt documents them.
+std::string Spelling(const OptionSpec& option) {
+  return (option.kind == OptionKind::Qt ? "-" : "--") + std::string(option.name);
+}
+
+// The arguments travel through the parser as Latin-1, one character per
+// byte, so that a file name comes back byte for byte even where it is not
+// valid UTF-8; the options' names are ASCII either way.
+QString FromBytes(const char* bytes) { return QString::fromLatin1(bytes); }
+std::string ToBytes(const QString& text) { return text.toLatin1().toStdString(); }
+
+std::string Quoted(const std::string& text) { return "«" + text + "»"; }
+
+// "--pdf=x" -> "pdf"; "-t" -> "t"; "x" -> "" (not an option).
+QString OptionName(const QString& argument) {
+  if (!argument.startsWith('-') || argument == "-") return {};
+  const QString name = argument.mid(argument.startsWith(QStringLiteral("--")) ? 2 : 1);
+  return name.section('=', 0, 0);
+}
+
+// The first argument before "--" that names the unknown option, as typed.
+std::string TypedUnknown(const QStringList& arguments, const QString& unknownName) {
+  for (const QString& argument : arguments) {
+    if (argument == QStringLiteral("--")) break;
+    if (OptionName(argument) == unknownName) return ToBytes(argument);
+  }
+  return "--" + ToBytes(unknownName);
+}
+
+[[noreturn]] void ThrowParseError(const QCommandLineParser& parser, const QStringList& arguments) {
+  if (!parser.unknownOptionNames().isEmpty())
+    throw UsageError("неизвестный аргумент " +
+                     Quoted(TypedUnknown(arguments, parser.unknownOptionNames().front())));
+  // The parser's other errors name the argument in quotes: a value missing
+  // after an option that takes one, or given to one that takes none.
+  const QString text = parser.errorText();
+  const qsizetype open = text.indexOf('\'');
+  const qsizetype close = text.lastIndexOf('\'');
+  const OptionSpec* option =
+      open >= 0 && close > open ? FindOption(OptionName(text.mid(open + 1, close - open - 1))) : nullptr;
+  if (option == nullptr) throw UsageError(ToBytes(text));
+  if (TakesValue(*option)) throw UsageError("после " + Quoted(Spelling(*option)) + " нет значения");
+  throw UsageError(Quoted(Spelling(*option)) + " не принимает значения");
+}
+
+class ParsedLine {
+ public:
+  ParsedLine(int argc, const char* const* argv) {
+    for (int i = 0; i < argc; ++i) arguments_ << FromBytes(argv[i]);
+    if (arguments_.isEmpty()) arguments_ << QStringLiteral("vagonetka");
+    parser_.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    for (const OptionSpec& spec : kOptions)
+      parser_.addOption(
+          QCommandLineOption(QString::fromLatin1(spec.name), QString(), QString::fromLatin1(spec.valueName)));
+    if (!parser_.parse(arguments_)) ThrowParseError(parser_, arguments_);
+    for (const QString& name : parser_.optionNames()) {
+      const OptionSpec& option = *FindOption(name);
+      if (!TakesValue(option)) continue;
+      const QStringList values = parser_.values(name);
+      if (option.kind != OptionKind::Qt && values.size() > 1)
+        throw UsageError(Quoted(Spelling(option)) + " задан дважды");
+      for (const QString& value : values)
+        if (FindOption(OptionName(value)) != nullptr)
+          throw UsageError("после " + Quoted(Spelling(option)) + " нет значения");
+    }
+    if (!parser_.positionalArguments().isEmpty())
+      throw UsageError("лишний аргумент " + Quoted(ToBytes(parser_.positionalArguments().front())));
+  }
+
+  bool isSet(const char* name) const { return parser_.isSet(QString::fromLatin1(name)); }
+  std::string value(const char* name) const { return ToBytes(parser_.value(QString::fromLatin1(name))); }
+  std::optional<std::string> optionalValue(const char* name) const {
+    if (!isSet(name)) return std::nullopt;
+    return value(name);
+  }
+
+  // The options given, each once, in the order first given.
+  std::vector<const OptionSpec*> given() const {
+    std::vector<const OptionSpec*> options;
+    for (const QString& name : parser_.optionNames()) {
+      const OptionSpec* option = FindOption(name);
+      if (std::find(options.begin(), options.end(), option) == options.end()) options.push_back(option);
+    }
+    return options;
+  }
+
+  // Qt's options as the application object reads them, in the order given.
+  std::vector<std::string> windowArguments() const {
+    std::vector<std::string> result{ToBytes(arguments_.front())};
+    std::map<QString, qsizetype> used;
+    for (const QString& name : parser_.optionNames()) {
+      const OptionSpec& option = *FindOption(name);
+      result.push_back(Spelling(option));
+      if (TakesValue(option)) result.push_back(ToBytes(parser_.values(name).at(used[name]++)));
+    }
+    return result;
+  }
+
+ private:
+  QStringList arguments_;
+  QCommandLineParser parser_;
+};
+
+CommandLine AnswerOnly(const ParsedLine& line, ProgramAction action) {
+  const char* answer = action == ProgramAction::PrintHelp ? kHelp : kVersion;
+  for (const OptionSpec* option : line.given())
+    if (std::string_view(option->name) != answer)
+      throw UsageError("«--" + std::string(answer) + "» не сочетается с " + Quoted(Spelling(*option)));
+  return {action, {}, {}};
+}
+
+CommandLine Report(const ParsedLine& line) {
+  for (const OptionSpec* option : line.given())
+    if (option->kind == OptionKind::Qt)
+      throw UsageError(Quoted(Spelling(*option)) + " относится к окнам и не сочетается с «--report»");
+  if (!line.isSet(kCoefficient)) throw UsageError("не задан коэффициент Стьюдента «--t»");
+  // A digit, a sign or an exponent letter as the separator would make the
+  // numbers' texts ambiguous.
+  const std::string separator = line.value(kSeparator);
+  if (line.isSet(kSeparator) && separator != "," && separator != ".")
+    throw UsageError("разделитель " + Quoted(separator) + " должен быть «,» или «.»");
+  ReportRequest request{line.value(kReport), line.value(kCoefficient), line.optionalValue(kPdf),
+                        line.optionalValue(kSeparator)};
+  return {ProgramAction::WriteReport, std::move(request), {}};
+}
+
+constexpr std::string_view kUsageText =
+    "Использование: vagonetka [ПАРАМЕТР-QT...]\n"
+    "               vagonetka --report ФАЙЛ.csv --t КОЭФФИЦИЕНТ [--pdf ОТЧЁТ.pdf] [--separator ,|.]\n"
+    "               vagonetka --help | --version\n"
+    "Подробнее: vagonetka --help";
+
 constexpr std::string_view kHelpText =
-    "Usage: vagonetka [--help | --version]\n"
+    "Usage: vagonetka [QT-OPTION...]\n"
+    "       vagonetka --report FILE.csv --t T [--pdf OUT.pdf] [--separator ,|.]\n"
+    "       vagonetka --help | --version\n"
     "\n"
     "Исследование сопротивления движения вагонетки: the laboratory program that\n"
     "computes the resistance coefficients x = h / (L1 + L2) of ten trials, their\n"
     "mean, deviations, standard deviations and the maximum and relative error\n"
     "for a Student coefficient.\n"
     "\n"
-    "The program takes no arguments of its own; it starts with its input window.\n"
+    "Without options the program starts with its input window.\n"
     "\n"
-    "  --help     print this text and exit\n"
-    "  --version  print the program's version and exit\n";
+    "The lab report of a saved table, with no display needed:\n"
+    "  --report FILE.csv  the table saved by the program\n"
+    "  --t T              the Student coefficient, written with the separator\n"
+    "  --pdf OUT.pdf      write the report as a one-page PDF instead of text to\n"
+    "                     standard output; never over the table itself\n"
+    "  --separator C      the decimal separator, \",\" or \".\"; the locale's by default\n"
+    "\n"
+    "  --help             print this text and exit\n"
+    "  --version          print the program's version and exit\n"
+    "\n"
+    "Qt's options for the windows (not with --report, --help or --version):\n";
+
+constexpr std::string_view kHelpEnd =
+    "\n"
+    "A value follows its option as the next argument or after \"=\" (--t=2,3).\n"
+    "\n"
+    "Exit status: 0 done; 1 the report failed (the file, the coefficient, the\n"
+    "calculation or writing the output); 2 the command line is wrong.\n";
 
 }  // namespace
 
-std::optional<int> AnswerCommandLine(int argc, const char* const* argv, std::ostream& out) {
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view argument = argv[i];
-    if (argument == "--help") {
-      out << kHelpText;
-      return 0;
-    }
-    if (argument == "--version") {
-      out << "vagonetka " << LAB_VERSION << '\n';
-      return 0;
-    }
-  }
-  return std::nullopt;
+CommandLine ParseCommandLine(int argc, const char* const* argv) {
+  const ParsedLine line(argc, argv);
+  if (line.isSet(kHelp)) return AnswerOnly(line, ProgramAction::PrintHelp);
+  if (line.isSet(kVersion)) return AnswerOnly(line, ProgramAction::PrintVersion);
+  if (line.isSet(kReport)) return Report(line);
+  for (const OptionSpec* option : line.given())
+    if (option->kind == OptionKind::Report)
+      throw UsageError(Quoted(Spelling(*option)) + " задаётся только вместе с «--report»");
+  return {ProgramAction::StartWindows, {}, line.windowArguments()};
 }
+
+std::string HelpText() {
+  // Qt's options from the table the parser takes, so the two never differ.
+  constexpr std::size_t kLineWidth = 76;
+  std::string text(kHelpText);
+  std::string line = " ";
+  for (const OptionSpec& option : kOptions) {
+    if (option.kind != OptionKind::Qt) continue;
+    std::string entry =
+        " " + Spelling(option) + (TakesValue(option) ? " " + std::string(option.valueName) : "");
+    if (&option != &kOptions.back()) entry += ',';
+    if (line.size() + entry.size() > kLineWidth) {
+      text += line + '\n';
+      line = " ";
+    }
+    line += entry;
+  }
+  return text + line + '\n' + std::string(kHelpEnd);
+}
+
+std::string VersionText() { return "vagonetka " LAB_VERSION "\n"; }
+
+std::string_view UsageText() { return kUsageText; }

@@ -1,15 +1,59 @@
-// The two questions the program answers from its command line before any
-// window exists, so they need no display: --help prints what the program is
-// and how it is started, --version its name and version. Started without
-// them, the program reads no argument of its own; any other argument is left
-// alone, as it always was.
-//   {"vagonetka", "--version"}  -> prints "vagonetka 1.0.0", exit status 0
-//   {"vagonetka", "file.csv"}   -> nothing printed, the program starts
+// The program's command line, read before the application object exists, so
+// that nothing of it needs a display:
+//   vagonetka [QT-OPTION...]                          the windows
+//   vagonetka --report FILE.csv --t T [--pdf OUT.pdf] [--separator ,|.]
+//   vagonetka --help | --version
+// An option's value is the next argument, whatever it looks like, or follows
+// "=" (--t=2,3); a value that is itself one of the options counts as
+// missing, since that is what a forgotten value looks like. Anything the
+// program does not know, a positional argument, an option twice, the report's
+// options without --report, or --help and --version beside anything else is
+// a usage error.
+//   {"vagonetka", "--t=2,3", "--report", "a.csv"}   -> WriteReport, t "2,3"
+//   {"vagonetka", "-platform", "xcb"}               -> StartWindows with "-platform" "xcb"
+//   {"vagonetka", "--t", "--report"}                -> UsageError "после «--t» нет значения"
+//   {"vagonetka", "file.csv"}                       -> UsageError "лишний аргумент «file.csv»"
 #pragma once
 
 #include <optional>
-#include <ostream>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
 
-// The exit status when an option was answered (its text written to `out`),
-// or nothing when the program should start as usual.
-std::optional<int> AnswerCommandLine(int argc, const char* const* argv, std::ostream& out);
+// The exit statuses of every run (the manual page's EXIT STATUS).
+inline constexpr int kExitSuccess = 0;
+inline constexpr int kExitFailure = 1;     // the report, a file or the calculation failed
+inline constexpr int kExitUsageError = 2;  // the command line itself is wrong
+
+// A mistake in the command line itself; the text, in Russian, says which.
+class UsageError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+enum class ProgramAction { StartWindows, PrintHelp, PrintVersion, WriteReport };
+
+struct ReportRequest {
+  std::string table;
+  std::string coefficient;
+  std::optional<std::string> pdf;
+  std::optional<std::string> separator;  // "," or "."; the locale's when not given
+};
+
+struct CommandLine {
+  ProgramAction action = ProgramAction::StartWindows;
+  ReportRequest report;
+  // For StartWindows: the program's name and Qt's own options, each written
+  // the way the application object reads them ("-platform", "xcb").
+  std::vector<std::string> windowArguments;
+};
+
+// Throws UsageError.
+CommandLine ParseCommandLine(int argc, const char* const* argv);
+
+// What --help prints: every option, the report's and Qt's included.
+std::string HelpText();
+std::string VersionText();
+// The short text after a usage error's message, without a final line end.
+std::string_view UsageText();

@@ -1,12 +1,15 @@
-// Start-up: the arithmetic mode and the decimal separator, the application
-// object, then the four windows, created once in order; the input window,
+// Start-up: the command line, read before anything else, so that its
+// answers and its usage errors need no display; then the arithmetic mode and
+// the decimal separator, the application object with Qt's own options, then
+// the four windows, created once in order; the input window,
 // created first, is the main window and comes on screen at once, the other
 // three start hidden. The message loop runs until the input window is
 // closed; then the four windows go and the process exits.
 #include <QIcon>
 #include <QPixmap>
 #include <QThreadPool>
-#include <iostream>
+#include <string>
+#include <vector>
 
 #include "Arithmetic.h"
 #include "CommandLine.h"
@@ -15,6 +18,7 @@
 #include "ProcessSetUp.h"
 #include "ProgramIcon.h"
 #include "ReportCommand.h"
+#include "StandardStreams.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Unit3.h"
@@ -32,10 +36,23 @@ Window* CreateWindow() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (const auto answered = AnswerCommandLine(argc, argv, std::cout)) return *answered;
-  if (AsksForReport(argc, argv)) return RunReportCommand(argc, argv);
+  KeepStandardStreamsOpen();
+  CommandLine commandLine;
+  try {
+    commandLine = ParseCommandLine(argc, argv);
+  } catch (const UsageError& error) {
+    return ReportUsageError(error);
+  }
+  if (commandLine.action != ProgramAction::StartWindows) return AnswerCommandLine(commandLine);
+
   SetUpProcess();
-  LabApplication application(argc, argv);
+  // Qt's own options only, as the parser checked them; the application
+  // object keeps the count and the strings for its lifetime.
+  std::vector<char*> windowArgv;
+  for (std::string& argument : commandLine.windowArguments) windowArgv.push_back(argument.data());
+  int windowArgc = static_cast<int>(windowArgv.size());
+  windowArgv.push_back(nullptr);
+  LabApplication application(windowArgc, windowArgv.data());
   // The program runs on its one thread: Qt's drawing would otherwise start a
   // pool of helper threads for the first large fills, at a cost in start-up
   // time and memory.

@@ -1,5 +1,5 @@
-// The lab report from the command line, for a teacher checking many saved
-// tables at once:
+// The command-line runs that answer and end, with no window: --help,
+// --version and the lab report for a teacher checking many saved tables:
 //
 //   vagonetka --report FILE.csv --t 2,3 [--pdf OUT.pdf] [--separator C]
 //
@@ -7,12 +7,17 @@
 // calculations on it (the same core functions, so the same texts), and
 // writes the report as UTF-8 text to standard output, or as a one-page PDF.
 // Plain text needs no window system; the PDF is drawn on the offscreen
-// platform. A bad file, a bad t or a calculation fault prints the message the
-// windows would show to standard error, and the exit status is 1.
+// platform with the faces built into the program. A bad file, a bad t, a
+// calculation fault or an output that cannot be written prints the message
+// the windows would show to standard error, and the exit status is 1; a PDF
+// that would replace the table itself is refused before anything is written.
 #pragma once
 
-// True when the command line asks for the report; without "--report" the
-// program reads no argument of its own.
-bool AsksForReport(int argc, char** argv);
+#include "CommandLine.h"
 
-int RunReportCommand(int argc, char** argv);
+// Precondition: the action is not StartWindows. Returns the exit status.
+int AnswerCommandLine(const CommandLine& commandLine);
+
+// The message and the short usage text on standard error; returns the exit
+// status of a usage error.
+int ReportUsageError(const UsageError& error);

@@ -78,6 +78,10 @@ std::string OwnSystemReason(int error) {
       return "Каталог не пуст";
     case EOPNOTSUPP:
       return "Операция не поддерживается";
+    case EBADF:
+      return "Неправильный дескриптор файла";
+    case EPIPE:
+      return "Обрыв канала";
     default:
       return "Системная ошибка с кодом " + std::to_string(error);
   }

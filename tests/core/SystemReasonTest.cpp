@@ -24,8 +24,9 @@ bool RussianLocaleInstalled() {
   return true;
 }
 
-constexpr int kFileErrors[] = {ENOENT,       EACCES, EPERM,  EISDIR, ENOTDIR, ENOSPC, EDQUOT, EROFS, EFBIG,
-                               ENAMETOOLONG, ELOOP,  EEXIST, EIO,    EBUSY,   EMFILE, ENOMEM, EXDEV, ENXIO};
+constexpr int kFileErrors[] = {ENOENT, EACCES, EPERM,        EISDIR, ENOTDIR, ENOSPC, EDQUOT,
+                               EROFS,  EFBIG,  ENAMETOOLONG, ELOOP,  EEXIST,  EIO,    EBUSY,
+                               EMFILE, ENOMEM, EXDEV,        ENXIO,  EBADF,   EPIPE};
 
 // Whatever the machine has, a file error's reason reads in Russian only.
 TEST(SystemReason, NeverEnglish) {

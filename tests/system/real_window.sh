@@ -53,11 +53,7 @@ frame_at() { framed "$1" && [[ $(frame_origin "$1") == "$2" ]]; }
 frame_is() { framed "$1" && [[ $(frame_geometry "$1") == "$2" ]]; }
 input_title="Исследование сопротивления движения вагонетки"
 
-# Started with the report's options but without --report, the program reads
-# none of them: the session below runs as ever and no PDF is written.
-printf '\xEF\xBB\xBFignored\r\n' >"$work/ignored.csv"
-QT_QPA_PLATFORM=xcb LC_ALL=ru_RU.UTF-8 XDG_RUNTIME_DIR=$work "$program" --pdf "$work/ignored.pdf" --t 2,3 "$work/ignored.csv" \
-  >"$work/program.log" 2>&1 &
+QT_QPA_PLATFORM=xcb LC_ALL=ru_RU.UTF-8 XDG_RUNTIME_DIR=$work "$program" >"$work/program.log" 2>&1 &
 program_pid=$!
 
 input=$(wait_window "$input_title") || fail "the input window did not appear"
@@ -171,7 +167,6 @@ focus "$input"
 click_in_input 523 330  # "Выход"
 wait_until ended || fail "\"Выход\" did not end the program"
 wait "$program_pid" || fail "the program exited with status $?"
-[[ ! -e $work/ignored.pdf ]] || fail "the program read --pdf without --report"
 program_pid=""
 # The viewer went with the program (a zombie has ended too).
 viewer_ended() { local state; state=$(ps -o stat= -p "$1" | tr -d ' '); [[ -z $state || $state == Z* ]]; }

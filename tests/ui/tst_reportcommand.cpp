@@ -3,6 +3,9 @@
 // with no display at all. Its text, its exit status and its messages, and the
 // PDF it writes: one page, the stated result and the numbers in its text,
 // and the plot drawn on it.
+#include <unistd.h>
+
+#include <QDir>
 #include <QImage>
 #include <QProcess>
 #include <QStandardPaths>
@@ -47,13 +50,18 @@ struct Run {
   QString err;
 };
 
-// No display of any kind: the text report needs none, the PDF brings its own.
-Run RunProgram(const QStringList& arguments, const QString& locale = "C.UTF-8") {
+// No display of any kind: the text report needs none, the PDF brings its own;
+// no runtime folder either, which the PDF's drawing makes for itself.
+Run RunProgram(const QStringList& arguments, const QString& locale = "C.UTF-8",
+               const QStringList& extraEnvironment = {}) {
   QProcess process;
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANG", "LC_NUMERIC"})
+  for (const char* name :
+       {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANG", "LC_NUMERIC", "XDG_RUNTIME_DIR"})
     environment.remove(name);
   environment.insert("LC_ALL", locale);
+  for (const QString& setting : extraEnvironment)
+    environment.insert(setting.section('=', 0, 0), setting.section('=', 1));
   process.setProcessEnvironment(environment);
   process.start(kProgram, arguments);
   if (!process.waitForFinished(20000)) {
@@ -94,6 +102,8 @@ class TestReportCommand : public QObject {
   void savedFiles();
   void pdfOfOnePageWithItsPlot_data();
   void pdfOfOnePageWithItsPlot();
+  void pdfNeverReplacesTheTable_data();
+  void pdfNeverReplacesTheTable();
 
  private:
   QTemporaryDir folder_;
@@ -190,15 +200,53 @@ void TestReportCommand::savedFiles_data() {
                                             "--separator", ","}
                              << "C.UTF-8" << 1 << ""
                              << "Floating point division by zero.";
-  // the command line itself
-  QTest::newRow("no_t") << QStringList{"--report", good} << "C.UTF-8" << 1 << ""
+  // the command line itself: a usage error, status 2
+  QTest::newRow("no_t") << QStringList{"--report", good} << "C.UTF-8" << 2 << ""
                         << "не задан коэффициент Стьюдента «--t»";
   QTest::newRow("unknown_argument") << QStringList{"--report", good, "--t", "2,3", "--colour"} << "C.UTF-8"
-                                    << 1 << ""
+                                    << 2 << ""
                                     << "неизвестный аргумент «--colour»";
-  QTest::newRow("long_separator") << QStringList{"--report", good, "--t", "2,3", "--separator", ",,"}
-                                  << "C.UTF-8" << 1 << ""
-                                  << "разделитель «,,» должен быть одним символом";
+  QTest::newRow("t_twice") << QStringList{"--report", good, "--t", "2,3", "--t", "2,3"} << "C.UTF-8" << 2
+                           << ""
+                           << "«--t» задан дважды";
+  QTest::newRow("stray_argument") << QStringList{"--report", good, "--t", "2,3", "more.csv"} << "C.UTF-8" << 2
+                                  << ""
+                                  << "лишний аргумент «more.csv»";
+  QTest::newRow("help_beside_report")
+      << QStringList{"--report", good, "--t", "2,3", "--help"} << "C.UTF-8" << 2 << ""
+      << "«--help» не сочетается с «--report»";
+  QTest::newRow("qt_option_beside_report")
+      << QStringList{"--report", good, "--t", "2,3", "-platform", "xcb"} << "C.UTF-8" << 2 << ""
+      << "«-platform» относится к окнам и не сочетается с «--report»";
+  // an option's value is the next argument; another option there is a value forgotten
+  QTest::newRow("t_value_is_report") << QStringList{"--t", "--report"} << "C.UTF-8" << 2 << ""
+                                     << "после «--t» нет значения";
+  QTest::newRow("separator_value_is_report")
+      << QStringList{"--separator", "--report", "--t", "2,3"} << "C.UTF-8" << 2 << ""
+      << "после «--separator» нет значения";
+  QTest::newRow("pdf_value_is_help") << QStringList{"--report", good, "--t", "2,3", "--pdf", "--help"}
+                                     << "C.UTF-8" << 2 << ""
+                                     << "после «--pdf» нет значения";
+  QTest::newRow("t_last") << QStringList{"--report", good, "--t"} << "C.UTF-8" << 2 << ""
+                          << "после «--t» нет значения";
+  QTest::newRow("t_negative") << QStringList{"--report", good, "--t", "-2,3", "--separator", ","} << "C.UTF-8"
+                              << 0 << "t = -2,3"
+                              << "";
+  // the value after "="
+  QTest::newRow("equals_form") << QStringList{"--report=" + good, "--t=2,3", "--separator=,"} << "C.UTF-8"
+                               << 0 << "Результат измерения: x = 0,0500 ± 0,0013 (P = 0,95; n = 10)"
+                               << "";
+  QTest::newRow("equals_empty_t") << QStringList{"--report", good, "--t=", "--separator", ","} << "C.UTF-8"
+                                  << 1 << ""
+                                  << "'' is not a valid floating point value.";
+  // the separator is "," or "." and nothing else
+  QTest::newRow("separator_point") << QStringList{"--report", point, "--t", "2.3", "--separator", "."}
+                                   << "ru_RU.UTF-8" << 0 << "x = 0.0500 ± 0.0013 (P = 0.95; n = 10)"
+                                   << "";
+  for (const char* separator : {",,", "1", "-", "e", "E", "+", ";", "", "٫"})
+    QTest::addRow("separator_%s", separator)
+        << QStringList{"--report", good, "--t", "2,3", "--separator", separator} << "C.UTF-8" << 2 << ""
+        << QStringLiteral("разделитель «%1» должен быть «,» или «.»").arg(QString::fromUtf8(separator));
 }
 
 void TestReportCommand::savedFiles() {
@@ -215,6 +263,8 @@ void TestReportCommand::savedFiles() {
   } else {
     QVERIFY2(run.out.isEmpty(), qPrintable(run.out));
     QCOMPARE(run.err.split('\n').first(), err);
+    // A usage error says how the program is called; a failed report does not.
+    QCOMPARE(run.err.contains("Использование: vagonetka"), exitCode == 2);
   }
 }
 
@@ -222,29 +272,65 @@ void TestReportCommand::pdfOfOnePageWithItsPlot_data() {
   QTest::addColumn<QString>("table");
   QTest::addColumn<QStringList>("texts");
   QTest::addColumn<bool>("slip");
-  QTest::newRow("example") << SaveTable(folder_, "pdf_good.csv", kExample)
-                           << QStringList{"x = 0,0500 ± 0,0013 (P = 0,95; n = 10)", "0,0530000",
-                                          "0,0012829000", "Промахов нет"}
-                           << false;
+  QTest::addColumn<QStringList>("environment");
+  const QStringList machineFonts;
+  // A font configuration with no font folder: the machine offers no face at
+  // all, and the page's text must come from the faces built into the program.
+  const QString noFontsConfig = folder_.filePath("no-fonts.conf");
+  QFile config(noFontsConfig);
+  QVERIFY(config.open(QIODevice::WriteOnly));
+  config.write("<?xml version=\"1.0\"?>\n<fontconfig></fontconfig>\n");
+  config.close();
+  const QStringList noFonts{"FONTCONFIG_FILE=" + noFontsConfig};
+  const QStringList exampleTexts{"x = 0,0500 ± 0,0013 (P = 0,95; n = 10)", "0,0530000", "0,0012829000",
+                                 "Промахов нет"};
+  QTest::newRow("example") << SaveTable(folder_, "pdf_good.csv", kExample) << exampleTexts << false
+                           << machineFonts;
   QTest::newRow("slip") << SaveTable(folder_, "pdf_slip.csv", kSlip)
                         << QStringList{"x = 0,0500 ± 0,0023 (P = 0,95; n = 10)", "0,0410000", "-0,0090000000",
                                        "Повторите измерение опыта 10."}
-                        << true;
+                        << true << machineFonts;
+  QTest::newRow("example_no_machine_fonts")
+      << SaveTable(folder_, "pdf_nofonts.csv", kExample) << exampleTexts << false << noFonts;
+  // TMPDIR naming no folder: Qt's own runtime folder would go to the root.
+  QTest::newRow("example_no_temporary_folder")
+      << SaveTable(folder_, "pdf_notmp.csv", kExample) << exampleTexts << false
+      << QStringList{"TMPDIR=" + folder_.filePath("no-such-folder")};
 }
 
 void TestReportCommand::pdfOfOnePageWithItsPlot() {
   QFETCH(QString, table);
   QFETCH(QStringList, texts);
   QFETCH(bool, slip);
+  QFETCH(QStringList, environment);
   if (QStandardPaths::findExecutable("pdftoppm").isEmpty()) QSKIP("poppler-utils are not installed");
   const QString pdf = table + ".pdf";
-  const Run run = RunProgram({"--report", table, "--t", "2,3", "--pdf", pdf, "--separator", ","});
+  // The run's own temporary folder, unless the row names one; what the run
+  // makes there it removes, and it makes nothing at the root.
+  const QTemporaryDir temporary;
+  QVERIFY(temporary.isValid());
+  const auto entries = [](const QString& path) {
+    return QDir(path).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+  };
+  const QStringList rootBefore = entries("/");
+  const Run run = RunProgram({"--report", table, "--t", "2,3", "--pdf", pdf, "--separator", ","}, "C.UTF-8",
+                             QStringList{"TMPDIR=" + temporary.path()} + environment);
   QCOMPARE(run.exitCode, 0);
   QVERIFY(run.out.isEmpty());
+  QVERIFY2(run.err.isEmpty(), qPrintable(run.err));
+  QCOMPARE(entries(temporary.path()), QStringList());
+  QCOMPARE(entries("/"), rootBefore);
 
   QVERIFY(Poppler("pdfinfo", {pdf}).contains(QRegularExpression("Pages:\\s+1\\n")));
   const QString text = Poppler("pdftotext", {pdf, "-"});
   for (const QString& part : texts) QVERIFY2(text.contains(part), qPrintable(part + "\n" + text));
+  // The page's faces, embedded, and no other.
+  const QStringList fonts = Poppler("pdffonts", {pdf}).split('\n', Qt::SkipEmptyParts).mid(2);
+  QStringList faces;
+  for (const QString& line : fonts) faces << line.section(' ', 0, 0).section('+', -1);
+  faces.sort();
+  QCOMPARE(faces, (QStringList{"LiberationSerif", "LiberationSerif-Bold"}));
+  for (const QString& line : fonts) QVERIFY2(line.contains(" yes "), qPrintable(line));
 
   Poppler("pdftoppm", {"-r", "50", "-png", "-singlefile", pdf, pdf});
   const QImage page(pdf + ".png");
@@ -256,8 +342,49 @@ void TestReportCommand::pdfOfOnePageWithItsPlot() {
   QVERIFY2(slip ? red > 5 : red == 0, qPrintable(QString::number(red)));
 }
 
-// Without "--report" the program starts its windows as always and takes no
-// notice of the other options: it neither ends nor writes the PDF.
+// The PDF named by any other name of the table itself is refused before
+// anything is written: the table keeps its measurements and nothing is left
+// beside it.
+void TestReportCommand::pdfNeverReplacesTheTable_data() {
+  QTest::addColumn<QString>("pdfName");  // how the PDF names the table "t.csv"
+  QTest::addColumn<QString>("link");     // "symbolic" or "hard": the PDF's name is such a link to it
+  QTest::newRow("same_name") << "t.csv"
+                             << "";
+  QTest::newRow("another_path") << "./sub/../t.csv"
+                                << "";
+  QTest::newRow("symbolic_link") << "link.pdf"
+                                 << "symbolic";
+  QTest::newRow("hard_link") << "hard.pdf"
+                             << "hard";
+}
+
+void TestReportCommand::pdfNeverReplacesTheTable() {
+  QFETCH(QString, pdfName);
+  QFETCH(QString, link);
+  const QTemporaryDir rowFolder;
+  QVERIFY(rowFolder.isValid());
+  const QDir folder(rowFolder.path());
+  QVERIFY(folder.mkdir("sub"));
+  const QString table = SaveTable(rowFolder, "t.csv", kExample);
+  QFile tableFile(table);
+  QVERIFY(tableFile.open(QIODevice::ReadOnly));
+  const QByteArray saved = tableFile.readAll();
+  tableFile.close();
+  const QString pdf = folder.filePath(pdfName);
+  if (link == "symbolic") QVERIFY(QFile::link("t.csv", pdf));
+  if (link == "hard")
+    QCOMPARE(::link(QFile::encodeName(table).constData(), QFile::encodeName(pdf).constData()), 0);
+  const QStringList before = folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+
+  const Run run = RunProgram({"--report", table, "--t", "2,3", "--pdf", pdf, "--separator", ","});
+  QCOMPARE(run.exitCode, 1);
+  QVERIFY(run.out.isEmpty());
+  QCOMPARE(run.err, "Отчёт не записан: «" + pdf + "» — это сам файл измерений «" + table +
+                        "», отчёт заменил бы его.\n");
+  QVERIFY(tableFile.open(QIODevice::ReadOnly));
+  QCOMPARE(tableFile.readAll(), saved);
+  QCOMPARE(folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), before);
+}
 
 QTEST_MAIN(TestReportCommand)
 #include "tst_reportcommand.moc"
