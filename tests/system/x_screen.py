@@ -2,6 +2,7 @@
 properties, a ping that the window's owner answers from its event loop, and a
 barrier after which the window manager has handled all requests made before.
 """
+import os
 import select
 import subprocess
 import time
@@ -224,5 +225,12 @@ class Screen:
                          and event.atom == self.extents, WAIT_LIMIT)
 
 
+# xdotool reads the text it types in the locale's encoding. C.UTF-8 comes as
+# a folder of its own with the C library; the program's ru_RU.UTF-8 lives in
+# the machine's locale archive, which locale-gen deletes and rebuilds while
+# other programs run, and an xdotool started in that moment types no Cyrillic.
+TOOL_ENVIRONMENT = dict(os.environ, LC_ALL="C.UTF-8")
+
+
 def run_tool(*arguments):
-    subprocess.run(["xdotool", *arguments], check=True)
+    subprocess.run(["xdotool", *arguments], check=True, env=TOOL_ENVIRONMENT)
