@@ -31,7 +31,7 @@ cleanup() {
 trap cleanup EXIT
 
 source "$(dirname "$0")/x_session.sh"
-start_x_session 1280x1024 || skip "the X session did not start"
+start_x_session 1280x1024 || fail "the X session did not start (see the step above)"
 
 visible_window() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1; }
 has_window() { [[ -n $(visible_window "$1") ]]; }

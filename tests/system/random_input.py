@@ -27,7 +27,7 @@ from x_screen import NoAnswer, Screen, run_tool
 
 RESPONSE_LIMIT = 5.0  # seconds: a ping unanswered this long is a hang
 CONDITION_LIMIT = 5.0  # seconds to wait for a window to come or go
-START_LIMIT = 15.0  # seconds for the input window after a start
+START_LIMIT = 30.0  # seconds for the input window after a start; a sanitized one on a busy machine is slow
 WARM_UP_ACTIONS = 150  # per program run: caches, fonts and dialogs loaded by then
 RSS_GROWTH_LIMIT_KB = 96 * 1024  # above the warmed-up peak of the same run
 RSS_ABSOLUTE_LIMIT_KB = 512 * 1024  # for the program and for the help viewer
