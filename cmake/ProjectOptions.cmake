@@ -50,6 +50,12 @@ endif()
 math(EXPR LAB_CORE_TEST_TIMEOUT "30 * ${LAB_TEST_TIME_SCALE}")
 math(EXPR LAB_UI_TEST_TIMEOUT "40 * ${LAB_TEST_TIME_SCALE}")
 math(EXPR LAB_UI_FUNCTION_TIMEOUT_MS "20000 * ${LAB_TEST_TIME_SCALE}")
-math(EXPR LAB_SYSTEM_TEST_TIMEOUT "45 * ${LAB_TEST_TIME_SCALE}")
+# A system test may start each of its servers (X with its window manager,
+# the print spooler, the accessibility bus) twice, each try with a 60 s
+# deadline (tests/system/server_start.sh); the sanitizers slow the program,
+# not the servers, so that share is not scaled. With it, a server that
+# never starts fails the script with its step named before CTest's limit.
+set(LAB_SERVER_START_ALLOWANCE 240)
+math(EXPR LAB_SYSTEM_TEST_TIMEOUT "${LAB_SERVER_START_ALLOWANCE} + 60 * ${LAB_TEST_TIME_SCALE}")
 # The random-input run sends some hundreds of actions, each answered in turn.
-math(EXPR LAB_RANDOM_INPUT_TIMEOUT "300 * ${LAB_TEST_TIME_SCALE}")
+math(EXPR LAB_RANDOM_INPUT_TIMEOUT "${LAB_SERVER_START_ALLOWANCE} + 300 * ${LAB_TEST_TIME_SCALE}")

@@ -52,8 +52,15 @@ fi
 
 # The laboratory's locale (decimal comma) and a second hostile one for the
 # locale-independence tests; generating them is quick and only done once.
+# They are also listed in /etc/locale.gen: the locales package runs
+# locale-gen whenever it is configured, which deletes the locale archive and
+# builds only the listed locales again, so unlisted ones would vanish.
 if [[ $(id -u) -eq 0 ]]; then
   for loc in ru_RU de_DE; do
+    if [[ -f /etc/locale.gen ]] && ! grep -x "$loc.UTF-8 UTF-8" /etc/locale.gen >/dev/null; then
+      sed -i "s/^# *\($loc\.UTF-8 UTF-8\)\$/\1/" /etc/locale.gen
+      grep -x "$loc.UTF-8 UTF-8" /etc/locale.gen >/dev/null || echo "$loc.UTF-8 UTF-8" >>/etc/locale.gen
+    fi
     locale -a 2>/dev/null | grep -i "^${loc}\.utf-\?8$" >/dev/null || localedef -i "$loc" -f UTF-8 "$loc.UTF-8"
   done
 fi

@@ -32,7 +32,7 @@ def nodes(node):
             yield from nodes(child)
 
 
-def find_window(title, seconds=10):
+def find_window(title, seconds=30):  # a sanitized program on a busy machine registers late
     deadline = time.time() + seconds
     while time.time() < deadline:
         desktop = pyatspi.Registry.getDesktop(0)

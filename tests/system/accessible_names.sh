@@ -11,13 +11,23 @@ here=$(cd "$(dirname "$0")" && pwd)
 
 skip() { echo "SKIP: $*"; exit 77; }
 fail() { echo "FAIL: $*"; exit 1; }
-for tool in Xvfb openbox xdotool xwininfo xprop dbus-run-session /usr/libexec/at-spi-bus-launcher; do
+for tool in Xvfb openbox xdotool xwininfo xprop dbus-run-session dbus-send /usr/libexec/at-spi-bus-launcher; do
   command -v "$tool" >/dev/null || skip "$tool is not installed (scripts/install-deps.sh installs it)"
 done
 /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || skip "python3-pyatspi is not installed"
+# The rest runs inside a session bus of its own, which it marks as started;
+# a bus that never started is started once more.
 if [[ -z ${LAB_OWN_DBUS_SESSION:-} ]]; then
-  LAB_OWN_DBUS_SESSION=1 exec dbus-run-session -- bash "$0" "$@"
+  session_mark=$(mktemp -u /tmp/accessible-names-bus.XXXXXX)
+  for attempt in 1 2; do
+    status=0
+    LAB_OWN_DBUS_SESSION=$session_mark dbus-run-session -- bash "$0" "$@" || status=$?
+    [[ -e $session_mark ]] && { rm -f "$session_mark"; exit "$status"; }
+    echo "dbus-run-session started no session bus (status $status)" >&2
+  done
+  fail "no D-Bus session bus (see the step above)"
 fi
+: >"$LAB_OWN_DBUS_SESSION"
 
 work=$(mktemp -d /tmp/accessible-names-test.XXXXXX)
 xvfb_pid="" wm_pid="" program_pid="" bus_pid=""
@@ -27,9 +37,25 @@ cleanup() {
 }
 trap cleanup EXIT
 source "$here/x_session.sh"
-start_x_session 1280x1024 || skip "the X session did not start"
-/usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/atspi.log" 2>&1 &
-bus_pid=$!
+start_x_session 1280x1024 || fail "the X session did not start (see the step above)"
+
+# The accessibility bus, ready once its launcher owns its name on the session
+# bus; a launcher that does not get there is stopped and started once more.
+atspi_up() {
+  dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+    org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | has_line 'boolean true'
+}
+start_atspi() {
+  /usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/atspi.log" 2>&1 &
+  bus_pid=$!
+  wait_seconds=$server_start_seconds wait_until atspi_up && return 0
+  start_step_failed "accessibility bus" "the launcher took no name on the session bus within $server_start_seconds s" \
+    "$work/atspi.log"
+  stop_started "$bus_pid"
+  bus_pid=""
+  return 1
+}
+start_atspi || start_atspi || fail "the AT-SPI bus did not start (see the step above)"
 
 mkdir -m 700 "$work/runtime"
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb LC_ALL=ru_RU.UTF-8 XDG_RUNTIME_DIR=$work/runtime \

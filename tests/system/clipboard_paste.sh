@@ -4,7 +4,8 @@
 # by tabs (as a spreadsheet copies them); Ctrl+V in the program's table at the
 # cell h of trial 1, then Ctrl+C on the pasted block, which stays selected,
 # gives the same ten rows back, and "Рассчитать" finds a number in every cell
-# (no error box).
+# (no error box). Then a text typed with real keys into a cell, Cyrillic and
+# other letters the keyboard map lacks among it, is copied back as typed.
 #   clipboard_paste.sh PATH_TO_vagonetka
 set -euo pipefail
 program=$1
@@ -14,6 +15,7 @@ fail() { echo "FAIL: $*"; exit 1; }
 for tool in Xvfb openbox xdotool xwininfo xdpyinfo xclip; do
   command -v "$tool" >/dev/null || skip "$tool is not installed (scripts/install-deps.sh installs it)"
 done
+/usr/bin/python3 -c 'import Xlib' 2>/dev/null || skip "python3-xlib is not installed (scripts/install-deps.sh installs it)"
 locale -a 2>/dev/null | grep -i '^ru_RU\.utf-\?8$' >/dev/null || skip "the ru_RU.UTF-8 locale is not generated"
 
 work=$(mktemp -d /tmp/clipboard-paste-test.XXXXXX)
@@ -31,11 +33,15 @@ cleanup() {
 trap cleanup EXIT
 
 source "$(dirname "$0")/x_session.sh"
-start_x_session 1280x1024 || skip "the X session did not start"
+start_x_session 1280x1024 || fail "the X session did not start (see the step above)"
 
 visible_window() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1; }
 has_window() { [[ -n $(visible_window "$1") ]]; }
 alive() { kill -0 "$program_pid" 2>/dev/null; }
+
+# Keys of their own for the letters typed below, before the program reads the keyboard.
+typed="привет ½ ёЁ Ж 1,5"
+/usr/bin/python3 -B "$(dirname "$0")/x_screen.py" keys "$typed" || fail "the letters of '$typed' got no keys"
 
 QT_QPA_PLATFORM=xcb LC_ALL=ru_RU.UTF-8 XDG_RUNTIME_DIR=$work "$program" >"$work/program.log" 2>&1 &
 program_pid=$!
@@ -68,4 +74,12 @@ xdotool mousemove --window "$input" 520 $((22 + 24 * 6 + 12 + menu)) click 1
 mean_written() { xdotool key ctrl+c; [[ $(xclip -o -selection clipboard 2>/dev/null) == 0,* ]]; }
 wait_until mean_written || fail "no mean after \"Рассчитать\": $(xclip -o -selection clipboard 2>/dev/null)"
 has_window vagonetka && fail "an error box came up for the pasted block"
-echo "PASS: ten rows pasted cell by cell, mean $(xclip -o -selection clipboard)"
+mean=$(xclip -o -selection clipboard)
+
+# Typed with real keys, the letters beyond ASCII on the keys given above.
+xdotool mousemove --window "$input" 190 $((22 + 24 + 12 + menu)) click 1  # h of trial 1
+xdotool type --delay 5 -- "$typed"
+xdotool key Return
+typed_back() { xdotool key ctrl+c; clipboard_is "$typed"; }
+wait_until typed_back || fail "typed '$typed' into a cell, which gave back '$(xclip -o -selection clipboard 2>/dev/null)'"
+echo "PASS: ten rows pasted cell by cell, mean $mean; a typed text read back as typed"

@@ -20,16 +20,17 @@ finish() {
 trap finish EXIT
 
 queue=vagonetka-test
-start_print_spooler "$work" "$queue" || exit 1
+start_print_spooler "$work" "$queue" || { echo "FAIL: the print spooler did not start (see the step above)"; exit 1; }
 export CUPS_SERVER=$print_spooler_socket
 
 "$probe" "$queue"
 
-for _ in $(seq 200); do
-  [[ -z $(lpstat -W not-completed -o "$queue") ]] && break
+# The filters (ghostscript among them) take seconds on a machine whose cores are all busy.
+deadline=$((SECONDS + 60))
+until [[ -z $(lpstat -W not-completed -o "$queue") ]]; do
+  ((SECONDS < deadline)) || { echo "the job did not complete within 60 s"; lpstat -o; exit 1; }
   sleep 0.05
 done
-[[ -z $(lpstat -W not-completed -o "$queue") ]] || { echo "the job did not complete"; lpstat -o; exit 1; }
 completed=$(lpstat -W completed -o "$queue" | wc -l)
 [[ $completed -eq 1 ]] || { echo "expected one completed job, found $completed"; exit 1; }
 [[ -s $work/out/page ]] || { echo "the printer wrote no output"; exit 1; }

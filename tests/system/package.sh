@@ -18,16 +18,20 @@ fail() { echo "FAIL: $*"; exit 1; }
 for tool in apt-get dpkg-buildflags cpack lintian desktop-file-validate appstreamcli Xvfb openbox xdotool xwininfo xdpyinfo xprop xclip; do
   command -v "$tool" >/dev/null || skip "$tool is not installed (scripts/install-deps.sh installs it)"
 done
-if dpkg-query -W -f='${Status}' vagonetka 2>/dev/null | grep installed >/dev/null; then
-  skip "vagonetka is already installed here; this test would remove it"
-fi
+# The package is the machine's, not the run's: a package test of another
+# build on this machine (another clone, a parallel CI run) waits for this one.
+exec 9>/run/lock/vagonetka-package-test
+flock -w 400 9 || fail "another package test held /run/lock/vagonetka-package-test for 400 s"
+# Known to dpkg in any state but purged: installed, or its configuration left.
+package_present() { [[ -n $(dpkg-query -W -f='${Status}' vagonetka 2>/dev/null | grep -v not-installed || true) ]]; }
+package_present && fail "vagonetka is already installed here and this test would remove it: purge it first (apt-get purge vagonetka)"
 
 work=$(mktemp -d /tmp/package-test.XXXXXX)
 chmod 755 "$work"  # apt's download user reads the package from here
 xvfb_pid="" wm_pid="" program_pid="" viewer_pid=""
 cleanup() {
   for pid in $viewer_pid $program_pid $wm_pid $xvfb_pid; do kill "$pid" 2>/dev/null || true; done
-  if dpkg-query -W -f='${Status}' vagonetka 2>/dev/null | grep installed >/dev/null; then
+  if package_present; then
     apt-get -o DPkg::Lock::Timeout=600 purge -y -qq vagonetka >/dev/null 2>&1 || true
   fi
   rm -rf "$work"
@@ -74,7 +78,7 @@ done
 grep -q 'name="context-1"' /usr/share/vagonetka/help.hlp || fail "the installed help file has no topic 1"
 
 source "$(dirname "$0")/x_session.sh"
-start_x_session 1280x1024 || skip "the X session did not start"
+start_x_session 1280x1024 || fail "the X session did not start (see the step above)"
 mkdir -m 700 "$work/runtime"
 (cd / && LC_ALL=ru_RU.UTF-8 XDG_RUNTIME_DIR=$work/runtime QT_QPA_PLATFORM=xcb exec vagonetka) >"$work/program.log" 2>&1 &
 program_pid=$!
@@ -105,7 +109,7 @@ lap "ran"
 
 apt-get -o DPkg::Lock::Timeout=600 purge -y -qq vagonetka >"$work/purge.log" 2>&1 ||
   { cat "$work/purge.log"; fail "apt-get could not purge the package"; }
-[[ -z $(dpkg-query -W -f='${Status}' vagonetka 2>/dev/null | grep -v not-installed || true) ]] ||
+package_present &&
   fail "dpkg still knows the package: $(dpkg-query -W -f='${Status}' vagonetka)"
 for path in "${owned[@]}"; do
   [[ -d $path && ! -L $path ]] && continue  # shared folders such as /usr/share stay

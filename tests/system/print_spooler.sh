@@ -5,8 +5,13 @@
 #   print_spooler_usable              -> status 0, or prints why not and fails
 #   start_print_spooler FOLDER QUEUE  -> sets print_spooler_pid and
 #                                        print_spooler_socket; the queue
-#                                        writes into FOLDER/out/page
+#                                        writes into FOLDER/out/page. A
+#                                        spooler that does not come up is
+#                                        stopped and started once more; 1,
+#                                        saying which step failed (on
+#                                        standard error), if that fails too
 #   stop_print_spooler
+source "${BASH_SOURCE[0]%/*}/server_start.sh"
 
 print_spooler_ppd=lsb/usr/cupsfilters/Generic-PDF_Printer-PDF.ppd
 
@@ -42,20 +47,34 @@ AccessLog $work/log/access_log
 PageLog $work/log/page_log
 CONF
 
-  cupsd -f -c "$work/etc/cupsd.conf" -s "$work/etc/cups-files.conf" &
-  print_spooler_pid=$!
-  local _
-  for _ in $(seq 100); do
-    CUPS_SERVER=$print_spooler_socket lpstat -r 2>/dev/null | grep "is running" >/dev/null && break
-    sleep 0.05
-  done
-  CUPS_SERVER=$print_spooler_socket lpstat -r | grep "is running" >/dev/null || { echo "cupsd did not start"; return 1; }
-  CUPS_SERVER=$print_spooler_socket lpadmin -p "$queue" -E -v "file://$work/out/page" -m "$print_spooler_ppd" 2>/dev/null || { echo "lpadmin could not add the queue"; return 1; }
-  CUPS_SERVER=$print_spooler_socket lpadmin -d "$queue" || { echo "lpadmin could not make the queue the default"; return 1; }
+  print_spooler_attempt "$work" "$queue" && return 0
+  stop_print_spooler
+  echo "print spooler: stopped the failed attempt; starting cupsd once more" >&2
+  print_spooler_attempt "$work" "$queue"
 }
 
+print_spooler_attempt() {
+  local work=$1 queue=$2
+  cupsd -f -c "$work/etc/cupsd.conf" -s "$work/etc/cups-files.conf" &
+  print_spooler_pid=$!
+  local deadline=$((SECONDS + server_start_seconds))
+  spooler() { CUPS_SERVER=$print_spooler_socket "$@"; }
+  until spooler lpstat -r 2>/dev/null | grep "is running" >/dev/null; do
+    kill -0 "$print_spooler_pid" 2>/dev/null || { print_spooler_failed "$work" "cupsd ended before it answered"; return 1; }
+    ((SECONDS < deadline)) ||
+      { print_spooler_failed "$work" "cupsd did not answer on $print_spooler_socket within $server_start_seconds s"; return 1; }
+    sleep 0.05
+  done
+  spooler lpadmin -p "$queue" -E -v "file://$work/out/page" -m "$print_spooler_ppd" 2>"$work/log/lpadmin" ||
+    { print_spooler_failed "$work" "lpadmin could not add the queue $queue"; return 1; }
+  spooler lpadmin -d "$queue" 2>"$work/log/lpadmin" ||
+    { print_spooler_failed "$work" "lpadmin could not make the queue $queue the default"; return 1; }
+}
+
+# Says which step failed, with what cupsd and lpadmin said.
+print_spooler_failed() { start_step_failed "print spooler" "$2" "$1/log/lpadmin" "$1/log/error_log"; }
+
 stop_print_spooler() {
-  [[ -n ${print_spooler_pid:-} ]] || return 0
-  kill "$print_spooler_pid" 2>/dev/null && wait "$print_spooler_pid" 2>/dev/null
+  stop_started "${print_spooler_pid:-}"
   print_spooler_pid=""
 }

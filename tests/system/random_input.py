@@ -23,11 +23,11 @@ import time
 
 from Xlib import X
 
-from x_screen import NoAnswer, Screen, run_tool
+from x_screen import NoAnswer, Screen, bind_letters, run_tool
 
 RESPONSE_LIMIT = 5.0  # seconds: a ping unanswered this long is a hang
 CONDITION_LIMIT = 5.0  # seconds to wait for a window to come or go
-START_LIMIT = 15.0  # seconds for the input window after a start
+START_LIMIT = 30.0  # seconds for the input window after a start; a sanitized one on a busy machine is slow
 WARM_UP_ACTIONS = 150  # per program run: caches, fonts and dialogs loaded by then
 RSS_GROWTH_LIMIT_KB = 96 * 1024  # above the warmed-up peak of the same run
 RSS_ABSOLUTE_LIMIT_KB = 512 * 1024  # for the program and for the help viewer
@@ -63,6 +63,7 @@ TEXTS = ["0,12", "1,5", "1,3", "0.12", "1.5", "-2,75", "1e308", "1,5e-4900", "9,
          "12345678901234567890", "0,0000001", "00012,50", "1 000", "12,3,4", "1.2.3", ",", ".",
          "-", "+", "e", "INF", "NAN", "abc", "x", "привет", "%s%n", "'", "\"", "\\", "ёЁ", "½",
          "  7  ", "0", "-0", "2,228", "1,833"]
+RANDOM_TEXT_LETTERS = "0123456789,.-+eE xЖ"
 
 
 class StartFailure(Exception):
@@ -86,6 +87,8 @@ class Monkey:
         self.events, self.seed = events, seed
         self.random = random.Random(seed)
         self.screen = Screen()
+        # Before the program starts, so that its first keyboard map has them.
+        bind_letters(self.screen.display, "".join(TEXTS) + RANDOM_TEXT_LETTERS)
         self.display_name = os.environ["DISPLAY"]
         self.expect_help = False
         self.files = os.path.join(work, "files")
@@ -420,7 +423,7 @@ class Monkey:
             self.key(keys)
         elif roll < 0.90:
             if self.random.random() < 0.1:
-                text = "".join(self.random.choice("0123456789,.-+eE xЖ") for _ in range(self.random.randrange(1, 40)))
+                text = "".join(self.random.choice(RANDOM_TEXT_LETTERS) for _ in range(self.random.randrange(1, 40)))
             else:
                 text = self.random.choice(TEXTS)
             entry = self.focus_program()

@@ -18,7 +18,8 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/print_spooler.sh"
 
 skip() { echo "SKIP: $*"; exit 77; }
-for tool in Xvfb xdotool openbox xprop /usr/bin/python3; do
+fail() { echo "FAIL: $*"; exit 1; }
+for tool in Xvfb xdotool openbox xprop xdpyinfo /usr/bin/python3; do
   command -v "$tool" >/dev/null || skip "$tool is not installed (scripts/install-deps.sh installs it)"
 done
 /usr/bin/python3 -c 'import Xlib' 2>/dev/null || skip "python3-xlib is not installed (scripts/install-deps.sh installs it)"
@@ -26,23 +27,13 @@ done
 work=$(mktemp -d /tmp/random-input.XXXXXX)
 xvfb_pid=""
 wm_pid=""
+source "$here/x_session.sh"
 cleanup() {
   stop_print_spooler
-  [[ -n $wm_pid ]] && kill "$wm_pid" 2>/dev/null || true
-  [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null || true
+  stop_x_session
   rm -rf "$work"
 }
 trap cleanup EXIT
-
-# The server picks a free display itself and tells its number once it is
-# ready, so parallel runs never race for one.
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-exec 3>&-
-for _ in $(seq 200); do [[ -s $work/display ]] && break; kill -0 "$xvfb_pid" 2>/dev/null || break; sleep 0.05; done
-[[ -s $work/display ]] || skip "Xvfb did not start"
-export DISPLAY=:$(head -n 1 "$work/display")
 
 # A home, configuration, cache and runtime folder of the run's own.
 export HOME=$work/home TMPDIR=$work/tmp
@@ -50,24 +41,20 @@ export XDG_CONFIG_HOME=$HOME/.config XDG_CACHE_HOME=$HOME/.cache XDG_DATA_HOME=$
 export XDG_STATE_HOME=$HOME/.local/state XDG_RUNTIME_DIR=$work/runtime
 mkdir -p "$HOME" "$TMPDIR" "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME" "$XDG_DATA_HOME" "$XDG_STATE_HOME"
 mkdir -m 0700 "$XDG_RUNTIME_DIR"
-# Never the machine's own spooler: a private one, or none.
+# Never the machine's own spooler: a private one, or none when it cannot run here.
 export CUPS_SERVER=$work/no-print-spooler.sock
 export RANDOM_INPUT_SPOOLER=""
 if reason=$(print_spooler_usable); then
   chmod 711 "$work"  # the spooler's filters, run as user lp, pass through to its folder
   mkdir "$work/spooler"
-  start_print_spooler "$work/spooler" random-input >/dev/null && RANDOM_INPUT_SPOOLER=$print_spooler_socket
+  start_print_spooler "$work/spooler" random-input >/dev/null || fail "the print spooler did not start (see the step above)"
+  RANDOM_INPUT_SPOOLER=$print_spooler_socket
 else
   echo "no print spooler: $reason"
 fi
-export QT_QPA_PLATFORM=xcb LC_ALL=ru_RU.UTF-8
 
-openbox >"$work/openbox.log" 2>&1 &
-wm_pid=$!
-# Ready once it announces what it supports, window activation among it.
-wm_ready() { xprop -root _NET_SUPPORTED 2>/dev/null | grep _NET_ACTIVE_WINDOW >/dev/null; }
-for _ in $(seq 200); do wm_ready && break; sleep 0.05; done
-wm_ready || skip "openbox did not start"
+start_x_session 1280x1024 || fail "the X session did not start (see the step above)"
+export QT_QPA_PLATFORM=xcb LC_ALL=ru_RU.UTF-8
 
 # -B: no byte-code files in the source tree.
 /usr/bin/python3 -B "$here/random_input.py" "$program" "$viewer" "$work" "$actions" "$seed"

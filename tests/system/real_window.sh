@@ -33,7 +33,7 @@ cleanup() {
 trap cleanup EXIT
 
 source "$(dirname "$0")/x_session.sh"
-start_x_session 1280x1024 || skip "the X session did not start"
+start_x_session 1280x1024 || fail "the X session did not start (see the step above)"
 
 alive() { kill -0 "$program_pid" 2>/dev/null; }
 ended() { ! alive; }

@@ -22,7 +22,7 @@ cleanup() {
 trap cleanup EXIT
 
 source "$(dirname "$0")/x_session.sh"
-start_x_session 1600x1200 || skip "the X session did not start"
+start_x_session 1600x1200 || fail "the X session did not start (see the step above)"
 
 # Waits until the window's framed outline lies inside the screen (the fit
 # comes once the frame is known).

@@ -1,9 +1,14 @@
 """The X side of the system tests: the windows on a display, their
-properties, a ping that the window's owner answers from its event loop, and a
-barrier after which the window manager has handled all requests made before.
+properties, a ping that the window's owner answers from its event loop, a
+barrier after which the window manager has handled all requests made before,
+and keys of their own for the letters a test types that the keyboard lacks.
+
+    x_screen.py keys TEXT    gives TEXT's letters keys of their own on $DISPLAY
 """
+import os
 import select
 import subprocess
+import sys
 import time
 
 from Xlib import X, Xatom, display as xdisplay, error as xerror, protocol
@@ -224,5 +229,47 @@ class Screen:
                          and event.atom == self.extents, WAIT_LIMIT)
 
 
+# xdotool reads the text it types in the locale's encoding. C.UTF-8 comes as
+# a folder of its own with the C library; the program's ru_RU.UTF-8 lives in
+# the machine's locale archive, which locale-gen deletes and rebuilds while
+# other programs run, and an xdotool started in that moment types no Cyrillic.
+TOOL_ENVIRONMENT = dict(os.environ, LC_ALL="C.UTF-8")
+
+
+def keysym(letter):
+    """The keysym of a letter: Latin-1 ones are their code, the others Unicode's."""
+    code = ord(letter)
+    return code if 0x20 <= code <= 0xFF else 0x1000000 + code
+
+
+def bind_letters(display, text):
+    """Gives every letter of text beyond ASCII, with its other case, a spare
+    key of its own, so xdotool finds each on the keyboard. For a letter the
+    keyboard lacks xdotool maps a spare key just before pressing it and
+    another letter onto it next; a slow program reads the keyboard map only
+    as it handles the press, by then the next one, and loses letters."""
+    first = display.display.info.min_keycode
+    count = display.display.info.max_keycode - first + 1
+    mapping = display.get_keyboard_mapping(first, count)
+    present = {symbol for symbols in mapping for symbol in symbols if symbol}
+    spare = [first + index for index, symbols in enumerate(mapping) if not any(symbols)]
+    wanted = []
+    for letter in sorted(set(text)):
+        if ord(letter) < 0x80 or keysym(letter) in present:
+            continue
+        pair = (keysym(letter.lower()), keysym(letter.upper())) if len(letter.upper()) == 1 else (keysym(letter),)
+        present.update(pair)
+        wanted.append(pair)
+    if len(wanted) > len(spare) - 1:  # xdotool keeps one spare key for itself
+        raise RuntimeError("%d letters to bind, %d spare keys" % (len(wanted), len(spare)))
+    for code, pair in zip(spare, wanted):
+        display.change_keyboard_mapping(code, [pair])
+    display.sync()
+
+
 def run_tool(*arguments):
-    subprocess.run(["xdotool", *arguments], check=True)
+    subprocess.run(["xdotool", *arguments], check=True, env=TOOL_ENVIRONMENT)
+
+
+if __name__ == "__main__" and sys.argv[1:2] == ["keys"]:
+    bind_letters(xdisplay.Display(), "".join(sys.argv[2:]))

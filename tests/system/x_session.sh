@@ -3,11 +3,15 @@
 # openbox as window manager) and the waits and window lookups they share.
 # Needs $work. Every wait is for a condition, polled with a deadline that a
 # loaded machine still meets; a fixed pause would pass on an idle one only.
-#   start_x_session 1600x1200     sets DISPLAY, xvfb_pid and wm_pid; 1, saying which step failed, if X did not start
+#   start_x_session 1600x1200   sets DISPLAY, xvfb_pid and wm_pid; a step that
+#                               fails is stopped and started once more; 1,
+#                               saying which step failed, if the second try fails too
+#   stop_x_session              ends openbox and Xvfb and waits for them
+source "${BASH_SOURCE[0]%/*}/server_start.sh"
 
-# Polls a command until it succeeds; 1 after the deadline (seconds, default 15).
+# Polls a command until it succeeds; 1 after the deadline (seconds, default 30).
 wait_until() {
-  local deadline=$((SECONDS + ${wait_seconds:-15}))
+  local deadline=$((SECONDS + ${wait_seconds:-30}))
   until "$@"; do
     ((SECONDS < deadline)) || return 1
     sleep 0.05
@@ -18,30 +22,49 @@ wait_until() {
 # which pipefail takes for a failure; these read the whole output.
 has_line() { grep -e "$1" >/dev/null; }
 
+# xdotool reads the text it types in the locale's encoding. C.UTF-8 comes as
+# a folder of its own with the C library; ru_RU.UTF-8 lives in the machine's
+# locale archive, which locale-gen deletes and rebuilds while other programs
+# run, and an xdotool started in that moment types no Cyrillic at all.
+xdotool() { LC_ALL=C.UTF-8 command xdotool "$@"; }
+
+stop_x_session() {
+  stop_started "${wm_pid:-}"
+  stop_started "${xvfb_pid:-}"
+  wm_pid="" xvfb_pid=""
+}
+
 start_x_session() {
+  LC_ALL=C.UTF-8 locale charmap 2>/dev/null | has_line '^UTF-8$' ||
+    { echo "x session: the C.UTF-8 locale is not usable, so xdotool cannot type" >&2; return 1; }
+  x_session_attempt "$1" && return 0
+  stop_x_session
+  echo "x session: stopped the failed attempt; starting the session once more" >&2
+  x_session_attempt "$1"
+}
+
+# One try of the session; a step that fails says so, with the servers' output.
+x_session_attempt() {
+  local wait_seconds=$server_start_seconds
+  rm -f "$work/display" "$work/openbox.log"
   Xvfb -displayfd 1 -screen 0 "$1x24" -nolisten tcp >"$work/display" 2>"$work/xvfb.log" &
   xvfb_pid=$!
-  display_known() { [[ -s $work/display ]]; }
-  wait_until display_known || { x_session_failed "Xvfb named no display"; return 1; }
+  # Known once Xvfb has written its number, or failed at once when it ended.
+  display_known() { [[ -s $work/display ]] || ! kill -0 "$xvfb_pid" 2>/dev/null; }
+  wait_until display_known || { x_session_failed "Xvfb named no display within $wait_seconds s"; return 1; }
+  [[ -s $work/display ]] || { x_session_failed "Xvfb ended before it named a display"; return 1; }
   export DISPLAY=:$(head -n 1 "$work/display")
   display_up() { xdpyinfo >/dev/null 2>&1; }
-  wait_until display_up || { x_session_failed "display $DISPLAY took no client"; return 1; }
+  wait_until display_up || { x_session_failed "display $DISPLAY took no client within $wait_seconds s"; return 1; }
   openbox >"$work/openbox.log" 2>&1 &
   wm_pid=$!
   # Ready once it announces what it supports, window activation among it.
   wm_up() { xprop -root _NET_SUPPORTED 2>/dev/null | has_line _NET_ACTIVE_WINDOW; }
-  wait_until wm_up || { x_session_failed "openbox did not come up on $DISPLAY"; return 1; }
+  wait_until wm_up || { x_session_failed "openbox did not come up on $DISPLAY within $wait_seconds s"; return 1; }
 }
 
 # Says which step of the session failed, with what the servers said.
-x_session_failed() {
-  echo "x session: $1" >&2
-  local log
-  for log in "$work/xvfb.log" "$work/openbox.log"; do
-    [[ -s $log ]] && { echo "--- ${log##*/}:" >&2; tail -n 20 "$log" >&2; }
-  done
-  return 0
-}
+x_session_failed() { start_step_failed "x session" "$1" "$work/xvfb.log" "$work/openbox.log"; }
 
 # A window with this exact name is mapped.
 shown() { [[ -n $(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null || true) ]]; }
