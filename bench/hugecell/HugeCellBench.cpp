@@ -1,12 +1,14 @@
 // How long the windows take over one huge cell text: the four windows built
 // as the program builds them (the window tests' fixture), on the offscreen
-// platform, the real message box shown. For each text size and kind it times, median of several runs:
+// platform, the real message box shown. For each text size and kind it
+// times, median of several runs:
 //   input box     "Рассчитать" of the input window (the huge text in h of
 //                 trial 1) until the error box has painted its text, and until
 //                 the box has closed again and the loop is back;
 //   results box   the same for the results window (the text in x_i of trial 1);
 //   table paint   one repaint of the input table holding the text;
-//   editor open   the cell's editor opened on the text and painted;
+//   editor open   the cell's editor opened on the text and painted (cells of
+//                 up to kMostEditedMegabytes);
 //   report        the report window shown over the tables and its page painted;
 //   copy          the whole input table copied to the clipboard.
 //   bench/huge-cell.sh [runs, default 5] [sizes in MB, default 1 50]
@@ -34,6 +36,10 @@
 #include "Unit3.h"
 
 namespace {
+
+// The line editor lays out its whole text, about 0.65 s a megabyte: a
+// larger cell's editor would take the run minutes.
+constexpr int kMostEditedMegabytes = 4;
 
 // A box that has not painted by then counts as frozen; the run goes on.
 constexpr qint64 kGiveUpMs = 600000;
@@ -135,12 +141,14 @@ void BenchOneText(const QString& kind, int megabytes, int runs) {
     inputClosed.push_back(box.toClosedMs);
     boxLength = box.textLength;
     tablePaint.push_back(TimeMs([&input] { input.viewport()->grab(); }));
-    editor.push_back(TimeMs([&input] {
-      input.setCurrentCell(1, InputTable::kHColumn);
-      input.edit(input.currentIndex());
-      if (QWidget* opened = QApplication::focusWidget()) opened->grab();
-    }));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    if (megabytes <= kMostEditedMegabytes) {
+      editor.push_back(TimeMs([&input] {
+        input.setCurrentCell(1, InputTable::kHColumn);
+        input.edit(input.currentIndex());
+        if (QWidget* opened = QApplication::focusWidget()) opened->grab();
+      }));
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    }
     copy.push_back(TimeMs([&input] {
       input.selectAll();
       input.copySelection(true);
@@ -168,7 +176,12 @@ void BenchOneText(const QString& kind, int megabytes, int runs) {
   Print("input box closed", kind, megabytes, inputClosed);
   Print("results box", kind, megabytes, resultsBox);
   Print("table paint", kind, megabytes, tablePaint);
-  Print("editor open", kind, megabytes, editor);
+  if (editor.empty()) {
+    std::printf("editor open      %-9s %4d MB  not timed: above %d MB\n", qPrintable(kind), megabytes,
+                kMostEditedMegabytes);
+  } else {
+    Print("editor open", kind, megabytes, editor);
+  }
   Print("report", kind, megabytes, report);
   Print("copy", kind, megabytes, copy);
 }
