@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <random>
 #include <string>
 
 #include "Errors.h"
@@ -60,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
         Cut("three_bytes_at_the_cut", Times(199, "1") + kEuro + kEuro + "1", 202, Times(199, "1") + kEuro),
         Cut("four_bytes_at_the_cut", Times(198, "a") + kGrinning + kGrinning + kGrinning, 201,
             Times(198, "a") + kGrinning + kGrinning),
-        // Eight ASCII bytes are taken at once where they are all ASCII.
+        // A run of digits, then two-byte letters across the cut.
         Cut("ascii_words_then_cyrillic", Times(196, "7") + Times(10, kZhe), 206,
             Times(196, "7") + Times(4, kZhe)),
         Fits("nul_inside",
@@ -84,6 +86,27 @@ TEST(QuotedText, BeginningNeverCutsACharacter) {
   EXPECT_EQ(Utf8Beginning("жук", 0), "");
   EXPECT_EQ(Utf8Beginning("жук", 9), "жук");
   EXPECT_EQ(Utf8Beginning(kGrinning + "x", 1), kGrinning);
+}
+
+// The count looks back from each byte, the beginning walks forward: on any
+// bytes at all, the whole text is the beginning of exactly as many
+// characters as the count says. Bytes drawn mostly from the leads and
+// continuation bytes, so every kind of broken sequence comes up.
+TEST(QuotedText, CountAndBeginningAgreeOnAnyBytes) {
+  std::mt19937 random(17);
+  const std::string pieces[] = {"a",    "\x80", "\xBF", "\xC3", "\xDF", "\xE2",
+                                "\xEF", "\xF0", "\xF7", "\xF8", "\xFF"};
+  std::uniform_int_distribution<std::size_t> piece(0, std::size(pieces) - 1);
+  std::uniform_int_distribution<int> length(0, 12);
+  for (int round = 0; round < 20000; ++round) {
+    std::string text;
+    for (int i = length(random); i > 0; --i) text += pieces[piece(random)];
+    const std::size_t count = Utf8CharacterCount(text);
+    ASSERT_EQ(Utf8Beginning(text, count), text) << testing::PrintToString(text);
+    if (count > 0) {
+      ASSERT_LT(Utf8Beginning(text, count - 1).size(), text.size()) << testing::PrintToString(text);
+    }
+  }
 }
 
 // The conversion error keeps its designed words; only a long text is cut.
