@@ -15,6 +15,9 @@ public:
   virtual int rowCount() const = 0;
   virtual std::string cell(int column, int row) const = 0;
   virtual void setCell(int column, int row, const std::string& text) = 0;
+  // Whether the cell holds no text at all. A cell may hold megabytes: a table
+  // that keeps its texts in another form answers without converting one.
+  virtual bool cellIsEmpty(int column, int row) const { return cell(column, row).empty(); }
 };
 
 // A plain in-memory table, every cell empty at first.
@@ -25,6 +28,7 @@ public:
   int columnCount() const override { return columns_; }
   int rowCount() const override { return rows_; }
   std::string cell(int column, int row) const override { return cells_[index(column, row)]; }
+  bool cellIsEmpty(int column, int row) const override { return cells_[index(column, row)].empty(); }
   void setCell(int column, int row, const std::string& text) override { cells_[index(column, row)] = text; }
 
 private:

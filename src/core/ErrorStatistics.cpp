@@ -25,7 +25,7 @@ std::string LineText(Extended value) { return NumberToGeneralText(value, kPrecis
 // holds text, blanks included.
 bool RowHoldsText(const CellTable& input, int row) {
   for (int column = InputTable::kHColumn; column <= InputTable::kMeanColumn; ++column)
-    if (!input.cell(column, row).empty()) return true;
+    if (!input.cellIsEmpty(column, row)) return true;
   return false;
 }
 

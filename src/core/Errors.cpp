@@ -1,7 +1,9 @@
 #include "Errors.h"
 
+#include "QuotedText.h"
+
 EConvertError::EConvertError(const std::string& offendingText)
-    : ELabError("'" + offendingText + "' is not a valid floating point value") {}
+    : ELabError(QuotedText(offendingText) + " is not a valid floating point value") {}
 
 EZeroDivide::EZeroDivide() : ELabError("Floating point division by zero") {}
 

@@ -20,6 +20,9 @@ class ELabError : public std::runtime_error {
 };
 
 // A text that is not a number: "'<text>' is not a valid floating point value".
+// A long text is quoted by its beginning and its length (see QuotedText), so
+// the message stays a few lines long whatever the text:
+//   "'xx…x…' (всего символов: 52428800) is not a valid floating point value"
 class EConvertError : public ELabError {
  public:
   explicit EConvertError(const std::string& offendingText);

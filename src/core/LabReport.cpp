@@ -5,6 +5,7 @@
 
 #include "Errors.h"
 #include "NumberText.h"
+#include "QuotedText.h"
 #include "TrialCoefficients.h"
 
 namespace {
@@ -162,7 +163,7 @@ std::string ResultLineText(const ResultLine& line) { return "х= " + line.mean +
 
 std::string CoefficientVerdict(const LabReport& report) {
   if (report.readiness != Readiness::Ready) return "";
-  const std::string typed = "t = " + Trimmed(report.coefficient);
+  const std::string typed = "t = " + Trimmed(ShortenedText(report.coefficient));
   if (const auto level = report.coefficientCheck.level) {
     int exact = 0;
     for (const StudentQuantile& quantile : kTenTrialQuantiles)
@@ -206,20 +207,21 @@ std::string ReportPlainText(const LabReport& report, const std::string& source, 
   std::vector<std::vector<std::string>> rows = {header};
   for (int trial = 1; trial <= kTrialCount; ++trial) {
     const TrialTexts& t = report.trials[static_cast<std::size_t>(trial - 1)];
-    rows.push_back({std::to_string(trial), Trimmed(t.h), Trimmed(t.l1), Trimmed(t.l2), Trimmed(t.coefficient),
-                    t.deviation, t.square});
+    rows.push_back({std::to_string(trial), Trimmed(ShortenedText(t.h)), Trimmed(ShortenedText(t.l1)),
+                    Trimmed(ShortenedText(t.l2)), Trimmed(ShortenedText(t.coefficient)),
+                    ShortenedText(t.deviation), ShortenedText(t.square)});
   }
   std::vector<std::size_t> widths(header.size(), 0);
   for (const auto& row : rows)
     for (std::size_t i = 0; i < row.size(); ++i) widths[i] = std::max(widths[i], CharacterCount(row[i]));
   for (const auto& row : rows) text += TextRow(row, widths);
   text += "\n";
-  text += "x̄ = " + report.mean + "\n";
-  text += "S_x = " + report.observationDeviation + "\n";
-  text += "S_x̄ = " + report.meanDeviation + "\n";
-  text += "t = " + report.coefficient + "\n";
-  text += "Δx = " + report.maximumError + "\n";
-  text += "k_γ = " + report.relativeError + " %\n";
+  text += "x̄ = " + ShortenedText(report.mean) + "\n";
+  text += "S_x = " + ShortenedText(report.observationDeviation) + "\n";
+  text += "S_x̄ = " + ShortenedText(report.meanDeviation) + "\n";
+  text += "t = " + ShortenedText(report.coefficient) + "\n";
+  text += "Δx = " + ShortenedText(report.maximumError) + "\n";
+  text += "k_γ = " + ShortenedText(report.relativeError) + " %\n";
   text += "Результат расчёта: " + ResultLineText(report.line) + "\n\n";
 
   if (report.readiness != Readiness::Ready) return text + ReadinessAdvice(report) + "\n";

@@ -61,6 +61,8 @@ std::string GrossErrorVerdict(const LabReport& report);
 
 // The whole report as plain UTF-8 text, for the command line; `source` names
 // where the measurements came from (a file name), `date` is the day's date.
+// A text of the tables is shown, here and on the page, by its beginning when
+// it is long (ShortenedText), as messages quote it.
 std::string ReportPlainText(const LabReport& report, const std::string& source, const std::string& date);
 
 // A table as tab-separated lines, one line per row, rows 0 … last, so that it

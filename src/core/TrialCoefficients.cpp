@@ -9,8 +9,8 @@ namespace {
 
 // A row counts as measured when any of h, L1, L2 holds text, blanks included.
 bool IsMeasured(const CellTable& table, int row) {
-  return !table.cell(kHColumn, row).empty() || !table.cell(kL1Column, row).empty() ||
-         !table.cell(kL2Column, row).empty();
+  return !table.cellIsEmpty(kHColumn, row) || !table.cellIsEmpty(kL1Column, row) ||
+         !table.cellIsEmpty(kL2Column, row);
 }
 
 std::string FixedText(Extended value) { return NumberToFixedText(value, kPrecision, kDecimals); }

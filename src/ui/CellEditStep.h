@@ -52,6 +52,7 @@ class RecordedCells final : public CellTable {
   int columnCount() const override { return cells_.columnCount(); }
   int rowCount() const override { return cells_.rowCount(); }
   std::string cell(int column, int row) const override { return cells_.cell(column, row); }
+  bool cellIsEmpty(int column, int row) const override { return cells_.cellIsEmpty(column, row); }
   void setCell(int column, int row, const std::string& text) override;
 
  private:

@@ -11,3 +11,5 @@ std::string GridCells::cell(int column, int row) const { return grid_.cell(colum
 void GridCells::setCell(int column, int row, const std::string& text) {
   grid_.setCell(column, row, QString::fromStdString(text));
 }
+
+bool GridCells::cellIsEmpty(int column, int row) const { return grid_.cell(column, row).isEmpty(); }

@@ -14,6 +14,7 @@ class GridCells final : public CellTable {
   int rowCount() const override;
   std::string cell(int column, int row) const override;
   void setCell(int column, int row, const std::string& text) override;
+  bool cellIsEmpty(int column, int row) const override;
 
  private:
   TStringGrid& grid_;

@@ -13,6 +13,7 @@
 
 #include "Errors.h"
 #include "Fonts.h"
+#include "QuotedText.h"
 #include "ReportPlot.h"
 
 namespace {
@@ -26,6 +27,10 @@ constexpr qreal kTableRow = 50;
 constexpr qreal kPlotHeight = 760;
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
+
+// A text of the tables, only its beginning when it is long: a cell of the
+// page is 2 or 3 cm wide, and a megabyte drawn into it took a second to lay out.
+QString CellText(const std::string& text) { return Text(ShortenedText(text)); }
 
 // Writes lines down the page, keeping the place of the next one.
 class PageWriter {
@@ -90,8 +95,9 @@ std::vector<std::vector<QString>> TrialRows(const LabReport& report) {
                                              QStringLiteral("Δx_i"), QStringLiteral("Δx_i²")}};
   for (int trial = 1; trial <= kTrialCount; ++trial) {
     const TrialTexts& t = report.trials[static_cast<std::size_t>(trial - 1)];
-    rows.push_back({QString::number(trial), Text(t.h).trimmed(), Text(t.l1).trimmed(), Text(t.l2).trimmed(),
-                    Text(t.coefficient), Text(t.deviation), Text(t.square)});
+    rows.push_back({QString::number(trial), CellText(t.h).trimmed(), CellText(t.l1).trimmed(),
+                    CellText(t.l2).trimmed(), CellText(t.coefficient), CellText(t.deviation),
+                    CellText(t.square)});
   }
   return rows;
 }
@@ -99,8 +105,8 @@ std::vector<std::vector<QString>> TrialRows(const LabReport& report) {
 std::vector<std::vector<QString>> StatisticsRows(const LabReport& report) {
   return {{QStringLiteral("x̄"), QStringLiteral("S_x"), QStringLiteral("S_x̄"), QStringLiteral("t"),
            QStringLiteral("Δx"), QStringLiteral("k_γ, %")},
-          {Text(report.mean), Text(report.observationDeviation), Text(report.meanDeviation),
-           Text(report.coefficient), Text(report.maximumError), Text(report.relativeError)}};
+          {CellText(report.mean), CellText(report.observationDeviation), CellText(report.meanDeviation),
+           CellText(report.coefficient), CellText(report.maximumError), CellText(report.relativeError)}};
 }
 
 QString Blank(const QString& text) {

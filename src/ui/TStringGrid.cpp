@@ -37,6 +37,13 @@ constexpr qsizetype kMostCharactersShown = 1024;
 // loaded from a file is shown up to here (tens of milliseconds to lay out).
 constexpr qsizetype kMostTooltipCharacters = 10000;
 
+// At most `most` UTF-16 units of the text, one fewer where the last would be
+// the first half of a surrogate pair.
+qsizetype BeginningLength(const QString& text, qsizetype most) {
+  if (text.size() <= most) return text.size();
+  return most > 0 && text.at(most - 1).isHighSurrogate() ? most - 1 : most;
+}
+
 // A clipboard text with tabs or line breaks may hold a block of cells.
 bool MayHoldCells(const QString& text) {
   return text.contains(QLatin1Char('\t')) || text.contains(QLatin1Char('\n')) ||
@@ -103,7 +110,7 @@ class LiveCellDelegate final : public QStyledItemDelegate {
 
   void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
     QStyledItemDelegate::initStyleOption(option, index);
-    if (option->text.size() > kMostCharactersShown) option->text.truncate(kMostCharactersShown);
+    option->text.truncate(BeginningLength(option->text, kMostCharactersShown));
   }
 
   // The whole text of the cell, however much of it the cell shows (up to
@@ -113,7 +120,8 @@ class LiveCellDelegate final : public QStyledItemDelegate {
     if (event->type() != QEvent::ToolTip || !index.isValid())
       return QStyledItemDelegate::helpEvent(event, view, option, index);
     QString text = index.data(Qt::DisplayRole).toString();
-    if (text.size() > kMostTooltipCharacters) text = text.left(kMostTooltipCharacters) + QChar(0x2026);
+    if (text.size() > kMostTooltipCharacters)
+      text = text.left(BeginningLength(text, kMostTooltipCharacters)) + QChar(0x2026);
     if (text.isEmpty()) {
       QToolTip::hideText();
       event->ignore();

@@ -163,6 +163,34 @@ TEST_F(LabReportTest, PlainTextHoldsTheTablesTheStatementAndTheChecks) {
     EXPECT_NE(text.find(part), std::string::npos) << part << "\n" << text;
 }
 
+// A megabyte of leading zeros before 0,048 is still the worked example's h
+// (leading zeros do not count), so the report states its result; its table
+// shows only the text's first 200 characters.
+TEST_F(LabReportTest, PlainTextShowsTheBeginningOfALongCellText) {
+  const std::string longHeight = std::string(1024 * 1024, '0') + "0,048";
+  input.setCell(1, 3, longHeight);
+  CalculateBoth("2,3");
+  const LabReport report = Report();
+  ASSERT_EQ(report.readiness, Readiness::Ready) << report.failure;
+  const std::string text = ReportPlainText(report, "", "");
+  EXPECT_NE(text.find("\n3   " + std::string(200, '0') + "…  0,5  0,5  0,0480000"), std::string::npos);
+  EXPECT_EQ(text.find(std::string(201, '0')), std::string::npos);
+  EXPECT_NE(text.find("Результат измерения: x = 0,0500 ± 0,0013"), std::string::npos);
+  EXPECT_LT(text.size(), 10000u);
+}
+
+TEST_F(LabReportTest, AnInputThatFailsOnALongTextQuotesItsBeginning) {
+  CalculateBoth("2,3");
+  input.setCell(2, 5, std::string(1024 * 1024, 'x'));
+  const LabReport report = Report();
+  ASSERT_EQ(report.readiness, Readiness::InputNotCalculated);
+  EXPECT_NE(
+      ReadinessAdvice(report).find("останавливается с сообщением «'" + std::string(200, 'x') +
+                                   "…' (всего символов: 1048576) is not a valid floating point value»."),
+      std::string::npos);
+  EXPECT_LT(ReportPlainText(report, "", "").size(), 10000u);
+}
+
 TEST(TableAsTabSeparatedTest, OneLinePerRowCellsTrimmedAndTabsKeptOut) {
   CellGrid table(3, 2);
   table.setCell(0, 0, "Количество опытов");

@@ -33,14 +33,21 @@ TEST_P(ValidText, ReadsTheNearestExtended) {
 }
 INSTANTIATE_TEST_SUITE_P(AcceptedForm, ValidText, ::testing::ValuesIn(ValidTextRows()), RowName());
 
-// The message quotes the whole text as given, blanks and all.
+// The message quotes the whole text as given, blanks and all; a text of more
+// than 200 characters by its first 200 and its length (the rows are ASCII,
+// one byte to a character).
 using InvalidText = CommaSeparatorTableTest<ParseRow>;
 TEST_P(InvalidText, ThrowsConvertErrorQuotingTheText) {
+  const std::string& text = GetParam().text;
+  const std::string quoted =
+      text.size() <= 200
+          ? "'" + text + "'"
+          : "'" + text.substr(0, 200) + "…' (всего символов: " + std::to_string(text.size()) + ")";
   try {
-    TextToNumber(GetParam().text);
+    TextToNumber(text);
     ADD_FAILURE() << "accepted";
   } catch (const EConvertError& error) {
-    EXPECT_EQ(error.what(), "'" + GetParam().text + "' is not a valid floating point value");
+    EXPECT_EQ(error.what(), quoted + " is not a valid floating point value");
   }
 }
 INSTANTIATE_TEST_SUITE_P(RejectedForm, InvalidText, ::testing::ValuesIn(InvalidTextRows()), RowName());

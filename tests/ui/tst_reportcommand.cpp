@@ -169,6 +169,20 @@ void TestReportCommand::savedFiles_data() {
   QTest::newRow("cell_not_a_number") << QStringList{"--report", point, "--t", "2,3", "--separator", ","}
                                      << "C.UTF-8" << 1 << ""
                                      << "'0.05' is not a valid floating point value.";
+  // a long text is quoted by its first 200 characters and its length (a cell
+  // as long as a file may hold; t as long as one argument may be, 128 KiB)
+  std::vector<std::string> longHeight = kExample;
+  longHeight[0] = std::string(1000000, 'x');
+  QTest::newRow("cell_of_a_megabyte")
+      << QStringList{"--report", SaveTable(folder_, "long.csv", longHeight), "--t", "2,3", "--separator", ","}
+      << "C.UTF-8" << 1 << ""
+      << "'" + QString(200, 'x') + QChar(0x2026) +
+             "' (всего символов: 1000000) is not a valid floating point value.";
+  QTest::newRow("t_long") << QStringList{"--report",    good, "--t", QString(50000, QChar(0x0436)),
+                                         "--separator", ","}
+                          << "C.UTF-8" << 1 << ""
+                          << "'" + QString(200, QChar(0x0436)) + QChar(0x2026) +
+                                 "' (всего символов: 50000) is not a valid floating point value.";
   QTest::newRow("zero_divide") << QStringList{"--report",
                                               SaveTable(folder_, "zd.csv", kExample, "1", "-1"),
                                               "--t",

@@ -382,6 +382,11 @@ void TestStringGrid::tooltipShowsTheWholeText() {
   w.grid->setCell(2, 2, fromAFile);
   QCoreApplication::sendEvent(w.grid->viewport(), &help);
   QTRY_COMPARE(QToolTip::text(), fromAFile.left(10000) + QChar(0x2026));
+  // A surrogate pair across the ten-thousandth unit is left out whole, not cut in half.
+  const QString pairs = QString(9999, QChar('7')) + QString::fromUtf8("\xF0\x9F\x98\x80").repeated(100);
+  w.grid->setCell(2, 2, pairs);
+  QCoreApplication::sendEvent(w.grid->viewport(), &help);
+  QTRY_COMPARE(QToolTip::text(), pairs.left(9999) + QChar(0x2026));
   // An empty cell has nothing to show.
   const QPoint empty = w.grid->visualItemRect(w.grid->item(3, 3)).center();
   QHelpEvent none(QEvent::ToolTip, empty, w.grid->viewport()->mapToGlobal(empty));
