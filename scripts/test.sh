@@ -12,7 +12,26 @@ chmod 0700 "$XDG_RUNTIME_DIR"
 # A failing step does not stop the later ones, so one run shows every
 # failure; the script fails at the end if any step did.
 failed=()
-ctest --test-dir build --output-on-failure -j "$jobs" || failed+=("tests")
+
+# A test skips only where a tool it needs is missing or the run is not root.
+# CI runs as root after the set-up has installed everything, so a skip there
+# is a missing install step and fails the run; elsewhere it is listed.
+run_ctest() {
+  local name=$1 log
+  shift
+  log=$(mktemp)
+  ctest "$@" --output-on-failure -j "$jobs" | tee "$log" || failed+=("$name")
+  if grep -q '^The following tests did not run:' "$log"; then
+    if [[ ${CI:-} == true ]]; then
+      failed+=("$name (skipped in CI)")
+    else
+      echo "test.sh: $name: some tests were skipped (listed above)" >&2
+    fi
+  fi
+  rm -f "$log"
+}
+
+run_ctest tests --test-dir build
 
 # Everything once more under AddressSanitizer and UndefinedBehaviorSanitizer:
 # the core, the windows, the program and the help viewer, and every test
@@ -26,7 +45,7 @@ if [[ ${LAB_SKIP_SANITIZE:-0} != 1 ]]; then
   cmake --build build-sanitize -j "$jobs"
   # The package test builds its own release binaries, which the first run
   # has checked already.
-  ctest --test-dir build-sanitize --output-on-failure -j "$jobs" -E '^package$' || failed+=("sanitized tests")
+  run_ctest "sanitized tests" --test-dir build-sanitize -E '^package$'
   bash scripts/fuzz.sh 20 || failed+=("fuzzing")
 fi
 if ((${#failed[@]})); then
