@@ -100,7 +100,7 @@ class FieldScanner {
     std::size_t end;
     std::size_t closingQuote;  // npos for a plain field
     bool endsRow;
-    bool tooLong = false;    // its text holds more than the most; `end` is where the scan stopped
+    bool tooLong = false;     // its text holds more than the most; `end` is where the scan stopped
     bool restOfLong = false;  // no field, but the rest of the one before, which was too long
   };
 
@@ -156,7 +156,8 @@ class FieldScanner {
       for (std::size_t i = field.begin; i < field.closingQuote && !units.exceed(mostUnits_); ++i)
         units.add(text_[i]);
     }
-    while (pos_ < text_.size() && !EndsField(text_[pos_]) && !units.exceed(mostUnits_)) units.add(text_[pos_++]);
+    while (pos_ < text_.size() && !EndsField(text_[pos_]) && !units.exceed(mostUnits_))
+      units.add(text_[pos_++]);
     field.tooLong = units.exceed(mostUnits_);
     if (field.tooLong && pos_ < text_.size() && !EndsField(text_[pos_])) {
       inLongField_ = true;  // the rest of it is no concern of the paste, which is refused

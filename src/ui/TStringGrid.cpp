@@ -12,8 +12,8 @@
 #include <limits>
 
 #include "CellEditStep.h"
-#include "TableFile.h"
 #include "HandlerGuard.h"
+#include "TableFile.h"
 
 namespace {
 

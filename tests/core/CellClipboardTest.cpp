@@ -285,8 +285,8 @@ TEST(ClipboardTextPaste, TakesACellUpToTheLimitAndRefusesOneUnitMore) {
       {"pairs one past", "x" + Repeated("😀", kLimit / 2), true},
       {"at the limit, then a line end", std::string(kLimit, 'x') + "\r\n", false},
       // 10 quotes written doubled and kLimit - 10 letters make kLimit units.
-      {"quoted, doubled quotes at the limit", "\"" + Repeated("\"\"", 10) + std::string(kLimit - 10, 'x') + "\"",
-       false},
+      {"quoted, doubled quotes at the limit",
+       "\"" + Repeated("\"\"", 10) + std::string(kLimit - 10, 'x') + "\"", false},
       {"quoted, doubled quotes one past", "\"" + Repeated("\"\"", 10) + std::string(kLimit - 9, 'x') + "\"",
        true},
       {"quoted, a letter after the closing quote one past", "\"" + std::string(kLimit, 'x') + "\"y", true},

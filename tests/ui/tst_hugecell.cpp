@@ -138,8 +138,8 @@ void TestHugeCell::pasteLongerThanACellHoldsIsRefused_data() {
   QTest::newRow("table: one pair past") << QString(kHugeLength - 1, QChar('x')) + kGrinning << false;
   QTest::newRow("editor: one unit past") << pastTheLimit << true;
   QTest::newRow("editor: at the limit beside the typed text") << QString(kHugeLength, QChar('x')) << true;
-  QTest::newRow("editor: a value with its line end, beside it")
-      << QString(kHugeLength, QChar('x')) + "\r\n" << true;
+  QTest::newRow("editor: a value with its line end, beside it") << QString(kHugeLength, QChar('x')) + "\r\n"
+                                                                << true;
 }
 
 void TestHugeCell::pasteLongerThanACellHoldsIsRefused() {
