@@ -1,10 +1,13 @@
 #include "CellClipboard.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cstddef>
 #include <optional>
 
 #include "Errors.h"
+#include "TableFile.h"
+#include "Utf8.h"
 
 namespace {
 
@@ -59,9 +62,36 @@ void AppendUtf8(std::string& out, std::u16string_view text) {
   }
 }
 
+// The UTF-16 units of a field's text counted as the field is scanned, less
+// one for each doubled quote, which stands for one.
+template <typename Char>
+class FieldUnits {
+ public:
+  explicit FieldUnits(std::size_t doubledQuotes = 0) : doubledQuotes_(doubledQuotes) {}
+
+  void add(Char c) {
+    if constexpr (sizeof(Char) == 1)
+      utf8_.add(static_cast<unsigned char>(c));
+    else
+      ++utf16_;
+  }
+  bool exceed(std::size_t most) const {
+    const std::size_t counted = sizeof(Char) == 1 ? utf8_.units() : utf16_;
+    return counted > doubledQuotes_ && counted - doubledQuotes_ > most;
+  }
+
+ private:
+  std::size_t doubledQuotes_;
+  Utf16UnitCount utf8_;
+  std::size_t utf16_ = 0;
+};
+
 // The fields of a clipboard text read with one separator, in order, over
 // UTF-8 (char) or UTF-16 (char16_t, as the window system gives it) without
 // copying the text: a field is located, and its text made only on request.
+// A scanner given a most a field's text may hold scans a longer field only
+// that far, gives it as too long, and goes on to the rest of it when asked
+// for the next field.
 template <typename Char>
 class FieldScanner {
  public:
@@ -70,10 +100,14 @@ class FieldScanner {
     std::size_t end;
     std::size_t closingQuote;  // npos for a plain field
     bool endsRow;
+    bool tooLong = false;     // its text holds more than the most; `end` is where the scan stopped
+    bool restOfLong = false;  // no field, but the rest of the one before, which was too long
   };
 
-  FieldScanner(std::basic_string_view<Char> text, char separator)
-      : text_(text), separator_(static_cast<Char>(separator)) {}
+  static constexpr std::size_t kAnyLength = std::string_view::npos;
+
+  FieldScanner(std::basic_string_view<Char> text, char separator, std::size_t mostUnits)
+      : text_(text), separator_(static_cast<Char>(separator)), mostUnits_(mostUnits) {}
 
   bool atEnd() const { return done_; }
   bool cut() const { return cut_; }
@@ -92,8 +126,15 @@ class FieldScanner {
   // next lone quote; one never closed is an ordinary character.
   std::optional<Field> next() {
     Field field{pos_, pos_, std::string_view::npos, true};
+    if (inLongField_) {
+      inLongField_ = false;
+      field.restOfLong = true;
+      while (pos_ < text_.size() && !EndsField(text_[pos_])) ++pos_;
+      return finishedAt(field);
+    }
+    std::size_t doubledQuotes = 0;
     if (pos_ < text_.size() && text_[pos_] == Char{kQuote}) {
-      const std::size_t close = ClosingQuote(pos_ + 1);
+      const std::size_t close = ClosingQuote(pos_ + 1, doubledQuotes);
       if (close == std::string_view::npos && cut_) {
         done_ = true;  // closed or not, only the rest of the text can tell
         return std::nullopt;
@@ -102,23 +143,34 @@ class FieldScanner {
         field.begin = pos_ + 1;
         field.closingQuote = close;
         pos_ = close + 1;  // whatever stands between the quote and the separator is kept
+      } else {
+        doubledQuotes = 0;  // an ordinary character, as are the quotes after it
       }
     }
-    while (pos_ < text_.size() && text_[pos_] != separator_ && !IsLineEnd(text_[pos_])) ++pos_;
-    field.end = pos_;
-    if (pos_ == text_.size()) {
-      done_ = true;
-    } else if (text_[pos_] == separator_) {
-      field.endsRow = false;
-      ++pos_;
-    } else {
-      pos_ += text_[pos_] == Char{'\r'} && pos_ + 1 < text_.size() && text_[pos_ + 1] == Char{'\n'} ? 2 : 1;
-      done_ = pos_ == text_.size();  // the final line end ends the last row, not a new one
+    if (mostUnits_ == kAnyLength) {
+      while (pos_ < text_.size() && !EndsField(text_[pos_])) ++pos_;
+      return finishedAt(field);
     }
-    return field;
+    FieldUnits<Char> units(doubledQuotes);
+    if (field.closingQuote != std::string_view::npos) {
+      for (std::size_t i = field.begin; i < field.closingQuote && !units.exceed(mostUnits_); ++i)
+        units.add(text_[i]);
+    }
+    while (pos_ < text_.size() && !EndsField(text_[pos_]) && !units.exceed(mostUnits_))
+      units.add(text_[pos_++]);
+    field.tooLong = units.exceed(mostUnits_);
+    if (field.tooLong && pos_ < text_.size() && !EndsField(text_[pos_])) {
+      inLongField_ = true;  // the rest of it is no concern of the paste, which is refused
+      field.end = pos_;
+      field.endsRow = false;
+      return field;
+    }
+    return finishedAt(field);
   }
 
+  // Precondition: the scanner reads fields of any length.
   std::string textOf(const Field& field) const {
+    assert(!field.tooLong && !field.restOfLong);
     std::string value;
     if (field.closingQuote == std::string_view::npos) {
       AppendUtf8(value, text_.substr(field.begin, field.end - field.begin));
@@ -138,6 +190,22 @@ class FieldScanner {
 
  private:
   static bool IsLineEnd(Char c) { return c == Char{'\r'} || c == Char{'\n'}; }
+  bool EndsField(Char c) const { return c == separator_ || IsLineEnd(c); }
+
+  // The field ends at pos_: the separator or line end there is passed.
+  Field finishedAt(Field field) {
+    field.end = pos_;
+    if (pos_ == text_.size()) {
+      done_ = true;
+    } else if (text_[pos_] == separator_) {
+      field.endsRow = false;
+      ++pos_;
+    } else {
+      pos_ += text_[pos_] == Char{'\r'} && pos_ + 1 < text_.size() && text_[pos_ + 1] == Char{'\n'} ? 2 : 1;
+      done_ = pos_ == text_.size();  // the final line end ends the last row, not a new one
+    }
+    return field;
+  }
 
   std::size_t FindQuote(std::size_t from, std::size_t to) const {
     const auto first = text_.begin() + static_cast<std::ptrdiff_t>(std::min(from, to));
@@ -145,10 +213,11 @@ class FieldScanner {
         std::find(first, text_.begin() + static_cast<std::ptrdiff_t>(to), Char{kQuote}) - text_.begin());
   }
 
-  // The lone quote closing a quoted field that opened before `from`, or npos.
-  std::size_t ClosingQuote(std::size_t from) const {
+  // The lone quote closing a quoted field that opened before `from`, or
+  // npos; `doubled` counts the doubled quotes before it.
+  std::size_t ClosingQuote(std::size_t from, std::size_t& doubled) const {
     for (std::size_t i = FindQuote(from, text_.size()); i < text_.size();
-         i = FindQuote(i + 2, text_.size())) {
+         i = FindQuote(i + 2, text_.size()), ++doubled) {
       if (i + 1 == text_.size() || text_[i + 1] != Char{kQuote}) return i;
     }
     return std::string_view::npos;
@@ -156,9 +225,11 @@ class FieldScanner {
 
   std::basic_string_view<Char> text_;
   Char separator_;
+  std::size_t mostUnits_;
   std::size_t pos_ = 0;
   bool done_ = false;
   bool cut_ = false;
+  bool inLongField_ = false;
 };
 
 // Once a block is known not to fit, it is counted on for this many more
@@ -166,18 +237,20 @@ class FieldScanner {
 // any block a person copies; a longer text is not read any further.
 constexpr std::size_t kMostCharactersCounted = std::size_t{1} << 20;
 
-// How far a reading with one separator has come: the rows begun and the
-// widest of them. Neither ever shrinks as the reading goes on.
+// How far a reading with one separator has come: the rows begun, the
+// widest of them, and whether a cell's text was longer than a cell holds.
+// None of them ever shrinks or is undone as the reading goes on.
 struct BlockShape {
   int rows = 0;
   int columns = 0;
+  bool longCell = false;
   bool isOneValue() const { return rows == 1 && columns == 1; }
 };
 
 template <typename Char>
 class ShapeScan {
  public:
-  ShapeScan(std::basic_string_view<Char> text, char separator) : fields_(text, separator) {}
+  ShapeScan(std::basic_string_view<Char> text, char separator) : fields_(text, separator, kMaxCellUnits) {}
 
   // Reads on until `stop` holds for the shape or the text ends. True when `stop` held.
   template <typename Stop>
@@ -185,8 +258,11 @@ class ShapeScan {
     while (!fields_.atEnd()) {
       const auto field = fields_.next();
       if (!field) break;
-      if (rowFields_ == 0) ++shape_.rows;
-      shape_.columns = std::max(shape_.columns, ++rowFields_);
+      if (!field->restOfLong) {
+        if (rowFields_ == 0) ++shape_.rows;
+        shape_.columns = std::max(shape_.columns, ++rowFields_);
+      }
+      shape_.longCell = shape_.longCell || field->tooLong;
       if (field->endsRow) rowFields_ = 0;
       if (stop(shape_)) return true;
     }
@@ -214,7 +290,7 @@ template <typename Char>
 CellBlock ReadBlock(std::basic_string_view<Char> text, char separator) {
   CellBlock rows;
   if (text.empty()) return rows;
-  FieldScanner<Char> fields(text, separator);
+  FieldScanner<Char> fields(text, separator, FieldScanner<Char>::kAnyLength);
   std::vector<std::string> row;
   while (!fields.atEnd()) {
     const auto field = fields.next();
@@ -280,6 +356,11 @@ int BlockWidth(const CellBlock& block) {
                     std::to_string(table.columns) + " столбцов. Таблица не изменена");
 }
 
+[[noreturn]] void RefuseLongCell() {
+  throw EPasteError("Вставляемый текст не помещается в ячейку таблицы: в ячейке не больше " +
+                    std::to_string(kMaxCellUnits) + " символов. Таблица не изменена");
+}
+
 [[noreturn]] void RefuseHeader() {
   throw EPasteError("В строку заголовка таблицы вставлять нельзя. Таблица не изменена");
 }
@@ -293,6 +374,23 @@ void CheckFits(const BlockShape& block, const CellRange& at, const TableShape& t
   if (!FitsAt(block, at, table)) RefuseOutside(block, true, at, table);
 }
 
+// Refuses the block for what a reading would meet first, cell by cell:
+// a text longer than a cell holds, or the block passing the table.
+void CheckInReadingOrder(const CellBlock& block, const CellRange& target, const TableShape& table) {
+  if (target.top < table.headerRows) RefuseHeader();
+  const BlockShape whole{static_cast<int>(block.size()), BlockWidth(block)};
+  BlockShape read;
+  for (std::size_t row = 0; row < block.size(); ++row) {
+    for (std::size_t col = 0; col < block[row].size(); ++col) {
+      read.rows = static_cast<int>(row) + 1;
+      read.columns = std::max(read.columns, static_cast<int>(col) + 1);
+      if (Utf16Length(block[row][col]) > kMaxCellUnits) RefuseLongCell();
+      if (!read.isOneValue() && !FitsAt(read, target, table)) RefuseOutside(whole, true, target, table);
+    }
+  }
+  if (!FitsAt(whole, target, table)) RefuseOutside(whole, true, target, table);
+}
+
 template <typename Char>
 std::vector<CellWrite> PlanTextPaste(std::basic_string_view<Char> text, const CellRange& target,
                                      const TableShape& table) {
@@ -300,10 +398,11 @@ std::vector<CellWrite> PlanTextPaste(std::basic_string_view<Char> text, const Ce
   if (target.top < table.headerRows) RefuseHeader();
   // One value fills the target, which is checked when the block is whole.
   const auto pastTheTable = [&](const BlockShape& block) {
-    return !block.isOneValue() && !FitsAt(block, target, table);
+    return block.longCell || (!block.isOneValue() && !FitsAt(block, target, table));
   };
   Reading<Char> reading = ChooseReading(text, pastTheTable);
   if (reading.tooBig) {
+    if (reading.scan.shape().longCell) RefuseLongCell();
     reading.scan.readAtMost(kMostCharactersCounted, [](const BlockShape&) { return false; });
     RefuseOutside(reading.scan.shape(), reading.scan.complete(), target, table);
   }
@@ -314,7 +413,8 @@ template <typename Char>
 std::optional<std::string> TextSingleValue(std::basic_string_view<Char> text) {
   if (text.empty()) return std::nullopt;
   const Reading<Char> reading =
-      ChooseReading(text, [](const BlockShape& block) { return !block.isOneValue(); });
+      ChooseReading(text, [](const BlockShape& block) { return block.longCell || !block.isOneValue(); });
+  if (reading.scan.shape().longCell) RefuseLongCell();
   if (reading.tooBig) return std::nullopt;
   return ReadBlock(text, reading.separator).front().front();
 }
@@ -348,13 +448,15 @@ std::vector<CellWrite> PlanPaste(CellBlock block, const CellRange& target, const
   if (block.empty()) return writes;
   const bool oneValue = block.size() == 1 && block.front().size() == 1;
   if (oneValue && (target.columns > 1 || target.rows > 1)) {
+    if (target.top < table.headerRows) RefuseHeader();
+    if (Utf16Length(block.front().front()) > kMaxCellUnits) RefuseLongCell();
     CheckFits({target.rows, target.columns}, target, table);
     for (int row = target.top; row < target.top + target.rows; ++row)
       for (int col = target.left; col < target.left + target.columns; ++col)
         writes.push_back({col, row, block.front().front()});
     return writes;
   }
-  CheckFits({static_cast<int>(block.size()), BlockWidth(block)}, target, table);
+  CheckInReadingOrder(block, target, table);
   for (std::size_t row = 0; row < block.size(); ++row)
     for (std::size_t col = 0; col < block[row].size(); ++col)
       writes.push_back({target.left + static_cast<int>(col), target.top + static_cast<int>(row),
@@ -373,3 +475,7 @@ std::vector<CellWrite> PlanClipboardPaste(std::string_view text, const CellRange
 }
 
 std::optional<std::string> ClipboardSingleValue(std::u16string_view text) { return TextSingleValue(text); }
+
+void CheckPastedCellLength(std::size_t units) {
+  if (units > kMaxCellUnits) RefuseLongCell();
+}

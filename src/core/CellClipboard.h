@@ -18,9 +18,11 @@
 // Planning a paste places a block in a table whose first rows are a fixed
 // header: from the target's top-left cell on, or, when the block is one value
 // and the target more than one cell, into every cell of the target. A block
-// that would reach past the table or into the header is refused as a whole.
+// that would reach past the table or into the header, or holds a cell longer
+// than a cell may be (kMaxCellUnits, TableFile.h), is refused as a whole.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -53,7 +55,9 @@ struct CellWrite {
 
 // The writes of a paste of `block` into `target`, in row order. Throws
 // EPasteError, naming the block's size and where it starts, when the block
-// does not fit below the header; nothing is to be written then.
+// does not fit below the header, or naming kMaxCellUnits when a cell's text
+// has more UTF-16 units (Utf16Length, Utf8.h); of the two, the one a reading
+// cell by cell meets first. Nothing is to be written then.
 std::vector<CellWrite> PlanPaste(CellBlock block, const CellRange& target, const TableShape& table);
 
 // PlanPaste(ClipboardTextToBlock(text), ...) for a clipboard text as the
@@ -61,14 +65,20 @@ std::vector<CellWrite> PlanPaste(CellBlock block, const CellRange& target, const
 // to know the block will not fit: the refusal comes after the rows and
 // columns that pass the table, and at most a million characters more
 // counted for the message, which says "не меньше" of figures it could not
-// count to the end. No cell's text is made before the whole block is known
-// to fit. Only a quote opening a field makes the reading look ahead, without
-// copying, for the quote that closes it.
+// count to the end. A cell longer than kMaxCellUnits is refused once that
+// many units and one more are read. No cell's text is made before the whole
+// block is known to fit. Only a quote opening a field makes the reading look
+// ahead, without copying, for the quote that closes it.
 std::vector<CellWrite> PlanClipboardPaste(std::u16string_view text, const CellRange& target,
                                           const TableShape& table);
 std::vector<CellWrite> PlanClipboardPaste(std::string_view text, const CellRange& target,
                                           const TableShape& table);
 
 // The text's one value when it is a block of one cell, read no further than
-// it takes to see a second one.
+// it takes to see a second one. Throws EPasteError, as a paste would, when a
+// cell read to tell is longer than kMaxCellUnits.
 std::optional<std::string> ClipboardSingleValue(std::u16string_view text);
+
+// Throws EPasteError, as a paste of a long cell does, when a cell's text
+// would have more than kMaxCellUnits UTF-16 units after a paste.
+void CheckPastedCellLength(std::size_t units);

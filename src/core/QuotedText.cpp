@@ -2,20 +2,11 @@
 
 #include <algorithm>
 
+#include "Utf8.h"
+
 namespace {
 
 constexpr std::string_view kEllipsis = "…";
-
-bool IsContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
-
-// The bytes a character starting with `lead` announces: 1 for ASCII and for
-// a byte that starts no sequence.
-std::size_t AnnouncedLength(unsigned char lead) {
-  if (lead >= 0xC0 && lead <= 0xDF) return 2;
-  if (lead >= 0xE0 && lead <= 0xEF) return 3;
-  if (lead >= 0xF0 && lead <= 0xF7) return 4;
-  return 1;
-}
 
 // Walks the text character by character, at most `most` of them; returns
 // the characters walked and leaves `end` after the last one's bytes.
@@ -23,10 +14,10 @@ std::size_t WalkCharacters(std::string_view text, std::size_t most, std::size_t&
   std::size_t position = 0;
   std::size_t characters = 0;
   while (position < text.size() && characters < most) {
-    const std::size_t length = AnnouncedLength(static_cast<unsigned char>(text[position]));
+    const std::size_t length = Utf8AnnouncedLength(static_cast<unsigned char>(text[position]));
     const std::size_t last = std::min(text.size(), position + length);
     ++position;
-    while (position < last && IsContinuation(static_cast<unsigned char>(text[position]))) ++position;
+    while (position < last && IsUtf8Continuation(static_cast<unsigned char>(text[position]))) ++position;
     ++characters;
   }
   end = position;
@@ -47,9 +38,9 @@ bool AnnouncesMoreThan(unsigned char byte, int d) {
 // from the others, with no branch, so the loop over a text of tens of
 // megabytes runs on whole vectors of bytes.
 bool IsTakenIn(const unsigned char* bytes, std::size_t i) {
-  const bool afterOne = IsContinuation(bytes[i - 1]);
-  const bool afterTwo = afterOne & IsContinuation(bytes[i - 2]);
-  return IsContinuation(bytes[i]) &
+  const bool afterOne = IsUtf8Continuation(bytes[i - 1]);
+  const bool afterTwo = afterOne & IsUtf8Continuation(bytes[i - 2]);
+  return IsUtf8Continuation(bytes[i]) &
          (AnnouncesMoreThan(bytes[i - 1], 1) | (afterOne & AnnouncesMoreThan(bytes[i - 2], 2)) |
           (afterTwo & AnnouncesMoreThan(bytes[i - 3], 3)));
 }

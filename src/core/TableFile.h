@@ -29,6 +29,11 @@
 // not one of ours, and reading it whole would only waste memory. Save keeps
 // to the same limit, so what is saved opens again.
 constexpr std::size_t kMaxTableFileBytes = 1024 * 1024;
+// A cell holds at most as much text as a table file may: no more UTF-16
+// units than the file has bytes. Units, because the cell's editor counts
+// them (its maxLength) and lays out each of them; every unit takes at least
+// one byte of UTF-8, so no cell a file brings is longer.
+constexpr std::size_t kMaxCellUnits = kMaxTableFileBytes;
 
 // Both throw EFileError naming the file and the reason, in Russian.
 // A cell holding a character no file of ours may hold, or a table whose file

@@ -6,8 +6,6 @@ constexpr char32_t kLargestCodePoint = 0x10FFFF;
 constexpr char32_t kFirstSurrogate = 0xD800;
 constexpr char32_t kLastSurrogate = 0xDFFF;
 
-bool IsContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
-
 }  // namespace
 
 bool IsOneUtf8Character(std::string_view text) {
@@ -30,9 +28,15 @@ bool IsOneUtf8Character(std::string_view text) {
   if (text.size() != length) return false;
   for (std::size_t i = 1; i < length; ++i) {
     const auto byte = static_cast<unsigned char>(text[i]);
-    if (!IsContinuation(byte)) return false;
+    if (!IsUtf8Continuation(byte)) return false;
     codePoint = codePoint << 6 | (byte & 0x3F);
   }
   return codePoint >= smallest && codePoint <= kLargestCodePoint &&
          (codePoint < kFirstSurrogate || codePoint > kLastSurrogate);
+}
+
+std::size_t Utf16Length(std::string_view text) {
+  Utf16UnitCount count;
+  for (const char c : text) count.add(static_cast<unsigned char>(c));
+  return count.units();
 }

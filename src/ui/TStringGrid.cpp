@@ -13,15 +13,18 @@
 
 #include "CellEditStep.h"
 #include "HandlerGuard.h"
+#include "TableFile.h"
 
 namespace {
 
 constexpr int kGridLineWidth = 1;  // drawn inside the last pixel of each row and column
 constexpr int kBorderWidth = 2;    // the sunken border around the cells
 
-// A cell may hold anything a file can bring, far beyond a line edit's
-// default limit, which would cut the text as the editor opens on it.
-constexpr int kUnlimitedCellLength = std::numeric_limits<int>::max();
+// A cell holds anything a file can bring, far beyond a line edit's default
+// limit, which would cut the text as the editor opens on it; and no paste
+// makes it longer, so this only stops typing at the cell's limit.
+constexpr int kMostCellLength = static_cast<int>(kMaxCellUnits);
+static_assert(kMaxCellUnits <= std::numeric_limits<int>::max());
 // Far more than a session of typing ten rows needs; each step keeps only the
 // cells it changed.
 constexpr std::size_t kHistorySteps = 1000;
@@ -85,7 +88,7 @@ class LiveCellDelegate final : public QStyledItemDelegate {
     QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
     // Edits only: the cell's own text loaded into the editor is no change.
     if (auto* line = qobject_cast<QLineEdit*>(editor)) {
-      line->setMaxLength(kUnlimitedCellLength);
+      line->setMaxLength(kMostCellLength);
       connect(line, &QLineEdit::textEdited, this,
               [this, line] { Q_EMIT const_cast<LiveCellDelegate*>(this)->commitData(line); });
     }
@@ -161,19 +164,33 @@ class LiveCellDelegate final : public QStyledItemDelegate {
  private:
   // A text for one cell goes into the editor as it always did (a value with
   // its line end only loses the line end); a block closes the editor, which
-  // keeps what was typed, and goes into the table from this cell on.
+  // keeps what was typed, and goes into the table from this cell on. A text
+  // that would make the cell longer than it may be is refused whole, where
+  // the editor would cut it at its limit unasked.
   bool pasteIntoEditor(TStringGrid& grid, QLineEdit& line) {
     const QString text = QGuiApplication::clipboard()->text();
-    if (!MayHoldCells(text)) return false;
-    if (const auto value = ClipboardSingleValue(Utf16Of(text))) {
-      line.insert(QString::fromStdString(*value));
-      return true;
-    }
-    Q_EMIT commitData(&line);
-    Q_EMIT closeEditor(&line, QAbstractItemDelegate::NoHint);
-    // The text already read: the window system's copy of a large text is not fetched twice.
-    RunGuarded([&grid, &text] { grid.pasteText(text); });
-    return true;
+    bool taken = true;
+    RunGuarded([&] {
+      if (!MayHoldCells(text)) {
+        CheckPastedCellLength(LengthAfterInsert(line, text.size()));
+        taken = false;  // the editor's own paste
+      } else if (const auto value = ClipboardSingleValue(Utf16Of(text))) {
+        const QString inserted = QString::fromStdString(*value);
+        CheckPastedCellLength(LengthAfterInsert(line, inserted.size()));
+        line.insert(inserted);
+      } else {
+        Q_EMIT commitData(&line);
+        Q_EMIT closeEditor(&line, QAbstractItemDelegate::NoHint);
+        // The text already read: the window system's copy of a large text is not fetched twice.
+        grid.pasteText(text);
+      }
+    });
+    return taken;
+  }
+
+  // The editor's text once `inserted` units replace its selection.
+  static std::size_t LengthAfterInsert(const QLineEdit& line, qsizetype inserted) {
+    return static_cast<std::size_t>(line.text().size() - line.selectedText().size() + inserted);
   }
 };
 

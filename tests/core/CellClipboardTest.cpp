@@ -10,6 +10,7 @@
 
 #include "CellClipboard.h"
 #include "Errors.h"
+#include "TableFile.h"
 
 namespace {
 
@@ -213,9 +214,9 @@ std::u16string Utf16(std::string_view utf8) {
   return out;
 }
 
-std::string Repeated(std::string_view unit, int times) {
+std::string Repeated(std::string_view unit, std::size_t times) {
   std::string text;
-  for (int i = 0; i < times; ++i) text += unit;
+  for (std::size_t i = 0; i < times; ++i) text += unit;
   return text;
 }
 
@@ -257,6 +258,71 @@ TEST(ClipboardTextPaste, SingleValue) {
                         Case{"", std::nullopt}, Case{"1\t2", std::nullopt}, Case{"1\n2", std::nullopt},
                         Case{"1;2", std::nullopt}, Case{"\n\n", std::nullopt}})
     EXPECT_EQ(ClipboardSingleValue(Utf16(c.text)), c.value) << c.text;
+}
+
+constexpr char kLongCellRefusal[] =
+    "Вставляемый текст не помещается в ячейку таблицы: в ячейке не больше 1048576 символов. "
+    "Таблица не изменена";
+
+// A cell holds kMaxCellUnits UTF-16 units: exactly that many is pasted, one
+// more refuses the whole paste, whichever reader reads it, as one value into
+// a cell or into a selection, or as a block's cell. Units, not bytes nor
+// characters: a Cyrillic letter is two bytes and one unit, a character
+// beyond the first plane two units, and a doubled quote inside quotes one.
+TEST(ClipboardTextPaste, TakesACellUpToTheLimitAndRefusesOneUnitMore) {
+  constexpr std::size_t kLimit = kMaxCellUnits;
+  struct Case {
+    const char* name;
+    std::string text;
+    bool refused;
+  };
+  const Case cases[] = {
+      {"latin at the limit", std::string(kLimit, 'x'), false},
+      {"latin one past", std::string(kLimit + 1, 'x'), true},
+      {"cyrillic at the limit", Repeated("ж", kLimit), false},
+      {"cyrillic one past", Repeated("ж", kLimit + 1), true},
+      {"pairs at the limit", Repeated("😀", kLimit / 2), false},
+      {"pairs one past", "x" + Repeated("😀", kLimit / 2), true},
+      {"at the limit, then a line end", std::string(kLimit, 'x') + "\r\n", false},
+      // 10 quotes written doubled and kLimit - 10 letters make kLimit units.
+      {"quoted, doubled quotes at the limit",
+       "\"" + Repeated("\"\"", 10) + std::string(kLimit - 10, 'x') + "\"", false},
+      {"quoted, doubled quotes one past", "\"" + Repeated("\"\"", 10) + std::string(kLimit - 9, 'x') + "\"",
+       true},
+      {"quoted, a letter after the closing quote one past", "\"" + std::string(kLimit, 'x') + "\"y", true},
+      {"a block's second cell at the limit", "1\t" + std::string(kLimit, 'x') + "\n", false},
+      {"a block's second cell one past", "1\t" + std::string(kLimit + 1, 'x') + "\n", true},
+  };
+  const CellRange targets[] = {{1, 1, 1, 1}, {1, 1, 2, 2}};
+  for (const Case& c : cases) {
+    const std::u16string utf16 = Utf16(c.text);
+    for (const CellRange& target : targets) {
+      const PasteOutcome whole =
+          OutcomeOf([&] { return PlanPaste(ClipboardTextToBlock(c.text), target, kInputTable); });
+      EXPECT_EQ(whole.refusal, c.refused ? kLongCellRefusal : "") << c.name;
+      EXPECT_EQ(OutcomeOf([&] { return PlanClipboardPaste(c.text, target, kInputTable); }), whole) << c.name;
+      EXPECT_EQ(OutcomeOf([&] { return PlanClipboardPaste(utf16, target, kInputTable); }), whole) << c.name;
+    }
+    // The editor's paste: the one value, or a refusal as the table's.
+    try {
+      const std::optional<std::string> value = ClipboardSingleValue(utf16);
+      EXPECT_FALSE(c.refused) << c.name;
+      const CellBlock block = ClipboardTextToBlock(c.text);
+      EXPECT_EQ(value.has_value(), block.size() == 1 && block.front().size() == 1) << c.name;
+      if (value) {
+        EXPECT_EQ(*value, block.front().front()) << c.name;
+      }
+    } catch (const EPasteError& error) {
+      EXPECT_TRUE(c.refused) << c.name;
+      EXPECT_STREQ(error.what(), kLongCellRefusal) << c.name;
+    }
+  }
+}
+
+// The open editor's check of the text it would hold after a paste.
+TEST(ClipboardTextPaste, ChecksTheEditorsLengthAfterAPaste) {
+  EXPECT_NO_THROW(CheckPastedCellLength(kMaxCellUnits));
+  EXPECT_THROW(CheckPastedCellLength(kMaxCellUnits + 1), EPasteError);
 }
 
 // A text whose first pages hold rows and whose tail cannot be read at all:
@@ -304,6 +370,7 @@ TEST(ClipboardTextPaste, RefusesHavingReadOnlyABoundedPrefix) {
       {"rows past the bottom", u"1\n", "Вставляемый блок (строк: не меньше "},
       {"columns past the right", u"1\t2\t3\t4\t5\t6\t7\r\n", "Вставляемый блок (строк: не меньше "},
       {"semicolon rows", u"0,1;0,2\r\n", "Вставляемый блок (строк: не меньше "},
+      {"a cell past the limit", u"x", kLongCellRefusal},
       {"not one value", u"1\n", ""},
   };
   constexpr std::size_t kReadable = std::size_t{16} << 20;  // rows enough to count on for the message
@@ -318,6 +385,11 @@ TEST(ClipboardTextPaste, RefusesHavingReadOnlyABoundedPrefix) {
       return PlanClipboardPaste(wall.text(), {1, 1, 1, 1}, kInputTable);
     });
     EXPECT_TRUE(outcome.refusal.starts_with(c.refusal)) << c.name << ": " << outcome.refusal;
+  }
+  // The editor's one value, read no further than the limit and a million more.
+  const TextBeforeAWall wall(u"x", kReadable);
+  if (wall.made()) {
+    EXPECT_THROW(ClipboardSingleValue(wall.text()), EPasteError);
   }
 }
 

@@ -1,6 +1,8 @@
-// A cell of megabytes, pasted as a user pastes it: the cell keeps the whole
-// text, while every box and the report window's paragraph quote only its
-// first 200 characters and its length, and the windows still paint.
+// A cell of a megabyte, the most it may hold, pasted as a user pastes it:
+// the cell keeps the whole text, while every box and the report window's
+// paragraph quote only its first 200 characters and its length, and the
+// windows still paint. A longer text is refused whole, by the table and by
+// the open editor alike.
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
@@ -13,14 +15,18 @@
 #include "NumberText.h"
 #include "ReportWindow.h"
 #include "TStringGrid.h"
+#include "TableFile.h"
 #include "Unit1.h"
 #include "Unit3.h"
 #include "WhenModalOpens.h"
 
 namespace {
 
-// Megabytes enough to freeze a box that laid them out, few enough for a test.
-constexpr qsizetype kHugeLength = 3 * 1024 * 1024;
+// The longest text a cell holds: a box that laid it out took seconds.
+constexpr auto kHugeLength = static_cast<qsizetype>(kMaxCellUnits);
+const QString kLongCellRefusal =
+    "Вставляемый текст не помещается в ячейку таблицы: в ячейке не больше 1048576 символов. "
+    "Таблица не изменена.";
 const QString kEllipsis(QChar(0x2026));
 const QString kGrinning = QString::fromUtf8("\xF0\x9F\x98\x80");  // a surrogate pair in the cell's text
 
@@ -47,6 +53,8 @@ class TestHugeCell : public QObject {
   void calculateQuotesTheBeginningOfAPastedText();
   void realBoxShowsTheBoundedText();
   void resultsWindowAndReportQuoteTheBeginningToo();
+  void pasteLongerThanACellHoldsIsRefused_data();
+  void pasteLongerThanACellHoldsIsRefused();
 };
 
 void TestHugeCell::calculateQuotesTheBeginningOfAPastedText_data() {
@@ -56,9 +64,9 @@ void TestHugeCell::calculateQuotesTheBeginningOfAPastedText_data() {
   QTest::newRow("cyrillic") << QString(kHugeLength, QChar(0x0436))
                             << Quoted(QString(200, QChar(0x0436)), kHugeLength);
   // 199 letters, then pairs: the 200th character is the first pair, whole.
-  QTest::newRow("surrogate pair at the cut")
-      << QString(199, QChar('a')) + kGrinning.repeated(kHugeLength / 2)
-      << Quoted(QString(199, QChar('a')) + kGrinning, 199 + kHugeLength / 2);
+  const qsizetype pairs = (kHugeLength - 199) / 2;
+  QTest::newRow("surrogate pair at the cut") << QString(199, QChar('a')) + kGrinning.repeated(pairs)
+                                             << Quoted(QString(199, QChar('a')) + kGrinning, 199 + pairs);
   QTest::newRow("one past the limit")
       << QString(200, QChar('1')) + "x" << Quoted(QString(200, QChar('1')), 201);
   QTest::newRow("exactly the limit") << QString(199, QChar('1')) + "x"
@@ -117,6 +125,43 @@ void TestHugeCell::resultsWindowAndReportQuoteTheBeginningToo() {
                .endsWith("с сообщением «" + quoted + " is not a valid floating point value»."),
            ReadinessAdvice(report).substr(0, 500).c_str());
   QVERIFY(!ReportWindowInstance()->Page->grab().isNull());
+}
+
+// Into the table, and into the open editor holding the typed "4", where a
+// text that fits a cell alone may not fit beside what was typed.
+void TestHugeCell::pasteLongerThanACellHoldsIsRefused_data() {
+  QTest::addColumn<QString>("clipboard");
+  QTest::addColumn<bool>("editorOpen");
+  const QString pastTheLimit(kHugeLength + 1, QChar('x'));
+  QTest::newRow("table: one unit past") << pastTheLimit << false;
+  QTest::newRow("table: a block's second cell one unit past") << "1\t" + pastTheLimit + "\n" << false;
+  QTest::newRow("table: one pair past") << QString(kHugeLength - 1, QChar('x')) + kGrinning << false;
+  QTest::newRow("editor: one unit past") << pastTheLimit << true;
+  QTest::newRow("editor: at the limit beside the typed text") << QString(kHugeLength, QChar('x')) << true;
+  QTest::newRow("editor: a value with its line end, beside it") << QString(kHugeLength, QChar('x')) + "\r\n"
+                                                                << true;
+}
+
+void TestHugeCell::pasteLongerThanACellHoldsIsRefused() {
+  QFETCH(QString, clipboard);
+  QFETCH(bool, editorOpen);
+  LabWindows windows;
+  TStringGrid* grid = Form1->StringGrid1;
+  grid->setCell(2, 1, "5");
+  QApplication::clipboard()->setText(clipboard);
+  if (editorOpen) {
+    TypeIntoCell(grid, 1, 1, "4");
+    QVERIFY(grid->isEditing());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+  } else {
+    PasteIntoCell(grid, 1, 1, clipboard);
+  }
+  QTRY_COMPARE(windows.messages.boxes().size(), std::size_t(1));
+  QCOMPARE(windows.messages.boxes().front().text, kLongCellRefusal);
+  QCOMPARE(grid->isEditing(), editorOpen);
+  if (editorOpen) QCOMPARE(qobject_cast<QLineEdit*>(QApplication::focusWidget())->text(), QString("4"));
+  QCOMPARE(grid->cell(1, 1), QString(editorOpen ? "4" : ""));
+  QCOMPARE(grid->cell(2, 1), QString("5"));
 }
 
 int main(int argc, char** argv) {
