@@ -4,7 +4,7 @@
 # one cell of megabytes (bench/hugecell/HugeCellBench.cpp says which): the
 # median, least and most of the runs for each size and kind of text, and the
 # peak resident memory.
-#   bash bench/huge-cell.sh [runs, default 5] [sizes in MB, default 1 50]
+#   bash bench/huge-cell.sh [runs, default 5] [sizes in MB, default 1]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${1:-5}

@@ -11,7 +11,7 @@
 //                 up to kMostEditedMegabytes);
 //   report        the report window shown over the tables and its page painted;
 //   copy          the whole input table copied to the clipboard.
-//   bench/huge-cell.sh [runs, default 5] [sizes in MB, default 1 50]
+//   bench/huge-cell.sh [runs, default 5] [sizes in MB, default 1]
 #include <QApplication>
 #include <QClipboard>
 #include <QElapsedTimer>
@@ -194,7 +194,7 @@ int main(int argc, char** argv) {
   const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
   std::vector<int> sizes;
   for (int i = 2; i < argc; ++i) sizes.push_back(std::max(1, std::atoi(argv[i])));
-  if (sizes.empty()) sizes = {1, 50};
+  if (sizes.empty()) sizes = {1};
   const LabWindows windows;
   // The real box: its layout is what is timed.
   SetMessageBoxHandler({});
