@@ -496,6 +496,8 @@ class Monkey:
         mapping, and the window manager has taken its activation: nothing of
         this request can take the front from the next action."""
         if not self.wait_until(self.help_in_front, "no help viewer came to the front for the help command"):
+            print("  help windows %s, active window %s, viewers %s"
+                  % (self.help_windows(), self.screen.active_window(), self.viewers()), flush=True)
             return
         viewer = self.help_in_front()
         if viewer is not None:
