@@ -324,14 +324,14 @@ class Monkey:
         self.screen.activate(entry[0])
         return entry
 
-    def wait_until(self, condition, what, quiet=False):
-        deadline = time.monotonic() + CONDITION_LIMIT
+    def wait_until(self, condition, what, quiet=False, limit=CONDITION_LIMIT):
+        deadline = time.monotonic() + limit
         while time.monotonic() < deadline:
             if not self.running() or condition():
                 return True
             self.screen.wait_events(lambda event: False, 0.02)
         if not quiet:
-            self.fault("stuck", "%s within %.0f s" % (what, CONDITION_LIMIT))
+            self.fault("stuck", "%s within %.0f s" % (what, limit))
         return False
 
     def random_click(self):
@@ -495,7 +495,10 @@ class Monkey:
         and has answered a ping, it has handled what came with its window's
         mapping, and the window manager has taken its activation: nothing of
         this request can take the front from the next action."""
-        if not self.wait_until(self.help_in_front, "no help viewer came to the front for the help command"):
+        # The first help command starts the viewer, a process start like the
+        # program's own, which a busy machine makes slow.
+        if not self.wait_until(self.help_in_front, "no help viewer came to the front for the help command",
+                               limit=START_LIMIT):
             print("  help windows %s, active window %s, viewers %s"
                   % (self.help_windows(), self.screen.active_window(), self.viewers()), flush=True)
             return
