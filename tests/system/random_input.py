@@ -70,6 +70,17 @@ class StartFailure(Exception):
     pass
 
 
+def parent_pid(pid):
+    try:
+        with open("/proc/%d/status" % pid) as status:
+            for line in status:
+                if line.startswith("PPid:"):
+                    return int(line.split()[1])
+    except OSError:
+        pass
+    return None
+
+
 def rss_kb(pid):
     try:
         with open("/proc/%d/status" % pid) as status:
@@ -245,7 +256,10 @@ class Monkey:
             except OSError:
                 continue
             found.append(int(entry))
-        return found
+        # A sanitized viewer's leak check at its exit runs in a task of its
+        # own, cloned from the viewer, with the same program and environment:
+        # it is that viewer's end, not a second viewer.
+        return [pid for pid in found if parent_pid(pid) not in found]
 
     def allowance(self):
         if self.sanitized is None:
