@@ -11,7 +11,7 @@ namespace {
 
 enum class OptionKind { Answer, Report, Qt };
 
-struct OptionSpec {
+struct KnownOption {
   const char* name;
   const char* valueName;  // empty for an option without a value
   OptionKind kind;
@@ -28,39 +28,39 @@ constexpr char kSeparator[] = "separator";
 // application object and X's display. The desktop entry passes none; they
 // are for a user who picks a platform or style by hand, and for the session
 // manager's restart (-session).
-constexpr std::array kOptions = {
-    OptionSpec{kHelp, "", OptionKind::Answer},
-    OptionSpec{kVersion, "", OptionKind::Answer},
-    OptionSpec{kReport, "FILE.csv", OptionKind::Report},
-    OptionSpec{kCoefficient, "T", OptionKind::Report},
-    OptionSpec{kPdf, "OUT.pdf", OptionKind::Report},
-    OptionSpec{kSeparator, "C", OptionKind::Report},
-    OptionSpec{"platform", "NAME", OptionKind::Qt},
-    OptionSpec{"platformpluginpath", "PATH", OptionKind::Qt},
-    OptionSpec{"platformtheme", "NAME", OptionKind::Qt},
-    OptionSpec{"plugin", "NAME", OptionKind::Qt},
-    OptionSpec{"style", "NAME", OptionKind::Qt},
-    OptionSpec{"stylesheet", "FILE", OptionKind::Qt},
-    OptionSpec{"session", "ID", OptionKind::Qt},
-    OptionSpec{"display", "NAME", OptionKind::Qt},
-    OptionSpec{"qwindowgeometry", "GEOMETRY", OptionKind::Qt},
-    OptionSpec{"qwindowicon", "FILE", OptionKind::Qt},
-    OptionSpec{"qwindowtitle", "TITLE", OptionKind::Qt},
-    OptionSpec{"reverse", "", OptionKind::Qt},
-    OptionSpec{"widgetcount", "", OptionKind::Qt},
-};
+constexpr auto kOptions = std::to_array<KnownOption>({
+    {kHelp, "", OptionKind::Answer},
+    {kVersion, "", OptionKind::Answer},
+    {kReport, "FILE.csv", OptionKind::Report},
+    {kCoefficient, "T", OptionKind::Report},
+    {kPdf, "OUT.pdf", OptionKind::Report},
+    {kSeparator, "C", OptionKind::Report},
+    {"platform", "NAME", OptionKind::Qt},
+    {"platformpluginpath", "PATH", OptionKind::Qt},
+    {"platformtheme", "NAME", OptionKind::Qt},
+    {"plugin", "NAME", OptionKind::Qt},
+    {"style", "NAME", OptionKind::Qt},
+    {"stylesheet", "FILE", OptionKind::Qt},
+    {"session", "ID", OptionKind::Qt},
+    {"display", "NAME", OptionKind::Qt},
+    {"qwindowgeometry", "GEOMETRY", OptionKind::Qt},
+    {"qwindowicon", "FILE", OptionKind::Qt},
+    {"qwindowtitle", "TITLE", OptionKind::Qt},
+    {"reverse", "", OptionKind::Qt},
+    {"widgetcount", "", OptionKind::Qt},
+});
 
-const OptionSpec* FindOption(const QString& name) {
+const KnownOption* FindOption(const QString& name) {
   const auto found = std::find_if(kOptions.begin(), kOptions.end(),
-                                  [&name](const OptionSpec& option) { return name == option.name; });
+                                  [&name](const KnownOption& option) { return name == option.name; });
   return found == kOptions.end() ? nullptr : &*found;
 }
 
-bool TakesValue(const OptionSpec& option) { return *option.valueName != '\0'; }
+bool TakesValue(const KnownOption& option) { return *option.valueName != '\0'; }
 
 // The option as the help and the messages spell it: ours with two dashes,
 // Qt's with one, as Qt documents them.
-std::string Spelling(const OptionSpec& option) {
+std::string Spelling(const KnownOption& option) {
   return (option.kind == OptionKind::Qt ? "-" : "--") + std::string(option.name);
 }
 
@@ -97,7 +97,7 @@ std::string TypedUnknown(const QStringList& arguments, const QString& unknownNam
   const QString text = parser.errorText();
   const qsizetype open = text.indexOf('\'');
   const qsizetype close = text.lastIndexOf('\'');
-  const OptionSpec* option =
+  const KnownOption* option =
       open >= 0 && close > open ? FindOption(OptionName(text.mid(open + 1, close - open - 1))) : nullptr;
   if (option == nullptr) throw UsageError(ToBytes(text));
   if (TakesValue(*option)) throw UsageError("после " + Quoted(Spelling(*option)) + " нет значения");
@@ -110,12 +110,12 @@ class ParsedLine {
     for (int i = 0; i < argc; ++i) arguments_ << FromBytes(argv[i]);
     if (arguments_.isEmpty()) arguments_ << QStringLiteral("vagonetka");
     parser_.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    for (const OptionSpec& spec : kOptions)
-      parser_.addOption(
-          QCommandLineOption(QString::fromLatin1(spec.name), QString(), QString::fromLatin1(spec.valueName)));
+    for (const KnownOption& option : kOptions)
+      parser_.addOption(QCommandLineOption(QString::fromLatin1(option.name), QString(),
+                                           QString::fromLatin1(option.valueName)));
     if (!parser_.parse(arguments_)) ThrowParseError(parser_, arguments_);
     for (const QString& name : parser_.optionNames()) {
-      const OptionSpec& option = *FindOption(name);
+      const KnownOption& option = *FindOption(name);
       if (!TakesValue(option)) continue;
       const QStringList values = parser_.values(name);
       if (option.kind != OptionKind::Qt && values.size() > 1)
@@ -136,10 +136,10 @@ class ParsedLine {
   }
 
   // The options given, each once, in the order first given.
-  std::vector<const OptionSpec*> given() const {
-    std::vector<const OptionSpec*> options;
+  std::vector<const KnownOption*> given() const {
+    std::vector<const KnownOption*> options;
     for (const QString& name : parser_.optionNames()) {
-      const OptionSpec* option = FindOption(name);
+      const KnownOption* option = FindOption(name);
       if (std::find(options.begin(), options.end(), option) == options.end()) options.push_back(option);
     }
     return options;
@@ -150,7 +150,7 @@ class ParsedLine {
     std::vector<std::string> result{ToBytes(arguments_.front())};
     std::map<QString, qsizetype> used;
     for (const QString& name : parser_.optionNames()) {
-      const OptionSpec& option = *FindOption(name);
+      const KnownOption& option = *FindOption(name);
       result.push_back(Spelling(option));
       if (TakesValue(option)) result.push_back(ToBytes(parser_.values(name).at(used[name]++)));
     }
@@ -164,14 +164,14 @@ class ParsedLine {
 
 CommandLine AnswerOnly(const ParsedLine& line, ProgramAction action) {
   const char* answer = action == ProgramAction::PrintHelp ? kHelp : kVersion;
-  for (const OptionSpec* option : line.given())
+  for (const KnownOption* option : line.given())
     if (std::string_view(option->name) != answer)
       throw UsageError("«--" + std::string(answer) + "» не сочетается с " + Quoted(Spelling(*option)));
   return {action, {}, {}};
 }
 
 CommandLine Report(const ParsedLine& line) {
-  for (const OptionSpec* option : line.given())
+  for (const KnownOption* option : line.given())
     if (option->kind == OptionKind::Qt)
       throw UsageError(Quoted(Spelling(*option)) + " относится к окнам и не сочетается с «--report»");
   if (!line.isSet(kCoefficient)) throw UsageError("не задан коэффициент Стьюдента «--t»");
@@ -229,7 +229,7 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
   if (line.isSet(kHelp)) return AnswerOnly(line, ProgramAction::PrintHelp);
   if (line.isSet(kVersion)) return AnswerOnly(line, ProgramAction::PrintVersion);
   if (line.isSet(kReport)) return Report(line);
-  for (const OptionSpec* option : line.given())
+  for (const KnownOption* option : line.given())
     if (option->kind == OptionKind::Report)
       throw UsageError(Quoted(Spelling(*option)) + " задаётся только вместе с «--report»");
   return {ProgramAction::StartWindows, {}, line.windowArguments()};
@@ -240,7 +240,7 @@ std::string HelpText() {
   constexpr std::size_t kLineWidth = 76;
   std::string text(kHelpText);
   std::string line = " ";
-  for (const OptionSpec& option : kOptions) {
+  for (const KnownOption& option : kOptions) {
     if (option.kind != OptionKind::Qt) continue;
     std::string entry =
         " " + Spelling(option) + (TakesValue(option) ? " " + std::string(option.valueName) : "");
