@@ -70,26 +70,24 @@ class StartFailure(Exception):
     pass
 
 
-def parent_pid(pid):
+def status_number(pid, field):
+    """A number from /proc/PID/status ("PPid", "VmRSS"); None once the process is gone."""
     try:
         with open("/proc/%d/status" % pid) as status:
             for line in status:
-                if line.startswith("PPid:"):
+                if line.startswith(field + ":"):
                     return int(line.split()[1])
     except OSError:
         pass
     return None
+
+
+def parent_pid(pid):
+    return status_number(pid, "PPid")
 
 
 def rss_kb(pid):
-    try:
-        with open("/proc/%d/status" % pid) as status:
-            for line in status:
-                if line.startswith("VmRSS:"):
-                    return int(line.split()[1])
-    except OSError:
-        pass
-    return None
+    return status_number(pid, "VmRSS")
 
 
 class Monkey:
