@@ -23,9 +23,9 @@
 #include <utility>
 #include <vector>
 
-#include "Errors.h"
-#include "NumberText.h"
 #include "RandomNumberTexts.h"
+#include "core/errors/Errors.h"
+#include "core/number/NumberText.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
-#include "CellClipboard.h"
-#include "Errors.h"
+#include "core/errors/Errors.h"
+#include "core/table/CellClipboard.h"
 
 namespace {
 constexpr TableShape kInputTable{6, 11, 1};

@@ -8,10 +8,10 @@
 #include <string>
 #include <string_view>
 
-#include "CellCharacters.h"
-#include "CellTable.h"
-#include "CsvTable.h"
-#include "Errors.h"
+#include "core/errors/Errors.h"
+#include "core/table/CellTable.h"
+#include "core/table/CsvTable.h"
+#include "core/text/CellCharacters.h"
 
 namespace {
 

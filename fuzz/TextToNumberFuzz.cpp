@@ -9,9 +9,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "CLocale.h"
-#include "Errors.h"
-#include "NumberText.h"
+#include "core/errors/Errors.h"
+#include "core/number/NumberText.h"
+#include "core/system/CLocale.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
-"""Writes src/core/PowersOfTenTable.h: ten to every 28th power from -5012 up,
+"""Writes src/core/number/PowersOfTenTable.h: ten to every 28th power from -5012 up,
 each as its leading 128 bits (rounded down) and a power of two.
 
-    python3 scripts/powers_of_ten.py > src/core/PowersOfTenTable.h
+    python3 scripts/powers_of_ten.py > src/core/number/PowersOfTenTable.h
 """
 from fractions import Fraction
 

@@ -14,9 +14,9 @@
 #include <limits>
 #include <string>
 
-#include "CellClipboard.h"
-#include "Errors.h"
-#include "TStringGrid.h"
+#include "core/errors/Errors.h"
+#include "core/table/CellClipboard.h"
+#include "ui/grid/TStringGrid.h"
 
 namespace {
 

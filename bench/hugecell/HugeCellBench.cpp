@@ -26,14 +26,14 @@
 #include <string>
 #include <vector>
 
-#include "LabApplication.h"
 #include "LabWindows.h"
-#include "MessageBox.h"
-#include "ReportWindow.h"
-#include "TStringGrid.h"
-#include "TrialCoefficients.h"
-#include "Unit1.h"
-#include "Unit3.h"
+#include "core/lab/TrialCoefficients.h"
+#include "platform/application/LabApplication.h"
+#include "platform/dialogs/MessageBox.h"
+#include "ui/grid/TStringGrid.h"
+#include "ui/report/ReportWindow.h"
+#include "ui/windows/Unit1.h"
+#include "ui/windows/Unit3.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "OffscreenPainting.h"
+#include "app/OffscreenPainting.h"
 
 #include <stdlib.h>
 #include <sys/stat.h>
@@ -7,10 +7,10 @@
 #include <filesystem>
 #include <vector>
 
-#include "Errors.h"
-#include "Fonts.h"
-#include "ReportFonts.h"
-#include "SystemReason.h"
+#include "app/ReportFonts.h"
+#include "core/errors/Errors.h"
+#include "core/system/SystemReason.h"
+#include "ui/widgets/Fonts.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <QString>
 #include <cstdio>
 
-#include "ProgramIconSizes.h"
+#include "ui/pictures/ProgramIconSizes.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {

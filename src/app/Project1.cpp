@@ -11,18 +11,18 @@
 #include <string>
 #include <vector>
 
-#include "Arithmetic.h"
-#include "CommandLine.h"
-#include "Fonts.h"
-#include "LabApplication.h"
-#include "ProcessSetUp.h"
-#include "ProgramIcon.h"
-#include "ReportCommand.h"
-#include "StandardStreams.h"
-#include "Unit1.h"
-#include "Unit2.h"
-#include "Unit3.h"
-#include "Unit4.h"
+#include "app/CommandLine.h"
+#include "app/ReportCommand.h"
+#include "app/StandardStreams.h"
+#include "core/number/Arithmetic.h"
+#include "platform/application/LabApplication.h"
+#include "platform/application/ProcessSetUp.h"
+#include "ui/pictures/ProgramIcon.h"
+#include "ui/widgets/Fonts.h"
+#include "ui/windows/Unit1.h"
+#include "ui/windows/Unit2.h"
+#include "ui/windows/Unit3.h"
+#include "ui/windows/Unit4.h"
 
 namespace {
 // Whatever building a window does to the floating-point unit, the

@@ -1,4 +1,4 @@
-#include "ReportCommand.h"
+#include "app/ReportCommand.h"
 
 #include <sys/stat.h>
 
@@ -6,18 +6,18 @@
 #include <string>
 #include <string_view>
 
-#include "CellTable.h"
-#include "ErrorReport.h"
-#include "ErrorStatistics.h"
-#include "Errors.h"
-#include "LabReport.h"
-#include "NumberText.h"
-#include "OffscreenPainting.h"
-#include "ProcessSetUp.h"
-#include "ReportDocument.h"
-#include "StandardStreams.h"
-#include "TableFile.h"
-#include "TrialCoefficients.h"
+#include "app/OffscreenPainting.h"
+#include "app/StandardStreams.h"
+#include "core/errors/Errors.h"
+#include "core/lab/ErrorStatistics.h"
+#include "core/lab/LabReport.h"
+#include "core/lab/TrialCoefficients.h"
+#include "core/number/NumberText.h"
+#include "core/table/CellTable.h"
+#include "core/table/TableFile.h"
+#include "platform/application/ProcessSetUp.h"
+#include "platform/dialogs/ErrorReport.h"
+#include "ui/report/ReportDocument.h"
 
 namespace {
 

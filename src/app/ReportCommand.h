@@ -13,7 +13,7 @@
 // that would replace the table itself is refused before anything is written.
 #pragma once
 
-#include "CommandLine.h"
+#include "app/CommandLine.h"
 
 // Precondition: the action is not StartWindows. Returns the exit status.
 int AnswerCommandLine(const CommandLine& commandLine);

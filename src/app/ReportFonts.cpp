@@ -1,12 +1,12 @@
-#include "ReportFonts.h"
+#include "app/ReportFonts.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QString>
 #include <string>
 
-#include "Errors.h"
-#include "Fonts.h"
+#include "core/errors/Errors.h"
+#include "ui/widgets/Fonts.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "StandardStreams.h"
+#include "app/StandardStreams.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -7,8 +7,8 @@
 #include <cstdio>
 #include <string>
 
-#include "Errors.h"
-#include "SystemReason.h"
+#include "core/errors/Errors.h"
+#include "core/system/SystemReason.h"
 
 namespace {
 bool outputWasClosed = false;

@@ -11,8 +11,8 @@
 #include <QTimer>
 #include <cstdio>
 
-#include "HelpViewer.h"
-#include "HelpViewerRequests.h"
+#include "helpviewer/HelpViewer.h"
+#include "platform/help/HelpViewerRequests.h"
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);

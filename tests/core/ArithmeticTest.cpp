@@ -7,9 +7,9 @@
 #include <functional>
 #include <limits>
 
-#include "Arithmetic.h"
-#include "Errors.h"
 #include "NumberTextSupport.h"
+#include "core/errors/Errors.h"
+#include "core/number/Arithmetic.h"
 
 namespace {
 

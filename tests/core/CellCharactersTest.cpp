@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "CellCharacters.h"
+#include "core/text/CellCharacters.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "CellClipboard.h"
-#include "Errors.h"
-#include "TableFile.h"
+#include "core/errors/Errors.h"
+#include "core/table/CellClipboard.h"
+#include "core/table/TableFile.h"
 
 namespace {
 

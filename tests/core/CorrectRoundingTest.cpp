@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "Errors.h"
-#include "NumberText.h"
 #include "NumberTextSupport.h"
 #include "RandomNumberTexts.h"
+#include "core/errors/Errors.h"
+#include "core/number/NumberText.h"
 
 namespace {
 

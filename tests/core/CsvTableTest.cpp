@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "CsvTable.h"
-#include "Errors.h"
+#include "core/errors/Errors.h"
+#include "core/table/CsvTable.h"
 
 namespace {
 

@@ -11,11 +11,11 @@
 #include <utility>
 #include <vector>
 
-#include "Arithmetic.h"
-#include "CellTable.h"
-#include "ErrorStatistics.h"
-#include "Errors.h"
-#include "NumberText.h"
+#include "core/errors/Errors.h"
+#include "core/lab/ErrorStatistics.h"
+#include "core/number/Arithmetic.h"
+#include "core/number/NumberText.h"
+#include "core/table/CellTable.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Errors.h"
+#include "core/errors/Errors.h"
 
 // Each error kind carries the user's message word for word, without a full stop.
 TEST(Errors, MessagesAreTheUsersWords) {

@@ -9,8 +9,8 @@
 #include <random>
 #include <string>
 
-#include "CLocale.h"
-#include "ExactDigits.h"
+#include "core/number/ExactDigits.h"
+#include "core/system/CLocale.h"
 
 namespace {
 

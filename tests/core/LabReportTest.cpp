@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "Arithmetic.h"
-#include "CellTable.h"
-#include "ErrorStatistics.h"
-#include "LabReport.h"
 #include "NumberTextSupport.h"
-#include "TrialCoefficients.h"
+#include "core/lab/ErrorStatistics.h"
+#include "core/lab/LabReport.h"
+#include "core/lab/TrialCoefficients.h"
+#include "core/number/Arithmetic.h"
+#include "core/table/CellTable.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 #include <clocale>
 #include <string>
 
-#include "Errors.h"
-#include "NumberText.h"
 #include "NumberTextSupport.h"
 #include "NumberTextTables.h"
+#include "core/errors/Errors.h"
+#include "core/number/NumberText.h"
 
 namespace {
 

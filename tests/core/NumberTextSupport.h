@@ -7,7 +7,7 @@
 #include <cstring>
 #include <string>
 
-#include "NumberText.h"
+#include "core/number/NumberText.h"
 
 // Same extended number to the bit, the sign of zero included (the ten bytes
 // the format uses; the rest is padding).

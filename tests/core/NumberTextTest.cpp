@@ -3,11 +3,11 @@
 #include <cfloat>
 #include <climits>
 
-#include "Arithmetic.h"
-#include "Errors.h"
-#include "NumberText.h"
 #include "NumberTextSupport.h"
 #include "NumberTextTables.h"
+#include "core/errors/Errors.h"
+#include "core/number/Arithmetic.h"
+#include "core/number/NumberText.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "NumberTextSupport.h"
-#include "PlotScale.h"
+#include "core/lab/PlotScale.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <random>
 #include <string>
 
-#include "Errors.h"
-#include "QuotedText.h"
+#include "core/errors/Errors.h"
+#include "core/text/QuotedText.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "CLocale.h"
-#include "NumberText.h"
 #include "NumberTextSupport.h"
+#include "core/number/NumberText.h"
+#include "core/system/CLocale.h"
 
 namespace {
 

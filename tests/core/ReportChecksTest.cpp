@@ -10,10 +10,10 @@
 #include <optional>
 #include <string>
 
-#include "Arithmetic.h"
-#include "Errors.h"
 #include "NumberTextSupport.h"
-#include "ReportChecks.h"
+#include "core/errors/Errors.h"
+#include "core/lab/ReportChecks.h"
+#include "core/number/Arithmetic.h"
 
 namespace {
 

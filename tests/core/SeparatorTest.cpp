@@ -2,9 +2,9 @@
 
 #include <stdexcept>
 
-#include "Errors.h"
-#include "NumberText.h"
 #include "NumberTextSupport.h"
+#include "core/errors/Errors.h"
+#include "core/number/NumberText.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 
 #include <string>
 
-#include "Errors.h"
-#include "ExactDecimal.h"
 #include "NumberTextSupport.h"
-#include "StatedResult.h"
+#include "core/errors/Errors.h"
+#include "core/lab/StatedResult.h"
+#include "core/number/ExactDecimal.h"
 
 namespace {
 

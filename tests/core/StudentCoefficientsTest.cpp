@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "StudentCoefficients.h"
+#include "core/lab/StudentCoefficients.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <cerrno>
 #include <string>
 
-#include "SystemReason.h"
+#include "core/system/SystemReason.h"
 
 namespace {
 

@@ -21,10 +21,10 @@
 #include <iterator>
 #include <string>
 
-#include "CsvTable.h"
-#include "Errors.h"
-#include "SystemReason.h"
-#include "TableFile.h"
+#include "core/errors/Errors.h"
+#include "core/system/SystemReason.h"
+#include "core/table/CsvTable.h"
+#include "core/table/TableFile.h"
 
 namespace fs = std::filesystem;
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "Errors.h"
-#include "NumberText.h"
-#include "TrialCoefficients.h"
+#include "core/errors/Errors.h"
+#include "core/lab/TrialCoefficients.h"
+#include "core/number/NumberText.h"
 
 using namespace InputTable;
 

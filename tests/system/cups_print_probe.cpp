@@ -7,8 +7,8 @@
 #include <cstdio>
 #include <exception>
 
-#include "PrintWindow.h"
-#include "PrinterSetting.h"
+#include "platform/printing/PrintWindow.h"
+#include "platform/printing/PrinterSetting.h"
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);

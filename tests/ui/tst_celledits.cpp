@@ -17,16 +17,16 @@
 #include <deque>
 #include <optional>
 
-#include "CellTable.h"
-#include "FileDialog.h"
-#include "GridCells.h"
 #include "LabWindows.h"
-#include "NumberText.h"
-#include "TStringGrid.h"
-#include "TableFile.h"
-#include "TrialRows.h"
-#include "Unit1.h"
-#include "Unit3.h"
+#include "core/lab/TrialRows.h"
+#include "core/number/NumberText.h"
+#include "core/table/CellTable.h"
+#include "core/table/TableFile.h"
+#include "platform/dialogs/FileDialog.h"
+#include "ui/grid/GridCells.h"
+#include "ui/grid/TStringGrid.h"
+#include "ui/windows/Unit1.h"
+#include "ui/windows/Unit3.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "CommandLine.h"
+#include "app/CommandLine.h"
 
 using Arguments = std::vector<std::string>;
 Q_DECLARE_METATYPE(Arguments)

@@ -11,12 +11,12 @@
 #include <cmath>
 #include <memory>
 
-#include "DesignedPalette.h"
-#include "FormulaPictures.h"
 #include "LabWindows.h"
-#include "TStringGrid.h"
-#include "Unit1.h"
-#include "Unit3.h"
+#include "platform/application/DesignedPalette.h"
+#include "ui/grid/TStringGrid.h"
+#include "ui/pictures/FormulaPictures.h"
+#include "ui/windows/Unit1.h"
+#include "ui/windows/Unit3.h"
 
 namespace {
 

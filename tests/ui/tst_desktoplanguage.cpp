@@ -13,12 +13,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "FileDialog.h"
-#include "MessageBox.h"
-#include "PrinterSetting.h"
-#include "PrinterSetupDialog.h"
-#include "QtTranslations.h"
 #include "WhenModalOpens.h"
+#include "platform/application/QtTranslations.h"
+#include "platform/dialogs/FileDialog.h"
+#include "platform/dialogs/MessageBox.h"
+#include "platform/printing/PrinterSetting.h"
+#include "platform/printing/PrinterSetupDialog.h"
 
 namespace {
 

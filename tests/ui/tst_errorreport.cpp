@@ -10,11 +10,11 @@
 #include <QTimer>
 #include <stdexcept>
 
-#include "ErrorReport.h"
-#include "Errors.h"
-#include "HandlerGuard.h"
-#include "LabApplication.h"
 #include "LabWindows.h"
+#include "core/errors/Errors.h"
+#include "platform/application/LabApplication.h"
+#include "platform/dialogs/ErrorReport.h"
+#include "ui/commands/HandlerGuard.h"
 
 namespace {
 

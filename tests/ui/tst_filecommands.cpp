@@ -20,18 +20,18 @@
 #include <deque>
 #include <optional>
 
-#include "CsvTable.h"
-#include "ErrorReport.h"
-#include "Errors.h"
-#include "FileDialog.h"
-#include "GridCells.h"
 #include "LabWindows.h"
-#include "SystemReason.h"
-#include "TStringGrid.h"
-#include "Unit1.h"
-#include "Unit2.h"
-#include "Unit3.h"
 #include "WhenModalOpens.h"
+#include "core/errors/Errors.h"
+#include "core/system/SystemReason.h"
+#include "core/table/CsvTable.h"
+#include "platform/dialogs/ErrorReport.h"
+#include "platform/dialogs/FileDialog.h"
+#include "ui/grid/GridCells.h"
+#include "ui/grid/TStringGrid.h"
+#include "ui/windows/Unit1.h"
+#include "ui/windows/Unit2.h"
+#include "ui/windows/Unit3.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <QTest>
 #include <QTextLayout>
 
-#include "Fonts.h"
+#include "ui/widgets/Fonts.h"
 
 namespace {
 

@@ -9,10 +9,10 @@
 #include <QTest>
 
 #include "LabWindows.h"
-#include "TStringGrid.h"
-#include "Unit1.h"
-#include "Unit3.h"
-#include "WinHelp.h"
+#include "platform/help/WinHelp.h"
+#include "ui/grid/TStringGrid.h"
+#include "ui/windows/Unit1.h"
+#include "ui/windows/Unit3.h"
 
 namespace {
 

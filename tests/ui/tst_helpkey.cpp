@@ -9,8 +9,8 @@
 #include <QTest>
 #include <QVBoxLayout>
 
-#include "HelpKey.h"
-#include "WinHelp.h"
+#include "platform/help/WinHelp.h"
+#include "ui/commands/HelpKey.h"
 
 namespace {
 

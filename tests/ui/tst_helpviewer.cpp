@@ -20,11 +20,11 @@
 #include <QTextBrowser>
 #include <cstring>
 
-#include "HelpBrowser.h"
-#include "HelpFolderFile.h"
-#include "HelpViewer.h"
-#include "HelpViewerRequests.h"
-#include "WinHelp.h"
+#include "helpviewer/HelpBrowser.h"
+#include "helpviewer/HelpFolderFile.h"
+#include "helpviewer/HelpViewer.h"
+#include "platform/help/HelpViewerRequests.h"
+#include "platform/help/WinHelp.h"
 
 namespace {
 

@@ -19,9 +19,9 @@
 #include <QTimer>
 #include <cstdio>
 
-#include "HelpViewerProcess.h"
-#include "ProgramEnd.h"
-#include "WinHelp.h"
+#include "platform/application/ProgramEnd.h"
+#include "platform/help/HelpViewerProcess.h"
+#include "platform/help/WinHelp.h"
 
 namespace {
 

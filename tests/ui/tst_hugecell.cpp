@@ -10,15 +10,15 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "LabApplication.h"
 #include "LabWindows.h"
-#include "NumberText.h"
-#include "ReportWindow.h"
-#include "TStringGrid.h"
-#include "TableFile.h"
-#include "Unit1.h"
-#include "Unit3.h"
 #include "WhenModalOpens.h"
+#include "core/number/NumberText.h"
+#include "core/table/TableFile.h"
+#include "platform/application/LabApplication.h"
+#include "ui/grid/TStringGrid.h"
+#include "ui/report/ReportWindow.h"
+#include "ui/windows/Unit1.h"
+#include "ui/windows/Unit3.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <QTest>
 
 #include "LabWindows.h"
-#include "NumberText.h"
-#include "TStringGrid.h"
-#include "Unit1.h"
+#include "core/number/NumberText.h"
+#include "ui/grid/TStringGrid.h"
+#include "ui/windows/Unit1.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <QTest>
 #include <functional>
 
-#include "Fonts.h"
-#include "StockPictures.h"
-#include "SymbolPictures.h"
+#include "ui/pictures/StockPictures.h"
+#include "ui/pictures/SymbolPictures.h"
+#include "ui/widgets/Fonts.h"
 
 namespace {
 

@@ -14,18 +14,18 @@
 #include <cstdlib>
 #include <deque>
 
-#include "ErrorReport.h"
-#include "Errors.h"
 #include "LabWindows.h"
-#include "PrintCommand.h"
-#include "PrintWindow.h"
-#include "PrinterSetting.h"
-#include "PrinterSetupDialog.h"
-#include "TStringGrid.h"
-#include "Unit1.h"
-#include "Unit2.h"
-#include "Unit3.h"
 #include "WhenModalOpens.h"
+#include "core/errors/Errors.h"
+#include "platform/dialogs/ErrorReport.h"
+#include "platform/printing/PrintWindow.h"
+#include "platform/printing/PrinterSetting.h"
+#include "platform/printing/PrinterSetupDialog.h"
+#include "ui/commands/PrintCommand.h"
+#include "ui/grid/TStringGrid.h"
+#include "ui/windows/Unit1.h"
+#include "ui/windows/Unit2.h"
+#include "ui/windows/Unit3.h"
 
 namespace {
 

@@ -14,12 +14,12 @@
 #include <QTimer>
 #include <optional>
 
-#include "Errors.h"
-#include "FileDialog.h"
-#include "PrintWindow.h"
-#include "PrinterSetting.h"
-#include "PrinterSetupDialog.h"
 #include "WhenModalOpens.h"
+#include "core/errors/Errors.h"
+#include "platform/dialogs/FileDialog.h"
+#include "platform/printing/PrintWindow.h"
+#include "platform/printing/PrinterSetting.h"
+#include "platform/printing/PrinterSetupDialog.h"
 
 namespace {
 

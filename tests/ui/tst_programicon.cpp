@@ -3,8 +3,8 @@
 // between them, never a colour that spreads beyond its own picture pixel.
 #include <QTest>
 
-#include "ProgramIcon.h"
-#include "ProgramIconSizes.h"
+#include "ui/pictures/ProgramIcon.h"
+#include "ui/pictures/ProgramIconSizes.h"
 
 class ProgramIconTest : public QObject {
   Q_OBJECT

@@ -5,8 +5,8 @@
 #include <QImage>
 #include <QTest>
 
-#include "ProgramIcon.h"
-#include "StudentTablePicture.h"
+#include "ui/pictures/ProgramIcon.h"
+#include "ui/pictures/StudentTablePicture.h"
 
 namespace {
 

@@ -12,13 +12,13 @@
 #include <QWindow>
 
 #include "LabWindows.h"
-#include "StaticPicture.h"
-#include "StudentTablePicture.h"
-#include "Unit1.h"
-#include "Unit2.h"
-#include "Unit3.h"
-#include "Unit4.h"
-#include "WindowOps.h"
+#include "ui/pictures/StaticPicture.h"
+#include "ui/pictures/StudentTablePicture.h"
+#include "ui/windows/Unit1.h"
+#include "ui/windows/Unit2.h"
+#include "ui/windows/Unit3.h"
+#include "ui/windows/Unit4.h"
+#include "ui/windows/WindowOps.h"
 
 namespace {
 

@@ -14,11 +14,11 @@
 #include <cerrno>
 #include <vector>
 
-#include "CellTable.h"
-#include "ReportPlot.h"
-#include "SystemReason.h"
-#include "TableFile.h"
-#include "TrialCoefficients.h"
+#include "core/lab/TrialCoefficients.h"
+#include "core/system/SystemReason.h"
+#include "core/table/CellTable.h"
+#include "core/table/TableFile.h"
+#include "ui/report/ReportPlot.h"
 
 namespace {
 

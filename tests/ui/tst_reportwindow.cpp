@@ -18,18 +18,18 @@
 #include <QTest>
 #include <optional>
 
-#include "Arithmetic.h"
-#include "FileDialog.h"
-#include "LabReport.h"
 #include "LabWindows.h"
-#include "NumberText.h"
-#include "PrinterSetting.h"
-#include "PrinterSetupDialog.h"
-#include "ReportPlot.h"
-#include "ReportWindow.h"
-#include "TStringGrid.h"
-#include "Unit1.h"
-#include "Unit3.h"
+#include "core/lab/LabReport.h"
+#include "core/number/Arithmetic.h"
+#include "core/number/NumberText.h"
+#include "platform/dialogs/FileDialog.h"
+#include "platform/printing/PrinterSetting.h"
+#include "platform/printing/PrinterSetupDialog.h"
+#include "ui/grid/TStringGrid.h"
+#include "ui/report/ReportPlot.h"
+#include "ui/report/ReportWindow.h"
+#include "ui/windows/Unit1.h"
+#include "ui/windows/Unit3.h"
 
 namespace {
 

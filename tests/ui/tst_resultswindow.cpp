@@ -9,14 +9,14 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "Arithmetic.h"
-#include "FormulaPictures.h"
 #include "LabWindows.h"
-#include "NumberText.h"
-#include "TStringGrid.h"
-#include "Unit1.h"
-#include "Unit3.h"
-#include "Unit4.h"
+#include "core/number/Arithmetic.h"
+#include "core/number/NumberText.h"
+#include "ui/grid/TStringGrid.h"
+#include "ui/pictures/FormulaPictures.h"
+#include "ui/windows/Unit1.h"
+#include "ui/windows/Unit3.h"
+#include "ui/windows/Unit4.h"
 
 namespace {
 

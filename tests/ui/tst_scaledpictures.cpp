@@ -10,12 +10,12 @@
 #include <QRegularExpression>
 #include <QTest>
 
-#include "BitButton.h"
-#include "StaticPicture.h"
-#include "StockPictures.h"
-#include "StudentTablePicture.h"
-#include "SymbolPictures.h"
-#include "Unit4.h"
+#include "ui/pictures/StaticPicture.h"
+#include "ui/pictures/StockPictures.h"
+#include "ui/pictures/StudentTablePicture.h"
+#include "ui/pictures/SymbolPictures.h"
+#include "ui/widgets/BitButton.h"
+#include "ui/windows/Unit4.h"
 
 namespace {
 

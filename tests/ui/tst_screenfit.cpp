@@ -5,7 +5,7 @@
 #include <QScreen>
 #include <QTest>
 
-#include "ScreenFit.h"
+#include "platform/application/ScreenFit.h"
 
 Q_DECLARE_METATYPE(QRect)
 

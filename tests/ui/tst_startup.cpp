@@ -3,9 +3,9 @@
 #include <QTest>
 #include <cstdlib>
 
-#include "LabApplication.h"
-#include "NumberText.h"
-#include "ProcessSetUp.h"
+#include "core/number/NumberText.h"
+#include "platform/application/LabApplication.h"
+#include "platform/application/ProcessSetUp.h"
 
 class TestStartUp : public QObject {
   Q_OBJECT

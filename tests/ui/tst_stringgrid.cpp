@@ -10,11 +10,11 @@
 #include <QTest>
 #include <QToolTip>
 
-#include "Fonts.h"
-#include "GridCells.h"
 #include "LabWindows.h"
-#include "TStringGrid.h"
-#include "Unit1.h"
+#include "ui/grid/GridCells.h"
+#include "ui/grid/TStringGrid.h"
+#include "ui/widgets/Fonts.h"
+#include "ui/windows/Unit1.h"
 
 namespace {
 

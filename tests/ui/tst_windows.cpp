@@ -12,16 +12,16 @@
 #include <QTest>
 #include <QWindow>
 
-#include "Fonts.h"
 #include "LabWindows.h"
-#include "ProgramIcon.h"
-#include "StockPictures.h"
-#include "SymbolPictures.h"
-#include "TStringGrid.h"
-#include "Unit1.h"
-#include "Unit2.h"
-#include "Unit3.h"
-#include "Unit4.h"
+#include "ui/grid/TStringGrid.h"
+#include "ui/pictures/ProgramIcon.h"
+#include "ui/pictures/StockPictures.h"
+#include "ui/pictures/SymbolPictures.h"
+#include "ui/widgets/Fonts.h"
+#include "ui/windows/Unit1.h"
+#include "ui/windows/Unit2.h"
+#include "ui/windows/Unit3.h"
+#include "ui/windows/Unit4.h"
 
 namespace {
 

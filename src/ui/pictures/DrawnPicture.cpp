@@ -1,4 +1,4 @@
-#include "DrawnPicture.h"
+#include "ui/pictures/DrawnPicture.h"
 
 #include <QApplication>
 #include <QIconEngine>

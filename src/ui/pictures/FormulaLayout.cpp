@@ -1,4 +1,4 @@
-#include "FormulaLayout.h"
+#include "ui/pictures/FormulaLayout.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

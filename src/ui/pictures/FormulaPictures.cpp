@@ -1,10 +1,10 @@
-#include "FormulaPictures.h"
+#include "ui/pictures/FormulaPictures.h"
 
 #include <QPainter>
 #include <algorithm>
 
-#include "Fonts.h"
-#include "FormulaLayout.h"
+#include "ui/pictures/FormulaLayout.h"
+#include "ui/widgets/Fonts.h"
 
 using namespace FormulaLayout;
 

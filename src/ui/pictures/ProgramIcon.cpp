@@ -1,4 +1,4 @@
-#include "ProgramIcon.h"
+#include "ui/pictures/ProgramIcon.h"
 
 #include <QPainter>
 

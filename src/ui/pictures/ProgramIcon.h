@@ -6,7 +6,7 @@
 
 #include <QImage>
 
-#include "DrawnPicture.h"
+#include "ui/pictures/DrawnPicture.h"
 
 inline constexpr int kProgramIconSide = 32;
 

@@ -1,10 +1,10 @@
-#include "ProgramIconSizes.h"
+#include "ui/pictures/ProgramIconSizes.h"
 
 #include <QColor>
 #include <algorithm>
 #include <cmath>
 
-#include "ProgramIcon.h"
+#include "ui/pictures/ProgramIcon.h"
 
 namespace {
 

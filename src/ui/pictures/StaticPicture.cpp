@@ -1,4 +1,4 @@
-#include "StaticPicture.h"
+#include "ui/pictures/StaticPicture.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

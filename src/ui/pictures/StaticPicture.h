@@ -4,7 +4,7 @@
 
 #include <QWidget>
 
-#include "DrawnPicture.h"
+#include "ui/pictures/DrawnPicture.h"
 
 class StaticPicture final : public QWidget {
   Q_OBJECT

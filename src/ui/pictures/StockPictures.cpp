@@ -1,4 +1,4 @@
-#include "StockPictures.h"
+#include "ui/pictures/StockPictures.h"
 
 #include <QColor>
 #include <QPainter>

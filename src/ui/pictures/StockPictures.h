@@ -4,7 +4,7 @@
 
 #include <QPixmap>
 
-#include "DrawnPicture.h"
+#include "ui/pictures/DrawnPicture.h"
 
 DrawnPicture CheckMarkDrawing();        // "Выход"
 DrawnPicture DoubleCheckMarkDrawing();  // "Рассчитать"

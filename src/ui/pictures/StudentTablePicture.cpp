@@ -1,10 +1,10 @@
-#include "StudentTablePicture.h"
+#include "ui/pictures/StudentTablePicture.h"
 
 #include <QFont>
 #include <QPainter>
 
-#include "Fonts.h"
-#include "StudentCoefficients.h"
+#include "core/lab/StudentCoefficients.h"
+#include "ui/widgets/Fonts.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include <QSize>
 #include <QString>
 
-#include "DrawnPicture.h"
+#include "ui/pictures/DrawnPicture.h"
 
 inline constexpr QSize kStudentTablePictureSize{559, 213};
 inline constexpr int kStudentTableColumns = 4;  // n, then the three levels

@@ -1,8 +1,8 @@
-#include "StudentTableText.h"
+#include "ui/pictures/StudentTableText.h"
 
 #include <QStringList>
 
-#include "StudentTablePicture.h"
+#include "ui/pictures/StudentTablePicture.h"
 
 QString StudentTableDescription() {
   QStringList rows;

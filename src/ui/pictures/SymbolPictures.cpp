@@ -1,9 +1,9 @@
-#include "SymbolPictures.h"
+#include "ui/pictures/SymbolPictures.h"
 
 #include <QFont>
 #include <QPainter>
 
-#include "Fonts.h"
+#include "ui/widgets/Fonts.h"
 
 namespace {
 

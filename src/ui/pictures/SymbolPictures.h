@@ -4,7 +4,7 @@
 
 #include <QPixmap>
 
-#include "DrawnPicture.h"
+#include "ui/pictures/DrawnPicture.h"
 
 DrawnPicture SubscriptXiDrawing();  // x with the subscript i, 15 x 18 px
 DrawnPicture MeanXDrawing();        // x with a bar over it, 8 x 10 px

@@ -4,12 +4,12 @@
 #include <QApplication>
 #include <QTest>
 
-#include "Fonts.h"
-#include "TStringGrid.h"
-#include "Unit1.h"
-#include "Unit2.h"
-#include "Unit3.h"
-#include "Unit4.h"
+#include "ui/grid/TStringGrid.h"
+#include "ui/widgets/Fonts.h"
+#include "ui/windows/Unit1.h"
+#include "ui/windows/Unit2.h"
+#include "ui/windows/Unit3.h"
+#include "ui/windows/Unit4.h"
 
 MessageBoxRecorder::MessageBoxRecorder()
     : previous_(SetMessageBoxHandler([this](const QString& caption, const QString& text, MessageIcon icon) {

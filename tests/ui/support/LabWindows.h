@@ -6,8 +6,8 @@
 #include <QString>
 #include <vector>
 
-#include "MessageBox.h"
-#include "ProgramEnd.h"
+#include "platform/application/ProgramEnd.h"
+#include "platform/dialogs/MessageBox.h"
 
 class QAbstractButton;
 class QWidget;

@@ -1,0 +1,93 @@
+#include "core/number/Arithmetic.h"
+
+#include <fpu_control.h>
+
+#include <cfenv>
+#include <cmath>
+
+#include "core/errors/Errors.h"
+
+namespace Arithmetic {
+namespace {
+
+constexpr int kFaultFlags = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW;
+
+// x87 control word of the calculations: every exception masked (faults are
+// read from the flags after each step, never trapped), 64-bit significand,
+// round to nearest.
+constexpr fpu_control_t kControlWord = _FPU_MASK_IM | _FPU_MASK_DM | _FPU_MASK_ZM | _FPU_MASK_OM |
+                                       _FPU_MASK_UM | _FPU_MASK_PM | _FPU_EXTENDED | _FPU_RC_NEAREST;
+
+// Throws the error of a step whose fault flags are raised, after putting the
+// floating-point state back to the start-up mode, so that nothing of the
+// failed calculation is left over for the next one.
+void ThrowOnFault(int flags) {
+  if ((flags & kFaultFlags) == 0) return;
+  SetUpMode();
+  if (flags & FE_INVALID) throw EInvalidOp();
+  if (flags & FE_DIVBYZERO) throw EZeroDivide();
+  throw EOverflow();
+}
+
+// An operand that is already infinite or not a number never comes from the
+// program's own texts; were one passed in, it must not travel on silently.
+Extended Checked(Extended result) {
+  if (std::isnan(result)) ThrowOnFault(FE_INVALID);
+  if (std::isinf(result)) ThrowOnFault(FE_OVERFLOW);
+  return result;
+}
+
+// Each operation goes through volatile operands and a volatile result, so the
+// compiler can neither fold it at compile time nor move it across the flag
+// clear before it and the flag test after it.
+template <typename Operation>
+Extended Step(Operation operation) {
+  std::feclearexcept(kFaultFlags);
+  volatile Extended result = operation();
+  ThrowOnFault(std::fetestexcept(kFaultFlags));
+  return Checked(result);
+}
+
+}  // namespace
+
+void SetUpMode() {
+  fpu_control_t word = kControlWord;
+  _FPU_SETCW(word);
+  std::fesetround(FE_TONEAREST);  // also sets the SSE unit that double arithmetic uses
+  std::feclearexcept(FE_ALL_EXCEPT);
+}
+
+Extended Add(Extended a, Extended b) {
+  volatile Extended x = a, y = b;
+  return Step([&] { return x + y; });
+}
+
+Extended Subtract(Extended a, Extended b) {
+  volatile Extended x = a, y = b;
+  return Step([&] { return x - y; });
+}
+
+Extended Multiply(Extended a, Extended b) {
+  volatile Extended x = a, y = b;
+  return Step([&] { return x * y; });
+}
+
+Extended Divide(Extended a, Extended b) {
+  volatile Extended x = a, y = b;
+  return Step([&] { return x / y; });
+}
+
+Extended SquareRoot(Extended a) {
+  volatile Extended x = a;
+  return Step([&] { return sqrtl(x); });
+}
+
+double Hold(Extended value) {
+  volatile Extended x = Checked(value);
+  std::feclearexcept(kFaultFlags);
+  volatile double held = static_cast<double>(x);
+  ThrowOnFault(std::fetestexcept(kFaultFlags));
+  return held;
+}
+
+}  // namespace Arithmetic

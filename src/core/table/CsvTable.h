@@ -1,0 +1,25 @@
+// The measurement table as a CSV file that spreadsheets open directly: UTF-8
+// with a byte-order mark (so the Cyrillic header reads right), one record per
+// table row from row 0 on, fields separated by ";" (the decimal separator is
+// often ","), CRLF line ends, and a field quoted as in RFC 4180 when it holds
+// ";", a quote, CR, LF or a leading or trailing blank.
+//
+//   header "№", "h, мм" and a row "1", " 2,5"  ->  "\xEF\xBB\xBF№;h, мм\r\n1;\" 2,5\"\r\n"
+//
+// Reading accepts what writing produces and nothing else: an optional mark,
+// CRLF or LF, quoted or plain fields, exactly one record per table row with
+// one field per column, the first record equal to the table's header, and no
+// data cell holding a control character or a direction mark (CellCharacters.h).
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/table/CellTable.h"
+
+std::string TableToCsv(const CellTable& table);
+
+// Fills rows 1 ... last of `table` from `csv`; row 0 (the header) is fixed.
+// Throws EFileError naming `fileName` and the line at fault; the table is
+// then left exactly as it was.
+void CsvToTable(std::string_view csv, const std::string& fileName, CellTable& table);

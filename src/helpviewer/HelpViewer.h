@@ -1,0 +1,48 @@
+// The help viewer's window, run by the vagonetka-help program in a process of
+// its own. It shows one topic of an HTML help file: the topic with context
+// number N begins at the anchor "context-N". A missing file or topic, and a
+// help file it cannot read, get the viewer's own message above the text,
+// which says why: not found, no regular file (and what it is instead), or
+// unreadable. The text pane reads only the help file and what lies in its
+// folder (HelpBrowser.h).
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+#include "platform/help/HelpViewerRequests.h"
+
+class QLabel;
+class HelpBrowser;
+
+// The folders where the help file may lie, best first: the installed data
+// folder, then beside the executable. Never the current folder.
+QStringList HelpFolders(const QString& programFolder);
+// The help file `name` (its folder part dropped) in those folders: the first
+// readable regular file of that name; failing that, the first entry of that
+// name of any kind (a folder, a pipe, a file it may not read), so that the
+// viewer can say why it shows nothing; empty when there is none.
+QString FindHelpFile(const QString& name, const QString& programFolder);
+QString TopicAnchor(unsigned long context);
+
+class HelpViewer : public QWidget {
+  Q_OBJECT
+ public:
+  HelpViewer();
+
+  // Shows the topic; `path` as FindHelpFile found it (empty: not found),
+  // `requestedName` as the program asked for it.
+  HelpShown ShowTopic(const QString& path, const QString& requestedName, unsigned long context);
+  // On screen, not minimized, in front of the other windows and active.
+  void BringToFront();
+
+  QString message() const;  // empty when the topic is shown
+  HelpBrowser* browser() const { return browser_; }
+
+ private:
+  void tell(const QString& text);
+
+  QLabel* message_;
+  HelpBrowser* browser_;
+};

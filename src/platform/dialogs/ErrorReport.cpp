@@ -1,0 +1,99 @@
+#include "platform/dialogs/ErrorReport.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QMetaObject>
+#include <QWidget>
+
+#include "core/errors/Errors.h"
+#include "core/text/CellCharacters.h"
+#include "platform/dialogs/InputHold.h"
+#include "platform/dialogs/MessageBox.h"
+
+namespace {
+
+QString MessageOf(const std::exception_ptr& error) {
+  try {
+    std::rethrow_exception(error);
+  } catch (const ELabError& exception) {
+    // The whole message with its length: what() would end at a NUL inside it.
+    const std::string& message = exception.message();
+    return QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size()));
+  } catch (const std::exception& exception) {
+    return QString::fromUtf8(exception.what());
+  } catch (...) {
+    return QStringLiteral("Unknown exception");
+  }
+}
+
+void ShowReport(const QString& message) {
+  ShowMessageBox(ProgramTitle(), ErrorReportText(message), MessageIcon::Stop);
+}
+
+}  // namespace
+
+void ReportError(std::exception_ptr error) {
+  if (!error) return;
+  const QString message = MessageOf(error);
+  if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
+  QCoreApplication* application = QCoreApplication::instance();
+  if (!application) {
+    ShowReport(message);
+    return;
+  }
+  // Until the box is up, a press must not start another handler; once it is
+  // up, being modal, it keeps the windows from input itself.
+  HoldUserInput();
+  QMetaObject::invokeMethod(
+      application,
+      [message] {
+        ReleaseUserInput();
+        ShowReport(message);
+      },
+      Qt::QueuedConnection);
+}
+
+namespace {
+
+bool IsRightToLeft(QChar c) { return c.direction() == QChar::DirR || c.direction() == QChar::DirAL; }
+
+}  // namespace
+
+QString ReadableText(const QString& text) {
+  QString shown;
+  shown.reserve(text.size());
+  bool rightToLeft = false;
+  for (const QChar c : text) {
+    // The characters no cell may hold are those that would cut, hide or turn
+    // round the text around them.
+    if (IsForbiddenInCell(c.unicode())) {
+      shown += QStringLiteral("<U+%1>").arg(QString::number(c.unicode(), 16).toUpper(), 4, QChar(u'0'));
+    } else {
+      rightToLeft = rightToLeft || IsRightToLeft(c);
+      shown += c;
+    }
+  }
+  // A right-to-left letter first in the text would turn the whole line
+  // round; the mark keeps the line left to right, the quoted text as it is.
+  if (rightToLeft) shown.prepend(QChar(0x200E));
+  return shown;
+}
+
+QString ErrorReportText(const QString& message) {
+  const QString shown = ReadableText(message);
+  if (!message.isEmpty() && message.back().unicode() > u'.') return shown + u'.';
+  return shown;
+}
+
+QString ProgramTitleFromPath(const QString& executablePath) {
+  const QString fileName = QFileInfo(executablePath).fileName();
+  const QString stem = fileName.left(fileName.indexOf(u'.'));
+  if (stem.isEmpty()) return stem;
+  return stem.left(1) + stem.mid(1).toLower();
+}
+
+QString ProgramTitle() {
+  static const QString title = ProgramTitleFromPath(
+      QCoreApplication::instance() ? QCoreApplication::applicationFilePath() : QStringLiteral("vagonetka"));
+  return title;
+}

@@ -1,0 +1,53 @@
+// The report window "Отчёт о лабораторной работе": the lab report over what
+// the two working windows show, laid out as the page it prints on, with the
+// student's name and group to put on it, and the commands to print it and
+// to save it as PDF. One instance, modeless, built the first time it is
+// asked for; it reads the windows' texts again whenever it is shown or
+// activated, so it never shows results that the windows no longer hold.
+#pragma once
+
+#include <QWidget>
+
+#include "core/lab/LabReport.h"
+#include "platform/dialogs/FileDialog.h"
+#include "platform/printing/PrinterSetupDialog.h"
+#include "ui/report/ReportDocument.h"
+
+class QLineEdit;
+class QPushButton;
+
+class ReportWindow : public QWidget {
+  Q_OBJECT
+ public:
+  ReportWindow();
+
+  void Refresh();       // reads the working windows' texts again
+  void PrintClick();    // "Печатать…"
+  void SavePdfClick();  // "Сохранить в PDF…"
+
+  const LabReport& report() const { return report_; }
+  ReportHeader header() const;
+
+  QLineEdit* StudentEdit;
+  QLineEdit* GroupEdit;
+  QPushButton* RefreshButton;
+  QPushButton* PrintButton;
+  QPushButton* PdfButton;
+  QWidget* Page;  // the page as it prints
+  PrinterSetupDialog PrintDialog;
+  FileDialog PdfDialog{FileDialogKind::SaveReport};
+
+ protected:
+  bool event(QEvent* event) override;
+
+ private:
+  LabReport report_;
+};
+
+// The report over the working windows' current texts.
+LabReport CurrentLabReport();
+
+// The one report window, or nothing before it was first asked for.
+ReportWindow* ReportWindowInstance();
+// Builds the window on first use, reads the texts, shows it in front.
+void ShowReportWindow();

@@ -1,0 +1,206 @@
+#include "ui/windows/Unit1.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QDropEvent>
+#include <QGroupBox>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QPalette>
+#include <QPushButton>
+
+#include "core/lab/TrialCoefficients.h"
+#include "platform/application/ProgramEnd.h"
+#include "platform/application/ScreenFit.h"
+#include "platform/help/WinHelp.h"
+#include "ui/commands/FileCommands.h"
+#include "ui/commands/HandlerGuard.h"
+#include "ui/commands/HelpKey.h"
+#include "ui/commands/MenuItems.h"
+#include "ui/commands/PrintCommand.h"
+#include "ui/grid/CellEditStep.h"
+#include "ui/grid/GridCells.h"
+#include "ui/grid/TStringGrid.h"
+#include "ui/pictures/StockPictures.h"
+#include "ui/pictures/SymbolPictures.h"
+#include "ui/report/ReportMenu.h"
+#include "ui/widgets/BitButton.h"
+#include "ui/widgets/DefaultButton.h"
+#include "ui/widgets/Fonts.h"
+#include "ui/widgets/NoWindowIcon.h"
+#include "ui/windows/Unit2.h"
+#include "ui/windows/Unit3.h"
+#include "ui/windows/WindowOps.h"
+
+TForm1* Form1 = nullptr;
+
+namespace {
+constexpr QPoint kDesignedPosition(198, 171);
+constexpr QSize kClientSize(635, 373);  // below the menu bar
+}  // namespace
+
+TForm1::TForm1() {
+  setObjectName("Form1");
+  setWindowTitle(QStringLiteral("Исследование сопротивления движения вагонетки"));
+  // A fixed dialog frame: a title bar with the close box only, no resizing.
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  // A dialog frame carries no icon; the other windows keep the program's.
+  setWindowIcon(NoWindowIcon());
+  setFont(WindowFont());
+
+  buildMenu();
+  auto* client = new QWidget(this);
+  client->setObjectName("ClientArea");
+  client->setFixedSize(kClientSize);
+  setCentralWidget(client);
+  buildContent(client);
+
+  setFixedSize(kClientSize.width(), kClientSize.height() + menuBar()->sizeHint().height());
+  move(kDesignedPosition);
+  KeepOnScreen(this);
+  setUpCommandDialogs();
+  InstallReportMenu(*this, *StringGrid1, ReportMenuItems::TableOnly);
+  setAcceptDrops(true);
+  FormCreate();
+}
+
+void TForm1::buildMenu() {
+  QMenuBar* bar = menuBar();
+  bar->setObjectName("MainMenu1");
+  N1 = AddMenu(bar, "N1", QStringLiteral("Файл"));
+  N2 = AddMenuItem(N1, "N2", QStringLiteral("Открыть..."), this, &TForm1::N2Click);
+  N3 = AddMenuItem(N1, "N3", QStringLiteral("Сохранить..."), this, &TForm1::N3Click);
+  N4 = AddMenuItem(N1, "N4", QStringLiteral("Печатать..."), this, &TForm1::N4Click);
+  N5 = AddMenuItem(N1, "N5", QStringLiteral("Выход"), this, &TForm1::N5Click);
+  N6 = AddMenu(bar, "N6", QStringLiteral("Справка"));
+  N7 = AddMenuItem(N6, "N7", QStringLiteral("Вызов справки"), this, &TForm1::N7Click);
+  N8 = AddMenuItem(N6, "N8", QStringLiteral("О программе"), this, &TForm1::N8Click);
+}
+
+void TForm1::buildContent(QWidget* client) {
+  GroupBox1 = new QGroupBox(QStringLiteral("Исходные данные"), client);
+  GroupBox1->setObjectName("GroupBox1");
+  GroupBox1->setGeometry(0, 0, 617, 361);
+  GroupBox1->setFont(CaptionFont());
+  QPalette captionColour = GroupBox1->palette();
+  captionColour.setColor(QPalette::WindowText, Qt::blue);
+  GroupBox1->setPalette(captionColour);
+
+  StringGrid1 = new TStringGrid(InputTable::kColumnCount, InputTable::kRowCount,
+                                TStringGrid::Editing::Editable, GroupBox1);
+  StringGrid1->setObjectName("StringGrid1");
+  StringGrid1->setGeometry(12, 20, 573, 285);
+  StringGrid1->setFont(DesignedFont(kSerifFace, 16));
+  StringGrid1->setFixedFirstRow(true);
+  StringGrid1->setColumnWidths({144, 78, 78, 81, 80, 83});
+  StringGrid1->setUniformRowHeight(23);
+
+  BitBtn6 = CreateBitBtn(GroupBox1, "BitBtn6", QStringLiteral("Рассчитать"), DoubleCheckMarkDrawing(),
+                         {290, 314, 129, 33});
+  // Over the header cells of columns 4 and 5: the table's cells start 2 px
+  // inside its border at (14, 22); column 4 after four columns and their lines.
+  BitBtn1 = CreatePictureButton(GroupBox1, "BitBtn1", SubscriptXiDrawing(), {399, 22, 82, 24});
+  BitBtn2 = CreatePictureButton(GroupBox1, "BitBtn2", MeanXDrawing(), {480, 22, 83, 24});
+  // What a screen reader says for the pictures and the hidden header (nothing changes on screen).
+  BitBtn1->setAccessibleName(QStringLiteral("x_i"));
+  BitBtn1->setAccessibleDescription(QStringLiteral("Коэффициент сопротивления опыта"));
+  BitBtn2->setAccessibleName(QStringLiteral("x̄"));
+  BitBtn2->setAccessibleDescription(QStringLiteral("Среднее значение коэффициента"));
+  StringGrid1->setHorizontalHeaderLabels({QStringLiteral("Количество опытов"), QStringLiteral("h"),
+                                          QStringLiteral("L1"), QStringLiteral("L2"), QStringLiteral("x_i"),
+                                          QStringLiteral("x̄")});
+
+  BitBtn8 = CreateBitBtn(client, "BitBtn8", QStringLiteral("Выход"), CheckMarkDrawing(), {459, 314, 129, 33});
+  BitBtn9 = CreateBitBtn(client, "BitBtn9", QStringLiteral("Обработка результатов"), WalkingFigureDrawing(),
+                         {14, 314, 225, 33});
+
+  ConnectHandler(BitBtn6, &QPushButton::clicked, this, &TForm1::BitBtn6Click);
+  ConnectHandler(BitBtn8, &QPushButton::clicked, this, &TForm1::BitBtn8Click);
+  ConnectHandler(BitBtn9, &QPushButton::clicked, this, &TForm1::BitBtn9Click);
+
+  setTabOrder(StringGrid1, BitBtn6);
+  setTabOrder(BitBtn6, BitBtn1);
+  setTabOrder(BitBtn1, BitBtn2);
+  setTabOrder(BitBtn2, BitBtn8);
+  setTabOrder(BitBtn8, BitBtn9);
+  StringGrid1->setFocus();
+
+  InstallDefaultButton(this, BitBtn8);
+}
+
+void TForm1::setUpCommandDialogs() {
+  PrinterSetupDialog1.onClose = [this] { RunGuarded([this] { PrinterSetupDialog1Close(); }); };
+  InstallHelpKey(*this);
+}
+
+void TForm1::FormCreate() {
+  GridCells cells(*StringGrid1);
+  WriteInputTableLabels(cells);
+}
+
+void TForm1::BitBtn6Click() {
+  RecordedCells cells(*StringGrid1);
+  CalculateTrialCoefficients(cells);
+}
+
+void TForm1::BitBtn8Click() { close(); }
+
+void TForm1::BitBtn9Click() {
+  ShowWindow(Form3);
+  hide();
+}
+
+void TForm1::N2Click() {
+  RecordedCells table(*StringGrid1);
+  OpenTableCommand(OpenDialog1, this, table, *this);
+}
+
+void TForm1::N3Click() {
+  GridCells table(*StringGrid1);
+  SaveTableCommand(SaveDialog1, this, table, *this);
+}
+
+void TForm1::N4Click() { PrintCommand(PrinterSetupDialog1, *this); }
+
+void TForm1::PrinterSetupDialog1Close() { PrintWindowOnDialogClose(*this); }
+
+void TForm1::N5Click() { close(); }
+
+void TForm1::N7Click() { WinHelp(Form1, kHelpFileName, HELP_CONTEXT, kWindowHelpContext); }
+
+void TForm1::N8Click() { ShowWindow(About); }
+
+namespace {
+// One local file, as the file manager drags it; anything else is no table.
+QString DroppedFileName(const QMimeData* data) {
+  if (!data || !data->hasUrls() || data->urls().size() != 1 || !data->urls().front().isLocalFile()) return {};
+  return data->urls().front().toLocalFile();
+}
+}  // namespace
+
+void TForm1::dragEnterEvent(QDragEnterEvent* event) {
+  if (!DroppedFileName(event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+void TForm1::dragMoveEvent(QDragMoveEvent* event) {
+  if (!DroppedFileName(event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+void TForm1::dropEvent(QDropEvent* event) {
+  const QString fileName = DroppedFileName(event->mimeData());
+  if (fileName.isEmpty()) return;
+  event->acceptProposedAction();
+  RunGuarded([this, &fileName] { OpenDroppedFile(fileName); });
+}
+
+void TForm1::OpenDroppedFile(const QString& fileName) {
+  RecordedCells table(*StringGrid1);
+  OpenTableFile(fileName, table, *this);
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+  // The main window: its closing ends the program, whatever the other windows show.
+  event->accept();
+  EndProgram();
+}
