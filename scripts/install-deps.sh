@@ -10,7 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libboost-math-dev
   # Qt 6 Widgets, PrintSupport and Test
   qt6-base-dev
-  # fonts standing in for the designed faces (named in src/ui/widgets/Fonts.cpp),
+  # fonts standing in for the designed faces (named in src/ui/fonts/Fonts.cpp),
   # Qt's translations of its own dialogs
   fonts-liberation2 fonts-dejavu-core qt6-translations-l10n
   # building and checking the Debian package; another program's clipboard

@@ -10,7 +10,7 @@
 #include "app/ReportFonts.h"
 #include "core/errors/Errors.h"
 #include "core/system/SystemReason.h"
-#include "ui/widgets/Fonts.h"
+#include "ui/fonts/Fonts.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "core/errors/Errors.h"
-#include "ui/widgets/Fonts.h"
+#include "ui/fonts/Fonts.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <QTest>
 #include <QTextLayout>
 
-#include "ui/widgets/Fonts.h"
+#include "ui/fonts/Fonts.h"
 
 namespace {
 

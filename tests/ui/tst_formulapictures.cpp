@@ -4,8 +4,8 @@
 #include <QPainter>
 #include <QtTest/QtTest>
 
+#include "ui/fonts/Fonts.h"
 #include "ui/pictures/FormulaPictures.h"
-#include "ui/widgets/Fonts.h"
 
 Q_DECLARE_METATYPE(Formula)
 

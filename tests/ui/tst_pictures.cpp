@@ -6,9 +6,9 @@
 #include <QTest>
 #include <functional>
 
+#include "ui/fonts/Fonts.h"
 #include "ui/pictures/StockPictures.h"
 #include "ui/pictures/SymbolPictures.h"
-#include "ui/widgets/Fonts.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include <QToolTip>
 
 #include "LabWindows.h"
+#include "ui/fonts/Fonts.h"
 #include "ui/grid/GridCells.h"
 #include "ui/grid/TStringGrid.h"
-#include "ui/widgets/Fonts.h"
 #include "ui/windows/Unit1.h"
 
 namespace {

@@ -13,11 +13,11 @@
 #include <QWindow>
 
 #include "LabWindows.h"
+#include "ui/fonts/Fonts.h"
 #include "ui/grid/TStringGrid.h"
 #include "ui/pictures/ProgramIcon.h"
 #include "ui/pictures/StockPictures.h"
 #include "ui/pictures/SymbolPictures.h"
-#include "ui/widgets/Fonts.h"
 #include "ui/windows/Unit1.h"
 #include "ui/windows/Unit2.h"
 #include "ui/windows/Unit3.h"

@@ -3,8 +3,8 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "ui/fonts/Fonts.h"
 #include "ui/pictures/FormulaLayout.h"
-#include "ui/widgets/Fonts.h"
 
 using namespace FormulaLayout;
 

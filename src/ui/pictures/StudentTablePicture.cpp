@@ -4,7 +4,7 @@
 #include <QPainter>
 
 #include "core/lab/StudentCoefficients.h"
-#include "ui/widgets/Fonts.h"
+#include "ui/fonts/Fonts.h"
 
 namespace {
 

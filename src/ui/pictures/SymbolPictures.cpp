@@ -3,7 +3,7 @@
 #include <QFont>
 #include <QPainter>
 
-#include "ui/widgets/Fonts.h"
+#include "ui/fonts/Fonts.h"
 
 namespace {
 

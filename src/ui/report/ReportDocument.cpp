@@ -13,8 +13,8 @@
 
 #include "core/errors/Errors.h"
 #include "core/text/QuotedText.h"
+#include "ui/fonts/Fonts.h"
 #include "ui/report/ReportPlot.h"
-#include "ui/widgets/Fonts.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "core/lab/PlotScale.h"
 #include "core/number/NumberText.h"
-#include "ui/widgets/Fonts.h"
+#include "ui/fonts/Fonts.h"
 
 namespace {
 

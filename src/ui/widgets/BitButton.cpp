@@ -1,6 +1,6 @@
 #include "ui/widgets/BitButton.h"
 
-#include "ui/widgets/Fonts.h"
+#include "ui/fonts/Fonts.h"
 
 namespace {
 QPushButton* PlacedButton(QWidget* parent, const QString& objectName, const DrawnPicture& picture,

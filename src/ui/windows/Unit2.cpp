@@ -7,10 +7,10 @@
 
 #include "platform/application/ScreenFit.h"
 #include "ui/commands/HandlerGuard.h"
+#include "ui/fonts/Fonts.h"
 #include "ui/pictures/ProgramIcon.h"
 #include "ui/pictures/StaticPicture.h"
 #include "ui/widgets/DefaultButton.h"
-#include "ui/widgets/Fonts.h"
 #include "ui/widgets/ScrolledClient.h"
 #include "ui/windows/WindowOps.h"
 

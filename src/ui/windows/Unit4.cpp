@@ -1,10 +1,10 @@
 #include "ui/windows/Unit4.h"
 
 #include "platform/application/ScreenFit.h"
+#include "ui/fonts/Fonts.h"
 #include "ui/pictures/StaticPicture.h"
 #include "ui/pictures/StudentTablePicture.h"
 #include "ui/pictures/StudentTableText.h"
-#include "ui/widgets/Fonts.h"
 #include "ui/widgets/ScrolledClient.h"
 #include "ui/windows/WindowOps.h"
 

@@ -4,8 +4,8 @@
 #include <QApplication>
 #include <QTest>
 
+#include "ui/fonts/Fonts.h"
 #include "ui/grid/TStringGrid.h"
-#include "ui/widgets/Fonts.h"
 #include "ui/windows/Unit1.h"
 #include "ui/windows/Unit2.h"
 #include "ui/windows/Unit3.h"

@@ -1,4 +1,4 @@
-#include "ui/widgets/Fonts.h"
+#include "ui/fonts/Fonts.h"
 
 #include <QFontDatabase>
 #include <QStringList>
