@@ -43,7 +43,6 @@ class TestErrorReport : public QObject {
   void appendsFullStopByLastCharacter();
   void programTitleFromExecutableName_data();
   void programTitleFromExecutableName();
-  void programTitleIsThisExecutablesName();
   void reportShowsStopBoxWithTitleAfterTheHandler();
   void reportShowsTheWholeMessageReadably_data();
   void reportShowsTheWholeMessageReadably();
@@ -91,8 +90,9 @@ void TestErrorReport::appendsFullStopByLastCharacter() {
 }
 
 void TestErrorReport::programTitleFromExecutableName_data() {
-  QTest::addColumn<QString>("path");
+  QTest::addColumn<QString>("path");  // empty: this executable, whose title ProgramTitle() gives
   QTest::addColumn<QString>("title");
+  QTest::newRow("this executable") << QString() << "tst_errorreport";
   QTest::newRow("cut at first dot") << "/opt/lab/lab.work.exe"
                                     << "lab";
   QTest::newRow("rest lower case, first kept") << "PROJECT1.EXE"
@@ -108,11 +108,11 @@ void TestErrorReport::programTitleFromExecutableName_data() {
 void TestErrorReport::programTitleFromExecutableName() {
   QFETCH(QString, path);
   QFETCH(QString, title);
+  if (path.isEmpty()) {
+    QCOMPARE(ProgramTitle(), title);
+    path = QCoreApplication::applicationFilePath();
+  }
   QCOMPARE(ProgramTitleFromPath(path), title);
-}
-
-void TestErrorReport::programTitleIsThisExecutablesName() {
-  QCOMPARE(ProgramTitle(), QString("tst_errorreport"));
 }
 
 void TestErrorReport::reportShowsStopBoxWithTitleAfterTheHandler() {
