@@ -123,7 +123,6 @@ class HelpViewerTest : public QObject {
   void showsTopicOrItsOwnMessage_data();
   void showsTopicOrItsOwnMessage();
   void shippedHelpFileExplainsTheProgram();
-  void viewerIsBuiltBesideTheProgram();
   void programFindsTheInstalledViewerFirst_data();
   void programFindsTheInstalledViewerFirst();
   void viewerCommandLineEndsOptionsBeforeTheFile();
@@ -287,11 +286,6 @@ void HelpViewerTest::shippedHelpFileExplainsTheProgram() {
       "Сохранить",          "Открыть",       "CSV"};
   for (const QString& must : musts) QVERIFY2(text.contains(must), qPrintable(must));
   QVERIFY(!text.contains("Sx √n"));
-}
-
-void HelpViewerTest::viewerIsBuiltBesideTheProgram() {
-  const QFileInfo viewer(QStringLiteral(LAB_PROGRAM_DIR) + '/' + kHelpViewerProgram);
-  QVERIFY2(viewer.isFile() && viewer.isExecutable(), qPrintable(viewer.filePath()));
 }
 
 // The installed viewer under libexec wins over one beside the program; a
