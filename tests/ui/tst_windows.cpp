@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGroupBox>
+#include <QImage>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -99,8 +100,10 @@ void TestWindows::onlyTheInputWindowShowsNoIcon() {
   LabWindows windows;
   for (const int side : {16, 32, 48}) {
     QVERIFY(Form1->windowIcon().pixmap(side).isNull());
+    const QImage programIcon = qApp->windowIcon().pixmap(side).toImage();
+    QVERIFY(!programIcon.isNull());
     for (QWidget* window : std::initializer_list<QWidget*>{About, Form3, Form4})
-      QVERIFY2(!window->windowIcon().pixmap(side).isNull(), qPrintable(window->objectName()));
+      QVERIFY2(window->windowIcon().pixmap(side).toImage() == programIcon, qPrintable(window->objectName()));
   }
   qApp->setWindowIcon(QIcon());
 }
