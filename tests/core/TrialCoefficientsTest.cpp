@@ -5,6 +5,8 @@
 
 #include <ostream>
 #include <string>
+#include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "core/errors/Errors.h"
@@ -51,16 +53,6 @@ class TrialCoefficientsTest : public ::testing::Test {
  private:
   std::string previousSeparator_;
 };
-
-template <class Error>
-std::string MessageOf(CellTable& grid) {
-  try {
-    CalculateTrialCoefficients(grid);
-  } catch (const Error& error) {
-    return error.what();
-  }
-  return "no error";
-}
 
 TEST_F(TrialCoefficientsTest, TenRowsGiveTenCoefficientsAndTheirMeanAndNothingElse) {
   measureAll({"0,12", "1,5", "1,3"});
@@ -201,36 +193,100 @@ INSTANTIATE_TEST_SUITE_P(
             "beyond_double", {kGood, kGood, kGood, {"1E400", "1", "0"}}, "Floating point overflow", 3}),
     [](const auto& row) { return std::string(row.param.name); });
 
-TEST_F(TrialCoefficientsTest, MeanFailsAtTheFirstEmptyCoefficient) {
+// Failures of the mean, which reads column 4 back as shown: the error's kind
+// and message, and that no cell changes but the coefficients computed first.
+struct MeanFailureCase {
+  const char* name;
+  std::vector<Measurement> rows;                          // rows 1, 2, ...; the rest stay empty
+  std::vector<std::pair<int, std::string>> typedColumn4;  // (row, text) typed by hand
+  std::string meanBefore;
+  const std::type_info* kind;
+  std::string message;
+  std::vector<std::string> column4After;  // rows 1 to 10
+};
+
+void PrintTo(const MeanFailureCase& row, std::ostream* out) { *out << row.name; }
+
+class MeanFailures : public TrialCoefficientsTest, public ::testing::WithParamInterface<MeanFailureCase> {};
+
+TEST_P(MeanFailures, LeaveTheMeanAndEveryOtherCell) {
+  const MeanFailureCase& failure = GetParam();
+  for (std::size_t i = 0; i < failure.rows.size(); ++i) measure(static_cast<int>(i) + 1, failure.rows[i]);
+  for (const auto& [row, text] : failure.typedColumn4) grid_.setCell(kCoefficientColumn, row, text);
+  grid_.setCell(kMeanColumn, kMeanRow, failure.meanBefore);
+  std::vector<std::string> expected = snapshot();
+  for (int row = 1; row <= kTrialCount; ++row)
+    expected[static_cast<std::size_t>(row * kColumnCount + kCoefficientColumn)] =
+        failure.column4After[static_cast<std::size_t>(row - 1)];
+  try {
+    CalculateTrialCoefficients(grid_);
+    FAIL() << "no error";
+  } catch (const ELabError& error) {
+    EXPECT_EQ(typeid(error), *failure.kind);
+    EXPECT_EQ(std::string(error.what()), failure.message);
+  }
+  EXPECT_EQ(snapshot(), expected);
+}
+
+const std::string kHalf = "0,5000000";  // the coefficient of 1 / (1 + 1)
+
+INSTANTIATE_TEST_SUITE_P(
+    Mean, MeanFailures,
+    ::testing::Values(MeanFailureCase{"first_empty_coefficient",
+                                      std::vector<Measurement>(9, {"1", "1", "1"}),
+                                      {},
+                                      "",
+                                      &typeid(EConvertError),
+                                      "'' is not a valid floating point value",
+                                      {kHalf, kHalf, kHalf, kHalf, kHalf, kHalf, kHalf, kHalf, kHalf, ""}},
+                      MeanFailureCase{"empty_table_writes_nothing",
+                                      {},
+                                      {},
+                                      "",
+                                      &typeid(EConvertError),
+                                      "'' is not a valid floating point value",
+                                      std::vector<std::string>(10)},
+                      MeanFailureCase{"hand_typed_text",
+                                      {{"1", "1", "1"},
+                                       {"1", "1", "1"},
+                                       {"1", "1", "1"},
+                                       {"1", "1", "1"},
+                                       {"", "", ""},
+                                       {"1", "1", "1"},
+                                       {"1", "1", "1"},
+                                       {"1", "1", "1"},
+                                       {"1", "1", "1"},
+                                       {"1", "1", "1"}},
+                                      {{5, "abc"}},
+                                      "kept",
+                                      &typeid(EConvertError),
+                                      "'abc' is not a valid floating point value",
+                                      {kHalf, kHalf, kHalf, kHalf, "abc", kHalf, kHalf, kHalf, kHalf, kHalf}},
+                      MeanFailureCase{"running_sum_beyond_double",
+                                      {},
+                                      {{1, "1E308"},
+                                       {2, "1E308"},
+                                       {3, "1E308"},
+                                       {4, "1E308"},
+                                       {5, "1E308"},
+                                       {6, "1E308"},
+                                       {7, "1E308"},
+                                       {8, "1E308"},
+                                       {9, "1E308"},
+                                       {10, "1E308"}},
+                                      "",
+                                      &typeid(EOverflow),
+                                      "Floating point overflow",
+                                      std::vector<std::string>(10, "1E308")}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+// The coefficient the failed mean lacked, typed by hand: the next run completes it.
+TEST_F(TrialCoefficientsTest, MeanCompletesOnceTheMissingCoefficientIsTyped) {
   for (int row = 1; row <= 9; ++row) measure(row, {"1", "1", "1"});
-  EXPECT_EQ(MessageOf<EConvertError>(grid_), "'' is not a valid floating point value");
-  EXPECT_EQ(coefficient(9), "0,5000000");
-  EXPECT_EQ(mean(), "");
-  grid_.setCell(kCoefficientColumn, 10, "1,5");  // typed by hand, then again
+  EXPECT_THROW(CalculateTrialCoefficients(grid_), EConvertError);
+  grid_.setCell(kCoefficientColumn, 10, "1,5");
   CalculateTrialCoefficients(grid_);
-  EXPECT_EQ(mean(), "0,6000000");
-}
-
-TEST_F(TrialCoefficientsTest, EmptyTableFailsAtTheFirstCoefficientWritingNothing) {
-  EXPECT_EQ(MessageOf<EConvertError>(grid_), "'' is not a valid floating point value");
-  const std::vector<std::string> empty(static_cast<std::size_t>(kColumnCount * kRowCount));
-  EXPECT_EQ(snapshot(), empty);
-}
-
-TEST_F(TrialCoefficientsTest, MeanFailsOnAHandTypedText) {
-  measureAll({"1", "1", "1"});
-  measure(5, {"", "", ""});
-  grid_.setCell(kCoefficientColumn, 5, "abc");
-  grid_.setCell(kMeanColumn, kMeanRow, "kept");
-  EXPECT_EQ(MessageOf<EConvertError>(grid_), "'abc' is not a valid floating point value");
-  EXPECT_EQ(coefficient(10), "0,5000000");
-  EXPECT_EQ(mean(), "kept");
-}
-
-TEST_F(TrialCoefficientsTest, RunningSumBeyondDoubleOverflows) {
-  for (int row = 1; row <= kTrialCount; ++row) grid_.setCell(kCoefficientColumn, row, "1E308");
-  EXPECT_EQ(MessageOf<EOverflow>(grid_), "Floating point overflow");
-  EXPECT_EQ(mean(), "");
+  EXPECT_EQ(mean(), "0,6000000");  // (9 x 0.5 + 1.5) / 10
 }
 
 TEST_F(TrialCoefficientsTest, TextsFollowTheDecimalSeparator) {

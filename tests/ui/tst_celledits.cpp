@@ -53,15 +53,6 @@ void SelectWithKeys(TStringGrid* grid, int col, int row, int right = 0, int down
   for (int i = 0; i < down; ++i) QTest::keyClick(grid, Qt::Key_Down, Qt::ShiftModifier);
 }
 
-// The ten trials of the laboratory's worked example, h, L1 and L2.
-void FillMeasurements(TStringGrid* grid) {
-  for (int row = 1; row <= 10; ++row) {
-    grid->setCell(1, row, "0,12");
-    grid->setCell(2, row, "1,5");
-    grid->setCell(3, row, "1,3");
-  }
-}
-
 class FakeOpenDialog {
  public:
   explicit FakeOpenDialog(const QString& answer) {

@@ -34,6 +34,18 @@ struct ThrowingHandler : QObject {
   }
 };
 
+// Throws the error kind named, with a message of its own.
+void ThrowError(const QString& kind) {
+  if (kind == "EConvertError") throw EConvertError("x");
+  if (kind == "EZeroDivide") throw EZeroDivide();
+  if (kind == "EInvalidOp") throw EInvalidOp();
+  if (kind == "EOverflow") throw EOverflow();
+  if (kind == "EPrinter") throw EPrinter("Printer selected is not valid");
+  if (kind == "EFileError") throw EFileError("Файл «t.csv» не найден");
+  if (kind == "EPasteError") throw EPasteError("Блок 7 x 2 не помещается в таблицу");
+  QFAIL(qPrintable("no such kind: " + kind));
+}
+
 }  // namespace
 
 class TestErrorReport : public QObject {
@@ -43,7 +55,7 @@ class TestErrorReport : public QObject {
   void appendsFullStopByLastCharacter();
   void programTitleFromExecutableName_data();
   void programTitleFromExecutableName();
-  void programTitleIsThisExecutablesName();
+  void reportShowsStopBoxWithTitleAfterTheHandler_data();
   void reportShowsStopBoxWithTitleAfterTheHandler();
   void reportShowsTheWholeMessageReadably_data();
   void reportShowsTheWholeMessageReadably();
@@ -91,8 +103,9 @@ void TestErrorReport::appendsFullStopByLastCharacter() {
 }
 
 void TestErrorReport::programTitleFromExecutableName_data() {
-  QTest::addColumn<QString>("path");
+  QTest::addColumn<QString>("path");  // empty: this executable, whose title ProgramTitle() gives
   QTest::addColumn<QString>("title");
+  QTest::newRow("this executable") << QString() << "tst_errorreport";
   QTest::newRow("cut at first dot") << "/opt/lab/lab.work.exe"
                                     << "lab";
   QTest::newRow("rest lower case, first kept") << "PROJECT1.EXE"
@@ -108,21 +121,43 @@ void TestErrorReport::programTitleFromExecutableName_data() {
 void TestErrorReport::programTitleFromExecutableName() {
   QFETCH(QString, path);
   QFETCH(QString, title);
+  if (path.isEmpty()) {
+    QCOMPARE(ProgramTitle(), title);
+    path = QCoreApplication::applicationFilePath();
+  }
   QCOMPARE(ProgramTitleFromPath(path), title);
 }
 
-void TestErrorReport::programTitleIsThisExecutablesName() {
-  QCOMPARE(ProgramTitle(), QString("tst_errorreport"));
+// Every kind of error reaches the one report with its whole message.
+void TestErrorReport::reportShowsStopBoxWithTitleAfterTheHandler_data() {
+  QTest::addColumn<QString>("kind");
+  QTest::addColumn<QString>("shown");
+  QTest::newRow("EConvertError") << "EConvertError"
+                                 << "'x' is not a valid floating point value.";
+  QTest::newRow("EZeroDivide") << "EZeroDivide"
+                               << "Floating point division by zero.";
+  QTest::newRow("EInvalidOp") << "EInvalidOp"
+                              << "Invalid floating point operation.";
+  QTest::newRow("EOverflow") << "EOverflow"
+                             << "Floating point overflow.";
+  QTest::newRow("EPrinter") << "EPrinter"
+                            << "Printer selected is not valid.";
+  QTest::newRow("EFileError") << "EFileError"
+                              << "Файл «t.csv» не найден.";
+  QTest::newRow("EPasteError") << "EPasteError"
+                               << "Блок 7 x 2 не помещается в таблицу.";
 }
 
 void TestErrorReport::reportShowsStopBoxWithTitleAfterTheHandler() {
+  QFETCH(QString, kind);
+  QFETCH(QString, shown);
   MessageBoxRecorder recorder;
-  RunGuarded([] { throw EOverflow(); });
+  RunGuarded([kind] { ThrowError(kind); });
   QVERIFY(recorder.boxes().empty());  // queued: shown once the handler's frames are gone
   QTRY_COMPARE(recorder.boxes().size(), std::size_t(1));
   const RecordedBox& box = recorder.boxes().front();
   QCOMPARE(box.caption, ProgramTitle());
-  QCOMPARE(box.text, QString("Floating point overflow."));
+  QCOMPARE(box.text, shown);
   QCOMPARE(box.icon, MessageIcon::Stop);
 }
 

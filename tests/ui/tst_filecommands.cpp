@@ -21,6 +21,7 @@
 #include <optional>
 
 #include "LabWindows.h"
+#include "TestFiles.h"
 #include "WhenModalOpens.h"
 #include "core/errors/Errors.h"
 #include "core/system/SystemReason.h"
@@ -64,12 +65,12 @@ class FakeFileDialogs {
   std::vector<DialogRun> runs;
 };
 
-void FillMeasurements() {
-  for (int row = 1; row <= 10; ++row) {
-    Form1->StringGrid1->setCell(1, row, QString("0,%1").arg(row));
-    Form1->StringGrid1->setCell(2, row, QString(" 1,5;%1").arg(row));  // needs quoting
-    Form1->StringGrid1->setCell(3, row, "1,3\"");
-  }
+// Measurements that differ from row to row, with texts a CSV file must
+// quote, and a mean.
+void FillMeasurementsToQuote() {
+  FillMeasurements(Form1->StringGrid1, [](int row) {
+    return Trial{QString("0,%1").arg(row), QString(" 1,5;%1").arg(row), "1,3\""};
+  });
   Form1->StringGrid1->setCell(5, 6, "0,0428570");
 }
 
@@ -84,12 +85,6 @@ QStringList InputCells() {
 QByteArray Contents(const QString& path) {
   QFile file(path);
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void Put(const QString& path, const QByteArray& bytes) {
-  QFile file(path);
-  QVERIFY(file.open(QIODevice::WriteOnly));
-  file.write(bytes);
 }
 
 // Calls the command of the named window directly, so its error comes out here.
@@ -143,7 +138,7 @@ void FileCommandsTest::saveWritesTheTableAndOpenReadsItBack() {
   QFETCH(QString, window);
   LabWindows windows;
   FakeFileDialogs dialogs;
-  FillMeasurements();
+  FillMeasurementsToQuote();
   const QStringList saved = InputCells();
   const QString path = folder_.filePath("опыт " + window + ".csv");
 
@@ -175,7 +170,7 @@ void FileCommandsTest::cancelledDialogsChangeNothing() {
   QFETCH(QString, window);
   LabWindows windows;
   FakeFileDialogs dialogs;
-  FillMeasurements();
+  FillMeasurementsToQuote();
   const QStringList before = InputCells();
   const QStringList filesBefore = QDir(folder_.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries);
   dialogs.answers = {std::nullopt, std::nullopt};
@@ -192,7 +187,7 @@ void FileCommandsTest::cancelledDialogsChangeNothing() {
 void FileCommandsTest::failedSaveKeepsTitleAndExistingFile() {
   LabWindows windows;
   FakeFileDialogs dialogs;
-  FillMeasurements();
+  FillMeasurementsToQuote();
   const QString good = folder_.filePath("good.csv");
   dialogs.answers = {good};
   Form1->N3Click();
@@ -262,11 +257,11 @@ void FileCommandsTest::refusedFileLeavesTableAndTitle() {
   QFETCH(QString, message);
   LabWindows windows;
   FakeFileDialogs dialogs;
-  FillMeasurements();
+  FillMeasurementsToQuote();
   Form1->setWindowTitle("/earlier/title.csv");
   const QStringList before = InputCells();
   const QString path = folder_.filePath(QTest::currentDataTag() + QString(".csv"));
-  if (!bytes.isEmpty()) Put(path, bytes);
+  if (!bytes.isEmpty()) PutFile(path, bytes);
   dialogs.answers = {path};
   QCOMPARE(FileErrorOf(window, "open"), message.arg(path));
   QCOMPARE(InputCells(), before);
@@ -295,7 +290,7 @@ void FileCommandsTest::eachDialogKeepsItsOwnName() {
   FakeFileDialogs dialogs;
   const QString a = folder_.filePath("a.csv");
   GridCells table(*Form1->StringGrid1);
-  Put(a, QByteArray::fromStdString(TableToCsv(table)));
+  PutFile(a, QByteArray::fromStdString(TableToCsv(table)));
   dialogs.answers = {a, std::nullopt, std::nullopt, std::nullopt, std::nullopt};
   Form1->N2Click();  // confirmed open in the input window
   Form1->N2Click();  // then cancelled
@@ -323,7 +318,7 @@ void FileCommandsTest::eachDialogKeepsItsOwnName() {
 // before replacing it; "No" leaves the file and the title as they were.
 void FileCommandsTest::systemSaveDialogBlocksEveryWindowAndAsksBeforeReplacing() {
   LabWindows windows;
-  FillMeasurements();
+  FillMeasurementsToQuote();
   About->show();  // a window the dialog does not belong to
   GoToActiveResultsWindow();
   const QString path = folder_.filePath("система.csv");
@@ -384,8 +379,8 @@ void FileCommandsTest::typingAFolderIntoTheDialogReadsNoFile() {
   LabWindows windows;
   QTemporaryDir folder;
   const QString sniffed = folder.filePath("без-расширения");
-  Put(sniffed, "%PDF-1.4\n");
-  Put(folder.filePath("таблица.csv"), "x");
+  PutFile(sniffed, "%PDF-1.4\n");
+  PutFile(folder.filePath("таблица.csv"), "x");
   const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
   QVERIFY(watch >= 0);
   QVERIFY(inotify_add_watch(watch, QFile::encodeName(folder.path()).constData(), IN_OPEN) >= 0);

@@ -1,5 +1,8 @@
 // F1 routing: any control of a window asks for its context 1, an open menu
 // of the window for context 0, and the request names the window and help.hlp.
+// Each rule is tried on a plain window that only installs the help key and on
+// the program's two working windows.
+#include <QApplication>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
@@ -8,26 +11,32 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QVBoxLayout>
+#include <optional>
 
+#include "LabWindows.h"
 #include "platform/help/WinHelp.h"
 #include "ui/commands/HelpKey.h"
+#include "ui/grid/TStringGrid.h"
+#include "ui/windows/Unit1.h"
+#include "ui/windows/Unit3.h"
 
 namespace {
 
 struct Launch {
   QWidget* window;
   QString file;
+  HelpCommand command;
   unsigned long context;
   bool operator==(const Launch&) const = default;
 };
 
-struct Window {
+struct PlainWindow {
   QMainWindow window;
   QTableWidget* table = new QTableWidget(3, 3);
   QLineEdit* edit = new QLineEdit;
   QPushButton* button = new QPushButton("Рассчитать");
   QMenu* menu = nullptr;
-  Window() {
+  PlainWindow() {
     menu = window.menuBar()->addMenu("Справка");
     menu->addAction("Вызов справки");
     auto* central = new QWidget;
@@ -42,6 +51,61 @@ struct Window {
   }
 };
 
+// The window a row names, made and active: "plain", or the program's
+// "input" or "results" window with the other windows built as at start-up.
+struct WindowUnderTest {
+  std::optional<PlainWindow> plain;
+  std::optional<LabWindows> program;
+  QMainWindow* window = nullptr;
+
+  explicit WindowUnderTest(const QString& name) {
+    if (name == "plain") {
+      plain.emplace();
+      window = &plain->window;
+      return;
+    }
+    program.emplace();
+    window = Form1;
+    if (name == "results") {
+      GoToActiveResultsWindow();
+      window = Form3;
+    }
+  }
+};
+
+// Opens the cell editor of the window's table as its user does; true once
+// it has the focus.
+bool OpenCellEditor(WindowUnderTest& under) {
+  if (under.plain) {
+    QTableWidget* table = under.plain->table;
+    table->setFocus();
+    table->setItem(1, 1, new QTableWidgetItem("1"));
+    table->editItem(table->item(1, 1));
+    return QTest::qWaitFor([table] {
+      return qobject_cast<QLineEdit*>(QApplication::focusWidget()) &&
+             table->isAncestorOf(QApplication::focusWidget());
+    });
+  }
+  TypeIntoCell(Form1->StringGrid1, 1, 1, "0");
+  return QTest::qWaitFor([] { return Form1->StringGrid1->isEditing(); });
+}
+
+// The control a row names; the cell editor must be open.
+QWidget* ControlNamed(WindowUnderTest& under, const QString& control) {
+  if (control == "cell editor") return QApplication::focusWidget();
+  if (under.plain) {
+    if (control == "table") return under.plain->table;
+    if (control == "edit field") return under.plain->edit;
+    if (control == "button") return under.plain->button;
+  } else if (under.window == Form1) {
+    if (control == "button") return Form1->BitBtn6;
+  } else {
+    if (control == "table") return Form3->StringGrid1;
+    if (control == "edit field") return Form3->Edit1;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 class HelpKeyTest : public QObject {
@@ -50,7 +114,7 @@ class HelpKeyTest : public QObject {
   void init() {
     launches_.clear();
     SetHelpLauncher([this](const HelpRequest& request) {
-      launches_.push_back({request.window, request.helpFile, request.data});
+      launches_.push_back({request.window, request.helpFile, request.command, request.data});
       return true;
     });
   }
@@ -58,6 +122,7 @@ class HelpKeyTest : public QObject {
 
   void anyControlAsksForTheWindowContext_data();
   void anyControlAsksForTheWindowContext();
+  void openMenuAsksForContextZero_data();
   void openMenuAsksForContextZero();
   void otherWindowsMenuIsNotOurs();
 
@@ -66,50 +131,67 @@ class HelpKeyTest : public QObject {
 };
 
 void HelpKeyTest::anyControlAsksForTheWindowContext_data() {
+  QTest::addColumn<QString>("window");
   QTest::addColumn<QString>("control");
-  QTest::newRow("table") << "table";
-  QTest::newRow("cell editor") << "editor";
-  QTest::newRow("edit field") << "edit";
-  QTest::newRow("button") << "button";
+  QTest::newRow("plain window's table") << "plain"
+                                        << "table";
+  QTest::newRow("plain window's cell editor") << "plain"
+                                              << "cell editor";
+  QTest::newRow("plain window's edit field") << "plain"
+                                             << "edit field";
+  QTest::newRow("plain window's button") << "plain"
+                                         << "button";
+  QTest::newRow("input table's cell editor") << "input"
+                                             << "cell editor";
+  QTest::newRow("input window's button") << "input"
+                                         << "button";
+  QTest::newRow("results window's edit field") << "results"
+                                               << "edit field";
+  QTest::newRow("results table") << "results"
+                                 << "table";
 }
 
 void HelpKeyTest::anyControlAsksForTheWindowContext() {
+  QFETCH(QString, window);
   QFETCH(QString, control);
-  Window w;
-  QVERIFY(QTest::qWaitForWindowActive(&w.window));
-  QWidget* target = control == "edit"     ? static_cast<QWidget*>(w.edit)
-                    : control == "button" ? static_cast<QWidget*>(w.button)
-                                          : static_cast<QWidget*>(w.table);
+  WindowUnderTest under(window);
+  QVERIFY(QTest::qWaitForWindowActive(under.window));
+  if (control == "cell editor") QVERIFY(OpenCellEditor(under));
+  QWidget* target = ControlNamed(under, control);
+  QVERIFY2(target, qPrintable(control));
   target->setFocus();
-  if (control == "editor") {
-    w.table->setItem(1, 1, new QTableWidgetItem("1"));
-    w.table->editItem(w.table->item(1, 1));
-    QTRY_VERIFY(qobject_cast<QLineEdit*>(QApplication::focusWidget()) &&
-                w.table->isAncestorOf(QApplication::focusWidget()));
-    target = QApplication::focusWidget();
-  }
   QTest::keyClick(target, Qt::Key_F1);
-  QCOMPARE(launches_, (std::vector<Launch>{{&w.window, "help.hlp", 1}}));
+  QCOMPARE(launches_, (std::vector<Launch>{{under.window, "help.hlp", HELP_CONTEXT, 1}}));
+}
+
+void HelpKeyTest::openMenuAsksForContextZero_data() {
+  QTest::addColumn<QString>("window");
+  QTest::newRow("plain window's Справка") << "plain";
+  QTest::newRow("input window's Файл") << "input";
+  QTest::newRow("results window's Справка") << "results";
 }
 
 void HelpKeyTest::openMenuAsksForContextZero() {
-  Window w;
-  QVERIFY(QTest::qWaitForWindowActive(&w.window));
-  w.menu->popup(w.window.mapToGlobal(QPoint(0, 0)));
-  QTRY_VERIFY(w.menu->isVisible());
-  QTest::keyClick(w.menu, Qt::Key_F1);
-  QCOMPARE(launches_, (std::vector<Launch>{{&w.window, "help.hlp", 0}}));
+  QFETCH(QString, window);
+  WindowUnderTest under(window);
+  QVERIFY(QTest::qWaitForWindowActive(under.window));
+  QMenu* menu = under.plain ? under.plain->menu : under.window == Form3 ? Form3->N6 : Form1->N1;
+  menu->popup(under.window->mapToGlobal(QPoint(0, 0)));
+  QTRY_VERIFY(menu->isVisible());
+  QTest::keyClick(menu, Qt::Key_F1);
+  menu->close();
+  QCOMPARE(launches_, (std::vector<Launch>{{under.window, "help.hlp", HELP_CONTEXT, 0}}));
 }
 
 // A menu of another window does not answer for ours, nor twice for its own.
 void HelpKeyTest::otherWindowsMenuIsNotOurs() {
-  Window ours;
-  Window other;
+  PlainWindow ours;
+  PlainWindow other;
   QVERIFY(QTest::qWaitForWindowActive(&other.window));
   other.menu->popup(other.window.mapToGlobal(QPoint(0, 0)));
   QTRY_VERIFY(other.menu->isVisible());
   QTest::keyClick(other.menu, Qt::Key_F1);
-  QCOMPARE(launches_, (std::vector<Launch>{{&other.window, "help.hlp", 0}}));
+  QCOMPARE(launches_, (std::vector<Launch>{{&other.window, "help.hlp", HELP_CONTEXT, 0}}));
 }
 
 QTEST_MAIN(HelpKeyTest)

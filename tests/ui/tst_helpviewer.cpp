@@ -20,6 +20,7 @@
 #include <QTextBrowser>
 #include <cstring>
 
+#include "TestFiles.h"
 #include "helpviewer/HelpBrowser.h"
 #include "helpviewer/HelpFolderFile.h"
 #include "helpviewer/HelpViewer.h"
@@ -27,13 +28,6 @@
 #include "platform/help/WinHelp.h"
 
 namespace {
-
-void Put(const QString& path, const QByteArray& bytes) {
-  QDir().mkpath(QFileInfo(path).absolutePath());
-  QFile file(path);
-  QVERIFY(file.open(QIODevice::WriteOnly));
-  file.write(bytes);
-}
 
 // Puts an entry of the kind named at `path`: "file" (the two topics),
 // "pipe", "folder", "socket", "device" (a link to /dev/null), "unreadable" (a
@@ -48,7 +42,7 @@ void MakeEntry(const QString& kind, const QString& path) {
   QDir().mkpath(QFileInfo(path).absolutePath());
   const QByteArray name = QFile::encodeName(path);
   if (kind == "file" || kind == "unreadable") {
-    Put(path, kTwoTopics);
+    PutFile(path, kTwoTopics);
     if (kind == "unreadable") QFile::setPermissions(path, QFile::WriteOwner);
   } else if (kind == "pipe") {
     QCOMPARE(::mkfifo(name.constData(), 0600), 0);
@@ -83,9 +77,9 @@ struct CraftedFolder {
   CraftedFolder() {
     QDir().mkpath(help + "/sub");
     QDir().mkpath(outside);
-    Put(help + "/other.html", "<p>ДРУГАЯ страница</p>");
-    Put(help + "/sub/inner.html", "<p>ВНУТРИ папки</p>");
-    Put(outside + "/secret.html", "<p>СЕКРЕТ</p>");
+    PutFile(help + "/other.html", "<p>ДРУГАЯ страница</p>");
+    PutFile(help + "/sub/inner.html", "<p>ВНУТРИ папки</p>");
+    PutFile(outside + "/secret.html", "<p>СЕКРЕТ</p>");
     QImage picture(3, 2, QImage::Format_RGB32);
     picture.fill(Qt::red);
     picture.save(help + "/picture.png", "PNG");
@@ -95,12 +89,12 @@ struct CraftedFolder {
     ::mkfifo(QFile::encodeName(help + "/fifo.png").constData(), 0600);
     QFile big(help + "/big.png");
     if (big.open(QIODevice::WriteOnly)) big.resize(64 * 1024 * 1024);  // sparse: no disk used
-    Put(help + "/bomb.png",
-        QByteArray::fromHex("89504e470d0a1a0a0000000d4948445200004e2000004e200806000000e3704639"));
+    PutFile(help + "/bomb.png",
+            QByteArray::fromHex("89504e470d0a1a0a0000000d4948445200004e2000004e200806000000e3704639"));
   }
   void page(const QByteArray& body) {
-    Put(help + "/help.hlp", "<html><body><h1><a name=\"context-1\"></a>Первый</h1>" + body +
-                                "<h1><a name=\"context-2\"></a>Второй</h1></body></html>");
+    PutFile(help + "/help.hlp", "<html><body><h1><a name=\"context-1\"></a>Первый</h1>" + body +
+                                    "<h1><a name=\"context-2\"></a>Второй</h1></body></html>");
   }
   QString helpFile() const { return help + "/help.hlp"; }
 };
@@ -129,7 +123,6 @@ class HelpViewerTest : public QObject {
   void showsTopicOrItsOwnMessage_data();
   void showsTopicOrItsOwnMessage();
   void shippedHelpFileExplainsTheProgram();
-  void viewerIsBuiltBesideTheProgram();
   void programFindsTheInstalledViewerFirst_data();
   void programFindsTheInstalledViewerFirst();
   void viewerCommandLineEndsOptionsBeforeTheFile();
@@ -214,7 +207,7 @@ void HelpViewerTest::findsHelpFileInProgramFoldersOnly() {
   QDir().mkpath(data);
   MakeEntry(inData, data + "/help.hlp");
   MakeEntry(beside, bin + "/help.hlp");
-  Put(root.filePath("cwd/help.hlp"), kTwoTopics);
+  PutFile(root.filePath("cwd/help.hlp"), kTwoTopics);
   const QString previous = QDir::currentPath();
   QDir::setCurrent(root.filePath("cwd"));
   const QString found = FindHelpFile(name, bin);
@@ -293,11 +286,6 @@ void HelpViewerTest::shippedHelpFileExplainsTheProgram() {
       "Сохранить",          "Открыть",       "CSV"};
   for (const QString& must : musts) QVERIFY2(text.contains(must), qPrintable(must));
   QVERIFY(!text.contains("Sx √n"));
-}
-
-void HelpViewerTest::viewerIsBuiltBesideTheProgram() {
-  const QFileInfo viewer(QStringLiteral(LAB_PROGRAM_DIR) + '/' + kHelpViewerProgram);
-  QVERIFY2(viewer.isFile() && viewer.isExecutable(), qPrintable(viewer.filePath()));
 }
 
 // The installed viewer under libexec wins over one beside the program; a

@@ -10,6 +10,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QScopeGuard>
 #include <QSignalSpy>
@@ -111,6 +112,7 @@ class HelpViewerProcessTest : public QObject {
   void viewerEndsWithTheProgram_data();
   void viewerEndsWithTheProgram();
   void missingViewerIsNoFault();
+  void programStartsTheViewerBuiltBesideIt();
 };
 
 void HelpViewerProcessTest::fiveRequestsLeaveOneViewerAtTheLastTopic() {
@@ -197,6 +199,24 @@ void HelpViewerProcessTest::missingViewerIsNoFault() {
   HelpViewerProcess viewer(empty.filePath(kHelpViewerProgram), nullptr);
   QVERIFY(!viewer.Show({kHelpFileName, 1}));
   QCOMPARE(viewer.processId(), qint64(0));
+  QCOMPARE(OurViewers(), std::vector<qint64>{});
+}
+
+// The viewer the program's own lookup finds in the build tree is the one
+// built beside the program; started, it finds the shipped help file beside
+// itself and shows its topic 1.
+void HelpViewerProcessTest::programStartsTheViewerBuiltBesideIt() {
+  const QString built =
+      QFileInfo(QStringLiteral(LAB_PROGRAM_DIR) + '/' + kHelpViewerProgram).absoluteFilePath();
+  const QString program = FindHelpViewer(QStringLiteral(LAB_PROGRAM_DIR));
+  QCOMPARE(program, built);
+  HelpViewerProcess viewer(program, nullptr);
+  QSignalSpy answers(&viewer, &HelpViewerProcess::answered);
+  QVERIFY(viewer.Show({kHelpFileName, 1}));
+  QTRY_COMPARE(answers.count(), 1);
+  QCOMPARE(answers.first().at(0).toByteArray(), QByteArray("topic 1"));
+  QCOMPARE(QFile::symLinkTarget(QStringLiteral("/proc/%1/exe").arg(viewer.processId())), built);
+  viewer.Close();
   QCOMPARE(OurViewers(), std::vector<qint64>{});
 }
 

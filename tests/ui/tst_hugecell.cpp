@@ -5,6 +5,7 @@
 // the open editor alike.
 #include <QApplication>
 #include <QClipboard>
+#include <QImage>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -42,6 +43,16 @@ QString Quoted(const QString& beginning, qsizetype characters) {
 }
 
 QString ConvertErrorShown(const QString& quoted) { return quoted + " is not a valid floating point value."; }
+
+// How many pixels of `area` in the widget's picture are dark, as text is.
+int DarkPixels(QWidget* widget, const QRect& area) {
+  const QImage picture = widget->grab().toImage();
+  int dark = 0;
+  const QRect inside = area.intersected(picture.rect());
+  for (int y = inside.top(); y <= inside.bottom(); ++y)
+    for (int x = inside.left(); x <= inside.right(); ++x) dark += qGray(picture.pixel(x, y)) < 128;
+  return dark;
+}
 
 }  // namespace
 
@@ -86,7 +97,8 @@ void TestHugeCell::calculateQuotesTheBeginningOfAPastedText() {
   QCOMPARE(windows.messages.boxes().front().text, ConvertErrorShown(quoted));
   // What the cell holds is not what the box quotes.
   QCOMPARE(grid->cell(1, 1), text);
-  QVERIFY(!grid->viewport()->grab().isNull());
+  // The table still paints, the cell with the beginning of its text.
+  QVERIFY(DarkPixels(grid->viewport(), grid->visualItemRect(grid->item(1, 1))) > 0);
 }
 
 // The real box comes up over the windows with the bounded text.
@@ -124,7 +136,7 @@ void TestHugeCell::resultsWindowAndReportQuoteTheBeginningToo() {
   QVERIFY2(QString::fromStdString(ReadinessAdvice(report))
                .endsWith("с сообщением «" + quoted + " is not a valid floating point value»."),
            ReadinessAdvice(report).substr(0, 500).c_str());
-  QVERIFY(!ReportWindowInstance()->Page->grab().isNull());
+  QVERIFY(DarkPixels(ReportWindowInstance()->Page, ReportWindowInstance()->Page->rect()) > 0);
 }
 
 // Into the table, and into the open editor holding the typed "4", where a

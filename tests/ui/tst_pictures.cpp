@@ -1,10 +1,11 @@
 // The pictures drawn at run time and the faces standing in for the designed
 // ones: each picture shows something, in its own colour only, on a
-// transparent ground of its designed size.
+// transparent ground of its designed size; each stock picture its own figure.
 #include <QFontInfo>
 #include <QImage>
 #include <QTest>
 #include <functional>
+#include <vector>
 
 #include "ui/fonts/Fonts.h"
 #include "ui/pictures/StockPictures.h"
@@ -34,6 +35,47 @@ Coverage Measure(const QPixmap& picture, bool green) {
   return coverage;
 }
 
+// Where a stock picture's figure lies: pixels it covers fully (alpha 192 or
+// more, away from the antialiased edges) and pixels it leaves transparent.
+struct StockFigure {
+  const char* name;
+  QPixmap (*picture)();
+  std::vector<QPoint> ink;
+  std::vector<QPoint> clear;
+};
+
+const StockFigure kStockFigures[] = {
+    // One tick: down from (2, 9) to the vertex at (6, 14), up to (15, 3).
+    {"check mark", CheckMarkPicture, {{4, 11}, {6, 14}, {11, 9}, {15, 3}}, {{3, 3}, {7, 9}, {14, 14}}},
+    // Two ticks at three quarters size, the second 5.5 px right and 2.5 px lower.
+    {"double check mark",
+     DoubleCheckMarkPicture,
+     {{1, 8}, {4, 11}, {10, 3}, {9, 13}, {16, 6}},
+     {{3, 3}, {14, 2}, {14, 14}}},
+    // A head at the top, a body leaning back, legs apart at the bottom, the front arm out.
+    {"walking figure",
+     WalkingFigurePicture,
+     {{10, 2}, {8, 8}, {15, 8}, {3, 15}, {9, 16}},
+     {{3, 3}, {15, 3}, {15, 15}}},
+    // A ring round an empty centre, an arrow head at the top right and one at the bottom left.
+    {"circular arrows",
+     CircularArrowsPicture,
+     {{3, 8}, {14, 9}, {12, 3}, {6, 14}},
+     {{9, 9}, {1, 1}, {16, 16}}},
+};
+
+// The places where `image` differs from the figure, or empty.
+QString Mismatch(const QImage& image, const StockFigure& figure) {
+  QStringList wrong;
+  for (const QPoint& point : figure.ink)
+    if (qAlpha(image.pixel(point)) < 192)
+      wrong << QStringLiteral("no ink at %1,%2").arg(point.x()).arg(point.y());
+  for (const QPoint& point : figure.clear)
+    if (qAlpha(image.pixel(point)) != 0)
+      wrong << QStringLiteral("ink at %1,%2").arg(point.x()).arg(point.y());
+  return wrong.join("; ");
+}
+
 }  // namespace
 
 class TestPictures : public QObject {
@@ -41,7 +83,8 @@ class TestPictures : public QObject {
  private Q_SLOTS:
   void picturesShowInTheirColour_data();
   void picturesShowInTheirColour();
-  void stockPicturesDifferFromEachOther();
+  void stockPicturesShowTheirOwnFigure_data();
+  void stockPicturesShowTheirOwnFigure();
   void designedFacesResolveToMetricSubstitutes();
 };
 
@@ -70,11 +113,27 @@ void TestPictures::picturesShowInTheirColour() {
   QCOMPARE(image.pixelColor(0, image.height() - 1).alpha(), 0);  // bottom-left shows the button face
 }
 
-void TestPictures::stockPicturesDifferFromEachOther() {
-  const QImage pictures[] = {CheckMarkPicture().toImage(), DoubleCheckMarkPicture().toImage(),
-                             WalkingFigurePicture().toImage(), CircularArrowsPicture().toImage()};
-  for (std::size_t a = 0; a < std::size(pictures); ++a)
-    for (std::size_t b = a + 1; b < std::size(pictures); ++b) QVERIFY(pictures[a] != pictures[b]);
+// Each stock picture at the places its figure must cover and must leave
+// clear, taken from the figure's strokes (stroke centres, 18 x 18 grid).
+// A picture must show its own figure and none of the others'.
+void TestPictures::stockPicturesShowTheirOwnFigure_data() {
+  QTest::addColumn<int>("index");
+  for (int index = 0; index < int(std::size(kStockFigures)); ++index)
+    QTest::newRow(kStockFigures[index].name) << index;
+}
+
+void TestPictures::stockPicturesShowTheirOwnFigure() {
+  QFETCH(int, index);
+  const QImage image = kStockFigures[index].picture().toImage().convertToFormat(QImage::Format_ARGB32);
+  for (int figure = 0; figure < int(std::size(kStockFigures)); ++figure) {
+    const QString mismatch = Mismatch(image, kStockFigures[figure]);
+    if (figure == index) {
+      QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+    } else {
+      QVERIFY2(!mismatch.isEmpty(),
+               qPrintable(QStringLiteral("it shows the %1 too").arg(kStockFigures[figure].name)));
+    }
+  }
 }
 
 void TestPictures::designedFacesResolveToMetricSubstitutes() {

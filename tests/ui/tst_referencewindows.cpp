@@ -22,20 +22,12 @@
 
 namespace {
 
-// What the window manager does for the close box.
-void PressCloseBox(QWidget* window) {
-  QCloseEvent event;
-  QCoreApplication::sendEvent(window->windowHandle(), &event);
-}
-
 template <class Window>
 int CountOf() {
   int count = 0;
   for (QWidget* widget : QApplication::topLevelWidgets()) count += qobject_cast<Window*>(widget) != nullptr;
   return count;
 }
-
-void GoToResults() { QTest::mouseClick(Form1->BitBtn9, Qt::LeftButton); }
 
 void ActivateAndWait(QWidget* window) {
   window->raise();
@@ -127,7 +119,7 @@ void TestReferenceWindows::aboutIsOneWindowFromEitherMenu() {
   Form1->N8->trigger();
   QVERIFY(QTest::qWaitForWindowActive(About));
 
-  GoToResults();
+  QVERIFY(GoToResults());
   ActivateAndWait(Form3);
   Form3->N8->trigger();
   QVERIFY(QTest::qWaitForWindowActive(About));
@@ -145,7 +137,7 @@ void TestReferenceWindows::aboutButtonHidesOnlyIt_data() {
 void TestReferenceWindows::aboutButtonHidesOnlyIt() {
   QFETCH(bool, byCloseBox);
   LabWindows windows;
-  GoToResults();
+  QVERIFY(GoToResults());
   Form3->N8->trigger();
   QVERIFY(About->isVisible());
   if (byCloseBox) {
@@ -164,7 +156,7 @@ void TestReferenceWindows::aboutButtonHidesOnlyIt() {
 
 void TestReferenceWindows::studentTableIsOneWindowFromTheResultsMenu() {
   LabWindows windows;
-  GoToResults();
+  QVERIFY(GoToResults());
   Form3->N9->trigger();
   QVERIFY(Form4->isVisible());
   QVERIFY(QTest::qWaitForWindowActive(Form4));
@@ -250,7 +242,7 @@ void TestReferenceWindows::enlargedShowsBackgroundShrunkScrolls() {
 void TestReferenceWindows::closingTheInputWindowEndsTheProgramWithBothOpen() {
   LabWindows windows;
   Form1->N8->trigger();
-  GoToResults();
+  QVERIFY(GoToResults());
   Form3->N9->trigger();
   QTest::mouseClick(Form3->BitBtn8, Qt::LeftButton);
   QVERIFY(About->isVisible() && Form4->isVisible() && Form1->isVisible());

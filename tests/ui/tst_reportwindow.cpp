@@ -39,11 +39,7 @@ const QString kStatement = QStringLiteral("x = 0,0500 ± 0,0013 (P = 0,95; n = 1
 
 // The worked example typed in and both "Рассчитать" pressed.
 void CalculateExample() {
-  for (int row = 1; row <= 10; ++row) {
-    Form1->StringGrid1->setCell(1, row, kHeights[row - 1]);
-    Form1->StringGrid1->setCell(2, row, "0,5");
-    Form1->StringGrid1->setCell(3, row, "0,5");
-  }
+  FillMeasurements(Form1->StringGrid1, [](int row) { return Trial{kHeights[row - 1], "0,5", "0,5"}; });
   Form1->BitBtn6->click();
   Form3->Edit1->setText("2,3");
   Form3->BitBtn9->click();

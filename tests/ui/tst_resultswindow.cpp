@@ -61,12 +61,6 @@ QRect InkInParent(QWidget* widget) {
   return ink.translated(widget->pos());
 }
 
-void GoToResults() {
-  QTest::mouseClick(Form1->BitBtn9, Qt::LeftButton);
-  QVERIFY(QTest::qWaitForWindowExposed(Form3));
-  QVERIFY(!Form1->isVisible());
-}
-
 }  // namespace
 
 class TestResultsWindow : public QObject {
@@ -247,7 +241,7 @@ void TestResultsWindow::placesItsControlsAsDesigned() {
 
 void TestResultsWindow::tableTakesNoTyping() {
   LabWindows windows;
-  GoToResults();
+  QVERIFY(GoToResults());
   TStringGrid* grid = Form3->StringGrid1;
   QVERIFY(grid->isFixedCell(0, 4) && grid->isFixedCell(3, 0) && !grid->isFixedCell(1, 1));
   // A click selects a cell; typing, F2 and a double click open no editor.
@@ -293,7 +287,7 @@ void TestResultsWindow::headerPicturesLieOverTheirColumns() {
 // the client area, shows its whole sum.
 void TestResultsWindow::picturesDrawInsideTheirBoxesWhereSeen() {
   LabWindows windows;
-  GoToResults();
+  QVERIFY(GoToResults());
   const QList<FormulaPicture*> pictures = Form3->findChildren<FormulaPicture*>();
   QCOMPARE(pictures.size(), 16);
   for (FormulaPicture* picture : pictures) {
@@ -308,7 +302,7 @@ void TestResultsWindow::picturesDrawInsideTheirBoxesWhereSeen() {
 void TestResultsWindow::readsTheInputTableByPositionWithoutWritingIt() {
   LabWindows windows;
   FillInputTable();
-  GoToResults();
+  QVERIFY(GoToResults());
   const Snapshot input = CellsOf(Form1->StringGrid1);
   Form3->Edit1->setText("2,3");
 
@@ -330,7 +324,7 @@ void TestResultsWindow::readsTheInputTableByPositionWithoutWritingIt() {
 void TestResultsWindow::failedCalculationKeepsTheResultLineAndIsReported() {
   LabWindows windows;
   FillInputTable();
-  GoToResults();
+  QVERIFY(GoToResults());
   Form3->Edit1->setText("2,3");
   QTest::mouseClick(Form3->BitBtn9, Qt::LeftButton);
   // A mean of zero: S_x, S_x̄ and Δx are written, then k_γ divides by zero.
@@ -351,7 +345,7 @@ void TestResultsWindow::failedCalculationKeepsTheResultLineAndIsReported() {
 void TestResultsWindow::keepsItsContentWhileHidden() {
   LabWindows windows;
   FillInputTable();
-  GoToResults();
+  QVERIFY(GoToResults());
   Form3->Edit1->setText("2,3");
   QTest::mouseClick(Form3->BitBtn9, Qt::LeftButton);
   const Snapshot results = CellsOf(Form3->StringGrid1);
@@ -359,7 +353,7 @@ void TestResultsWindow::keepsItsContentWhileHidden() {
   QTest::mouseClick(Form3->BitBtn8, Qt::LeftButton);  // "Назад"
   QVERIFY(!Form3->isVisible());
   Form1->StringGrid1->setCell(4, 2, "0,0600000");  // nothing recomputes until "Рассчитать"
-  GoToResults();
+  QVERIFY(GoToResults());
 
   QCOMPARE(CellsOf(Form3->StringGrid1), results);
   QCOMPARE(Form3->Edit1->text(), "2,3");
@@ -380,7 +374,7 @@ void TestResultsWindow::enterHidesTheWindowWithoutComputing() {
   QFETCH(int, key);
   LabWindows windows;
   FillInputTable();
-  GoToResults();
+  QVERIFY(GoToResults());
   QVERIFY(QTest::qWaitForWindowActive(Form3));
   const Snapshot before = CellsOf(Form3->StringGrid1);
   auto* target = Form3->findChild<QWidget*>(focus);
@@ -422,7 +416,7 @@ void TestResultsWindow::wholeLabSession() {
   QCOMPARE(input->cell(4, 8), "0,0530000");
   QCOMPARE(input->cell(5, 6), kMean);
 
-  GoToResults();
+  QVERIFY(GoToResults());
   QMenuBar* bar = Form3->menuBar();
   QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(Form3->N9).center());
   QTRY_VERIFY(Form4->isVisible());
@@ -452,7 +446,7 @@ void TestResultsWindow::wholeLabSession() {
   QTest::mouseClick(Form3->BitBtn8, Qt::LeftButton);  // "Назад"
   QVERIFY(Form1->isVisible() && !Form3->isVisible());
   QCOMPARE(CellsOf(input), typed);
-  GoToResults();
+  QVERIFY(GoToResults());
   QCOMPARE(CellsOf(Form3->StringGrid1), results);
   QTest::mouseClick(Form3->BitBtn8, Qt::LeftButton);
 

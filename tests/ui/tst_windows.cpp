@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGroupBox>
+#include <QImage>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -25,12 +26,6 @@
 
 namespace {
 
-// What the window manager does for the close box and Alt+F4.
-void PressCloseBox(QWidget* window) {
-  QCloseEvent event;
-  QCoreApplication::sendEvent(window->windowHandle(), &event);
-}
-
 QStringList ItemCaptions(const QList<QAction*>& actions) {
   QStringList captions;
   for (const QAction* action : actions) {
@@ -39,8 +34,6 @@ QStringList ItemCaptions(const QList<QAction*>& actions) {
   }
   return captions;
 }
-
-void GoToResults() { QTest::mouseClick(Form1->BitBtn9, Qt::LeftButton); }
 
 enum class Way { Button, MenuItem, CloseBox };
 
@@ -107,8 +100,10 @@ void TestWindows::onlyTheInputWindowShowsNoIcon() {
   LabWindows windows;
   for (const int side : {16, 32, 48}) {
     QVERIFY(Form1->windowIcon().pixmap(side).isNull());
+    const QImage programIcon = qApp->windowIcon().pixmap(side).toImage();
+    QVERIFY(!programIcon.isNull());
     for (QWidget* window : std::initializer_list<QWidget*>{About, Form3, Form4})
-      QVERIFY2(!window->windowIcon().pixmap(side).isNull(), qPrintable(window->objectName()));
+      QVERIFY2(window->windowIcon().pixmap(side).toImage() == programIcon, qPrintable(window->objectName()));
   }
   qApp->setWindowIcon(QIcon());
 }
@@ -253,7 +248,7 @@ void TestWindows::inputTableAfterStartUp() {
 void TestWindows::navigationKeepsEveryWindowsState() {
   LabWindows windows;
   Form1->StringGrid1->setCell(1, 3, "0,12");
-  GoToResults();
+  QVERIFY(GoToResults());
   QVERIFY(Form3->isVisible());
   QVERIFY(!Form1->isVisible());
   QVERIFY(QTest::qWaitForWindowActive(Form3));
@@ -262,7 +257,7 @@ void TestWindows::navigationKeepsEveryWindowsState() {
   QVERIFY(Form1->isVisible());
   QVERIFY(!Form3->isVisible());
   QCOMPARE(Form1->StringGrid1->cell(1, 3), QString("0,12"));
-  GoToResults();
+  QVERIFY(GoToResults());
   QCOMPARE(Form3->size(), QSize(600, 480));
   QCOMPARE(windows.ends.count(), 0);
 }
@@ -312,7 +307,7 @@ void TestWindows::closingTheResultsWindowBringsTheInputWindowBack() {
   QFETCH(Way, way);
   LabWindows windows;
   Form1->StringGrid1->setCell(2, 5, "1,5");
-  GoToResults();
+  QVERIFY(GoToResults());
   QVERIFY(QTest::qWaitForWindowActive(Form3));
   switch (way) {
     case Way::Button:
@@ -330,7 +325,7 @@ void TestWindows::closingTheResultsWindowBringsTheInputWindowBack() {
   QCOMPARE(Form1->StringGrid1->cell(2, 5), QString("1,5"));
   QCOMPARE(windows.ends.count(), 0);
   // The results window was only hidden: it comes back as it was.
-  GoToResults();
+  QVERIFY(GoToResults());
   QVERIFY(Form3->isVisible());
 }
 

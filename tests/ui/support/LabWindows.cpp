@@ -2,7 +2,10 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCloseEvent>
+#include <QPushButton>
 #include <QTest>
+#include <QWindow>
 
 #include "ui/fonts/Fonts.h"
 #include "ui/grid/TStringGrid.h"
@@ -62,6 +65,29 @@ void GoToActiveResultsWindow() {
   Form1->BitBtn9Click();
   Form3->activateWindow();
   if (!QTest::qWaitForWindowActive(Form3)) qWarning("the results window did not become active");
+}
+
+bool GoToResults() {
+  QTest::mouseClick(Form1->BitBtn9, Qt::LeftButton);
+  return QTest::qWaitForWindowExposed(Form3) && !Form1->isVisible();
+}
+
+void PressCloseBox(QWidget* window) {
+  QCloseEvent event;
+  QCoreApplication::sendEvent(window->windowHandle(), &event);
+}
+
+void FillMeasurements(TStringGrid* grid, const std::function<Trial(int row)>& trialOf) {
+  for (int row = 1; row <= 10; ++row) {
+    const Trial trial = trialOf(row);
+    grid->setCell(1, row, trial.h);
+    grid->setCell(2, row, trial.l1);
+    grid->setCell(3, row, trial.l2);
+  }
+}
+
+void FillMeasurements(TStringGrid* grid) {
+  FillMeasurements(grid, [](int) { return kWorkedExampleTrial; });
 }
 
 bool ClickReachesButton(QAbstractButton* button) {

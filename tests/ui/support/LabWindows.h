@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <vector>
 
 #include "platform/application/ProgramEnd.h"
@@ -74,6 +75,29 @@ void PressEnterOnFocus();
 
 // "Обработка результатов", then waits until the results window is active.
 void GoToActiveResultsWindow();
+
+// Clicks "Обработка результатов" with the mouse; true once the results
+// window is exposed and the input window hidden.
+bool GoToResults();
+
+// What the window manager does for the close box and Alt+F4.
+void PressCloseBox(QWidget* window);
+
+// One trial's measurements, as the input table's columns 1 to 3 hold them.
+struct Trial {
+  QString h;
+  QString l1;
+  QString l2;
+};
+
+// The trial of the laboratory's worked example: its coefficient is 0,0428570.
+inline const Trial kWorkedExampleTrial{"0,12", "1,5", "1,3"};
+
+// Puts `trialOf(row)` into rows 1 to 10 of the input table `grid`.
+void FillMeasurements(TStringGrid* grid, const std::function<Trial(int row)>& trialOf);
+
+// The worked example's trial in every one of the ten rows.
+void FillMeasurements(TStringGrid* grid);
 
 // Clicks the button through the window system, as a real click arrives, so
 // that a modal dialog's blocking applies; true when the button took it.
