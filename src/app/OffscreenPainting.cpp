@@ -1,39 +1,35 @@
 #include "app/OffscreenPainting.h"
 
-#include <stdlib.h>
-#include <sys/stat.h>
-
-#include <cerrno>
 #include <filesystem>
-#include <vector>
 
 #include "app/ReportFonts.h"
 #include "core/errors/Errors.h"
+#include "core/system/FileSystem.h"
 #include "core/system/SystemReason.h"
 #include "ui/fonts/Fonts.h"
 
 namespace {
 
-// TMPDIR when it names a folder, else /tmp.
-std::string TemporaryFolder() {
-  const char* chosen = std::getenv("TMPDIR");
-  struct stat info {};
-  if (chosen != nullptr && chosen[0] == '/' && stat(chosen, &info) == 0 && S_ISDIR(info.st_mode))
-    return chosen;
-  return "/tmp";
-}
+// Why the folder could not be made, as the program says it.
+class FolderFailure final : public FileFailure {
+ public:
+  explicit FolderFailure(const std::string& parent) : parent_(parent) {}
+
+ private:
+  void Throw(const FileProblem& problem) const override {
+    throw EFileError("Не удалось создать временную папку в «" + parent_ +
+                     "»: " + SystemReason(problem.error));
+  }
+
+  const std::string& parent_;
+};
 
 }  // namespace
 
 RuntimeFolder::RuntimeFolder() {
   const std::string parent = TemporaryFolder();
-  std::string pattern = parent + "/vagonetka-XXXXXX";
-  std::vector<char> name(pattern.begin(), pattern.end());
-  name.push_back('\0');
-  // mkdtemp makes it with mode 0700, as Qt requires of a runtime folder.
-  if (mkdtemp(name.data()) == nullptr)
-    throw EFileError("Не удалось создать временную папку в «" + parent + "»: " + SystemReason(errno));
-  path_ = name.data();
+  // Made with mode 0700, as Qt requires of a runtime folder.
+  path_ = MakePrivateFolder(parent, "vagonetka-", FolderFailure(parent));
 }
 
 RuntimeFolder::~RuntimeFolder() {

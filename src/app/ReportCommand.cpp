@@ -1,7 +1,5 @@
 #include "app/ReportCommand.h"
 
-#include <sys/stat.h>
-
 #include <QString>
 #include <string>
 #include <string_view>
@@ -13,6 +11,7 @@
 #include "core/lab/LabReport.h"
 #include "core/lab/TrialCoefficients.h"
 #include "core/number/NumberText.h"
+#include "core/system/FileSystem.h"
 #include "core/table/CellTable.h"
 #include "core/table/TableFile.h"
 #include "platform/application/ProcessSetUp.h"
@@ -34,13 +33,10 @@ LabReport CalculateReport(const ReportRequest& request) {
 }
 
 // The safe writer would put the PDF in the table's place through any name of
-// it: another path, a symbolic link to it or a hard link. The same device and
-// inode is the same file, whatever the names.
+// it: another path, a symbolic link to it or a hard link, which SameFile all
+// sees through.
 void RefuseReportOverTable(const std::string& table, const std::string& pdf) {
-  struct stat tableFile {};
-  struct stat pdfFile {};
-  if (stat(table.c_str(), &tableFile) != 0 || stat(pdf.c_str(), &pdfFile) != 0) return;
-  if (tableFile.st_dev == pdfFile.st_dev && tableFile.st_ino == pdfFile.st_ino)
+  if (SameFile(table, pdf))
     throw EFileError("Отчёт не записан: «" + pdf + "» — это сам файл измерений «" + table +
                      "», отчёт заменил бы его");
 }

@@ -1,19 +1,15 @@
 #include "app/StandardStreams.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstdio>
 #include <string>
 
 #include "core/errors/Errors.h"
+#include "core/system/StandardStreams.h"
 #include "core/system/SystemReason.h"
 
 namespace {
 bool outputWasClosed = false;
-
-bool IsOpen(int descriptor) { return fcntl(descriptor, F_GETFD) != -1 || errno != EBADF; }
 
 [[noreturn]] void OutputFailed(int error) {
   // A short write that left no reason is the device's failure.
@@ -22,14 +18,7 @@ bool IsOpen(int descriptor) { return fcntl(descriptor, F_GETFD) != -1 || errno !
 }
 }  // namespace
 
-void KeepStandardStreamsOpen() {
-  for (const int descriptor : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
-    if (IsOpen(descriptor)) continue;
-    if (descriptor == STDOUT_FILENO) outputWasClosed = true;
-    // The lowest free number is the one that was closed.
-    open("/dev/null", descriptor == STDIN_FILENO ? O_RDONLY : O_WRONLY);
-  }
-}
+void KeepStandardStreamsOpen() { outputWasClosed = ReopenClosedStandardStreams(); }
 
 void WriteStandardOutput(std::string_view text) {
   if (outputWasClosed) OutputFailed(EBADF);

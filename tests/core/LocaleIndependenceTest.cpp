@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cstdio>
 #include <string>
 
 #include "NumberTextSupport.h"
 #include "NumberTextTables.h"
 #include "core/errors/Errors.h"
 #include "core/number/NumberText.h"
+#include "core/system/CLocale.h"
 
 namespace {
 
@@ -53,6 +55,27 @@ TEST_P(LocaleIndependence, WorkedExamplesHoldUnderHostileLocale) {
   EXPECT_EQ(TextToNumber("1.5"), 1.5L);
   EXPECT_THROW(TextToNumber("1,5"), EConvertError);
   EXPECT_EQ(TextToNumber("1" + std::string(30, '0') + ".5E-30"), 1.0L);
+}
+
+// The system's C-locale conversions, which the exact ones fall back on,
+// read and write "." under a "," locale, and hand the thread back in the
+// locale it had.
+TEST_P(LocaleIndependence, CLocaleConversionsKeepThePoint) {
+  HostileLocale locale(GetParam());
+  if (!locale.active()) GTEST_SKIP() << "locale " << GetParam() << " is not generated on this machine";
+  char text[32];
+  EXPECT_EQ(SnprintfInCLocale(text, sizeof text, "%.3Lf|%.2Le", 1.5L, -1234.5L), 15);
+  EXPECT_STREQ(text, "1.500|-1.23e+03");
+  char* end = nullptr;
+  const char point[] = "2.75e1";
+  EXPECT_EQ(StrtoldInCLocale(point, &end), 27.5L);
+  EXPECT_EQ(end, point + 6);
+  const char comma[] = "2,75";
+  EXPECT_EQ(StrtoldInCLocale(comma, &end), 2.0L);
+  EXPECT_EQ(end, comma + 1);
+  // The process locale is in force again.
+  std::snprintf(text, sizeof text, "%.1f", 0.5);
+  EXPECT_STREQ(text, "0,5");
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, LocaleIndependence, ::testing::Values("de_DE.UTF-8", "ru_RU.UTF-8"),

@@ -102,7 +102,7 @@ TEST(ReadBack, ShortTextsReadAsTheNearestExtended) {
     text.insert(text.size() - static_cast<std::size_t>(fractionDigits), ".");
     text += "E" + std::to_string(exponent);
     const std::string reference = digits + "e" + std::to_string(netPower);
-    const long double expected = strtold_l(reference.c_str(), nullptr, CLocale());
+    const long double expected = StrtoldInCLocale(reference.c_str(), nullptr);
     ASSERT_TRUE(SameExtended(TextToNumber(text), expected)) << text;
   }
 }

@@ -1,22 +1,15 @@
 #include "core/number/Arithmetic.h"
 
-#include <fpu_control.h>
-
 #include <cfenv>
 #include <cmath>
 
 #include "core/errors/Errors.h"
+#include "core/system/FloatingPointMode.h"
 
 namespace Arithmetic {
 namespace {
 
 constexpr int kFaultFlags = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW;
-
-// x87 control word of the calculations: every exception masked (faults are
-// read from the flags after each step, never trapped), 64-bit significand,
-// round to nearest.
-constexpr fpu_control_t kControlWord = _FPU_MASK_IM | _FPU_MASK_DM | _FPU_MASK_ZM | _FPU_MASK_OM |
-                                       _FPU_MASK_UM | _FPU_MASK_PM | _FPU_EXTENDED | _FPU_RC_NEAREST;
 
 // Throws the error of a step whose fault flags are raised, after putting the
 // floating-point state back to the start-up mode, so that nothing of the
@@ -51,8 +44,7 @@ Extended Step(Operation operation) {
 }  // namespace
 
 void SetUpMode() {
-  fpu_control_t word = kControlWord;
-  _FPU_SETCW(word);
+  SetExtendedPrecisionMode();
   std::fesetround(FE_TONEAREST);  // also sets the SSE unit that double arithmetic uses
   std::feclearexcept(FE_ALL_EXCEPT);
 }

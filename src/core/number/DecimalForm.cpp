@@ -1,7 +1,6 @@
 #include "core/number/DecimalForm.h"
 
 #include <cassert>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -44,10 +43,7 @@ constexpr int kSignificandPower = 63;
 // method leaves out.
 void WriteEighteenDigitsOfLibrary(long double magnitude, DecimalForm& form) {
   char text[64];
-  {
-    ScopedCLocale cLocale;
-    std::snprintf(text, sizeof text, "%.*Le", DecimalForm::kMaxDigits - 1, magnitude);
-  }
+  SnprintfInCLocale(text, sizeof text, "%.*Le", DecimalForm::kMaxDigits - 1, magnitude);
   assert(text[1] == '.' && text[DecimalForm::kMaxDigits + 1] == 'e');
   form.digits.assign(1, text[0]);
   form.digits.append(text + 2, DecimalForm::kMaxDigits - 1);

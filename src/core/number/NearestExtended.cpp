@@ -167,7 +167,7 @@ long double CorrectlyRounded(const std::string& digits, std::int64_t power) {
   text += std::to_string(power);
   fexcept_t flags;
   std::fegetexceptflag(&flags, FE_ALL_EXCEPT);
-  const long double value = strtold_l(text.c_str(), nullptr, CLocale());
+  const long double value = StrtoldInCLocale(text.c_str(), nullptr);
   std::fesetexceptflag(&flags, FE_ALL_EXCEPT);
   return value;
 }

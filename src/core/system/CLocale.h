@@ -1,21 +1,14 @@
 // The C library's number conversions follow the process locale, which the
 // window toolkit switches to the user's (and "," then replaces "."). The core
-// calls them only through the fixed "C" locale handed out here.
+// calls them only through these, which convert in the fixed "C" locale
+// whatever the process locale is, and leave the thread's locale as it was.
+// Neither allocates: the "C" locale is made once and kept.
 #pragma once
 
-#include <locale.h>
+#include <cstddef>
 
-// The "C" locale, created on first use and kept for the life of the process.
-locale_t CLocale();
+// std::strtold in the "C" locale.
+long double StrtoldInCLocale(const char* text, char** end);
 
-// Makes the "C" locale the calling thread's locale while it lives.
-class ScopedCLocale {
- public:
-  ScopedCLocale() : previous_(uselocale(CLocale())) {}
-  ~ScopedCLocale() { uselocale(previous_); }
-  ScopedCLocale(const ScopedCLocale&) = delete;
-  ScopedCLocale& operator=(const ScopedCLocale&) = delete;
-
- private:
-  locale_t previous_;
-};
+// std::snprintf in the "C" locale.
+[[gnu::format(printf, 3, 4)]] int SnprintfInCLocale(char* buffer, std::size_t size, const char* format, ...);

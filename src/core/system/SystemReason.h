@@ -8,10 +8,12 @@
 
 #include <string>
 
+// `error` is the system's number for the failure (errno).
 std::string SystemReason(int error);
 
 // The same with the messages of the named locale; a locale the machine does
 // not have, or messages that are not Russian, give the program's own texts.
+// The one part that asks the system, written once per system.
 std::string SystemReasonInLocale(int error, const char* localeName);
 
 // The program's own text, without asking the C library.

@@ -1,22 +1,10 @@
-// The input table on disk. Saving writes a new file in the target's folder,
-// unnamed where the file system allows it (so a save cut short leaves
-// nothing behind), flushes it to the disk and only then puts it in the
-// target's place, so a failed save leaves an existing file exactly as it was.
-// (Over an existing file the new one has a short hidden name for the moment
-// of its rename; what a save killed in that moment leaves, the next save in
-// the folder removes.)
-// The file replaced keeps its owner, group and permissions (or the save is
-// refused), a read-only one is refused, and a name that is a symbolic link
-// saves into the regular file it points to. Anything that is not a regular
-// file (a folder, pipe, socket or device, a link to nowhere or a loop of
-// links) is refused and left as it is, by the save and the load alike.
-// Qt's QSaveFile, tried on these cases, puts a regular file in the place of a
-// pipe, a device or a loop of links, creates the file a dangling link names
-// and leaves a replaced file owned by the saving user; hence this writer.
-//
-// Loading refuses anything larger than a table could be before reading it,
-// and reads no more than the size the file gives (0 for the system's /proc
-// files, so none of them is read and none can keep the read waiting).
+// The input table on disk, and the messages of the files the program saves
+// (the table, the report's PDF). Saving replaces the file safely and loading
+// reads only a regular file, as core/system/FileSystem.h describes: a failed
+// save leaves an existing file exactly as it was, the file replaced keeps its
+// owner, group and permissions, a symbolic link saves into the file it
+// points to, and anything that is not a regular file is refused and left as
+// it is, by the save and the load alike.
 #pragma once
 
 #include <cstddef>

@@ -1,0 +1,24 @@
+#include "core/system/StandardStreams.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <initializer_list>
+
+namespace {
+
+bool IsOpen(int descriptor) { return fcntl(descriptor, F_GETFD) != -1 || errno != EBADF; }
+
+}  // namespace
+
+bool ReopenClosedStandardStreams() {
+  bool outputWasClosed = false;
+  for (const int descriptor : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+    if (IsOpen(descriptor)) continue;
+    if (descriptor == STDOUT_FILENO) outputWasClosed = true;
+    // The lowest free number is the one that was closed.
+    open("/dev/null", descriptor == STDIN_FILENO ? O_RDONLY : O_WRONLY);
+  }
+  return outputWasClosed;
+}
