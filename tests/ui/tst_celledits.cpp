@@ -23,6 +23,7 @@
 #include "core/table/CellTable.h"
 #include "core/table/TableFile.h"
 #include "platform/dialogs/FileDialog.h"
+#include "ui/grid/CellEditHistory.h"
 #include "ui/grid/GridCells.h"
 #include "ui/grid/TStringGrid.h"
 #include "ui/windows/Unit1.h"
