@@ -15,6 +15,7 @@
 #include "ui/commands/HandlerGuard.h"
 #include "ui/grid/CellEditHistory.h"
 #include "ui/grid/CellEditStep.h"
+#include "ui/grid/Utf16Text.h"
 
 namespace {
 

@@ -26,7 +26,6 @@
 #include <QString>
 #include <QTableWidget>
 #include <memory>
-#include <string_view>
 #include <vector>
 
 #include "core/table/CellClipboard.h"
@@ -37,11 +36,6 @@ class QMenu;
 // through RecordedCells.h.
 class CellEditHistory;
 struct CellChange;
-
-// The characters of a Qt text as they stand, for the core's readers.
-inline std::u16string_view Utf16Of(const QString& text) {
-  return {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())};
-}
 
 class TStringGrid : public QTableWidget {
   Q_OBJECT

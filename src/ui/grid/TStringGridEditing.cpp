@@ -14,6 +14,7 @@
 #include "ui/grid/CellEditHistory.h"
 #include "ui/grid/CellEditStep.h"
 #include "ui/grid/TStringGrid.h"
+#include "ui/grid/Utf16Text.h"
 
 namespace {
 
