@@ -16,6 +16,7 @@
 
 #include "core/errors/Errors.h"
 #include "core/table/CellClipboard.h"
+#include "ui/grid/CellEditHistory.h"
 #include "ui/grid/TStringGrid.h"
 
 namespace {

@@ -17,7 +17,7 @@
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
   QCommandLineParser parser;
-  const QCommandLineOption context(QStringLiteral("context"), QStringLiteral("Topic context number."),
+  const QCommandLineOption context(kContextOption, QStringLiteral("Topic context number."),
                                    QStringLiteral("number"), QStringLiteral("1"));
   const QCommandLineOption followInput(kFollowInputOption,
                                        QStringLiteral("Take further requests from standard input."));

@@ -23,7 +23,9 @@
 #include "core/table/CellTable.h"
 #include "core/table/TableFile.h"
 #include "platform/dialogs/FileDialog.h"
+#include "ui/grid/CellEditHistory.h"
 #include "ui/grid/GridCells.h"
+#include "ui/grid/RecordedCells.h"
 #include "ui/grid/TStringGrid.h"
 #include "ui/windows/Unit1.h"
 #include "ui/windows/Unit3.h"
@@ -98,6 +100,7 @@ class TestCellEdits : public QObject {
   void pasteWithTheEditorOpen();
   void deleteClearsAndBackspaceOpensTheEditorEmpty();
   void everyKindOfEditIsOneStepBackAndForth();
+  void cellWrittenTwiceInOneStepGetsItsFirstTextBack();
   void undoReachesBackMoreThanAHundredSteps();
   void historyKeepsToItsByteBudget();
   void calculationStoppedHalfWayIsOneStep();
@@ -346,6 +349,23 @@ void TestCellEdits::everyKindOfEditIsOneStepBackAndForth() {
   }
   QCOMPARE(Cells(Form3->StringGrid1), results);
   QVERIFY(windows.messages.boxes().empty());
+}
+
+// A calculation may write a cell more than once in its one step: Undo gives
+// back the text from before the first write, Redo the last one written.
+void TestCellEdits::cellWrittenTwiceInOneStepGetsItsFirstTextBack() {
+  TStringGrid grid(3, 3, TStringGrid::Editing::Editable);
+  grid.setCell(1, 1, "x");
+  {
+    RecordedCells cells(grid);
+    cells.setCell(1, 1, "a");
+    cells.setCell(2, 1, "c");
+    cells.setCell(1, 1, "b");
+  }
+  Control(&grid, Qt::Key_Z);
+  QCOMPARE(Cells(&grid), QStringList({"", "", "", "", "x", "", "", "", ""}));
+  Control(&grid, Qt::Key_Y);
+  QCOMPARE(Cells(&grid), QStringList({"", "", "", "", "b", "c", "", "", ""}));
 }
 
 void TestCellEdits::undoReachesBackMoreThanAHundredSteps() {

@@ -322,10 +322,8 @@ void HelpViewerTest::programFindsTheInstalledViewerFirst() {
 }
 
 void HelpViewerTest::viewerCommandLineEndsOptionsBeforeTheFile() {
-  QCOMPARE(HelpViewerArguments({nullptr, "--evil", HELP_CONTEXT, 0}),
-           QStringList({"--context", "0", "--", "--evil"}));
-  QCOMPARE(HelpViewerArguments({nullptr, kHelpFileName, HELP_CONTEXT, 1}),
-           QStringList({"--context", "1", "--", "help.hlp"}));
+  QCOMPARE(HelpViewerArguments({"--evil", 0}), QStringList({"--context", "0", "--", "--evil"}));
+  QCOMPARE(HelpViewerArguments({kHelpFileName, 1}), QStringList({"--context", "1", "--", "help.hlp"}));
 }
 
 // A link to a page in the help folder opens it; every other link leaves the

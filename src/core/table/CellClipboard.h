@@ -28,7 +28,7 @@
 #include <string_view>
 #include <vector>
 
-using CellBlock = std::vector<std::vector<std::string>>;  // rows of cell texts
+#include "core/table/CellBlock.h"
 
 std::string BlockToClipboardText(const CellBlock& block);
 CellBlock ClipboardTextToBlock(std::string_view text);

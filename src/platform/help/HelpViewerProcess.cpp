@@ -5,8 +5,6 @@
 #include <QProcess>
 #include <algorithm>
 
-#include "platform/help/WinHelp.h"
-
 namespace {
 
 // How long the program's end waits for the viewer at each step: a
@@ -47,7 +45,7 @@ bool HelpViewerProcess::start(const HelpTopicRequest& request) {
   process_ = new QProcess(this);
   process_->setProgram(program_);
   process_->setArguments(QStringList{QStringLiteral("--") + kFollowInputOption} +
-                         HelpViewerArguments({nullptr, request.helpFile, HELP_CONTEXT, request.context}));
+                         HelpViewerArguments(request));
   process_->setProcessChannelMode(QProcess::ForwardedErrorChannel);
   connect(process_, &QProcess::readyReadStandardOutput, this, &HelpViewerProcess::readAnswers);
   connect(process_, &QProcess::finished, this, &HelpViewerProcess::viewerEnded);

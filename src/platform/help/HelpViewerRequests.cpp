@@ -18,6 +18,12 @@ constexpr qsizetype kReadChunkBytes = 4096;
 
 }  // namespace
 
+QStringList HelpViewerArguments(const HelpTopicRequest& request) {
+  // "--" ends the options, so a file name can never be read as one.
+  return {QStringLiteral("--") + kContextOption, QString::number(request.context), QStringLiteral("--"),
+          request.helpFile};
+}
+
 QByteArray HelpRequestLine(const HelpTopicRequest& request) {
   return QByteArray::number(static_cast<qulonglong>(request.context)) + ' ' +
          QUrl::toPercentEncoding(request.helpFile) + '\n';

@@ -11,11 +11,13 @@
 #include <QByteArray>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 class QSocketNotifier;
 
 inline const QString kFollowInputOption = QStringLiteral("follow-input");
+inline const QString kContextOption = QStringLiteral("context");
 
 // What the viewer came to show for a request.
 enum class HelpShown { Topic, NoTopic, NoFile, NotAFile, Unreadable };
@@ -25,6 +27,10 @@ struct HelpTopicRequest {
   unsigned long context;
   bool operator==(const HelpTopicRequest&) const = default;
 };
+
+// The viewer's command line for its first request:
+// HelpViewerArguments({"help.hlp", 1}) -> ["--context", "1", "--", "help.hlp"]
+QStringList HelpViewerArguments(const HelpTopicRequest& request);
 
 // HelpRequestLine({"help.hlp", 1})   -> "1 help.hlp\n"
 // HelpRequestLine({"a b\n.hlp", 0}) -> "0 a%20b%0A.hlp\n"  (a name never breaks the line)

@@ -41,11 +41,6 @@ QString FindHelpViewer(const QString& programFolder) {
   return {};
 }
 
-QStringList HelpViewerArguments(const HelpRequest& request) {
-  // "--" ends the options, so a file name can never be read as one.
-  return {QStringLiteral("--context"), QString::number(request.data), QStringLiteral("--"), request.helpFile};
-}
-
 bool WinHelp(QWidget* window, const QString& helpFile, HelpCommand command, unsigned long data) {
   const HelpRequest request{window, helpFile, command, data};
   return Launcher() ? Launcher()(request) : AskTheViewer(request);

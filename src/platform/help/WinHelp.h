@@ -32,9 +32,6 @@ struct HelpRequest {
 // one under libexec, else the one beside the program; empty when neither is there.
 QString FindHelpViewer(const QString& programFolder);
 
-// The viewer's command line for a request: ["--context", "<n>", "--", "<file>"].
-QStringList HelpViewerArguments(const HelpRequest& request);
-
 // Stands in for starting the viewer; returns whether it started. An empty
 // launcher brings the real one back.
 using HelpLauncher = std::function<bool(const HelpRequest& request)>;

@@ -14,16 +14,15 @@ void CellEditHistory::push(CellEditStep step) {
   dropOldestBeyondBounds();
 }
 
-void CellEditHistory::undo() {
-  if (!canUndo()) return;
+const CellEditStep* CellEditHistory::takeBack() {
+  if (!canUndo()) return nullptr;
   --next_;
-  steps_[next_].write(false, true);
+  return &steps_[next_];
 }
 
-void CellEditHistory::redo() {
-  if (!canRedo()) return;
-  steps_[next_].write(true, true);
-  ++next_;
+const CellEditStep* CellEditHistory::bringBack() {
+  if (!canRedo()) return nullptr;
+  return &steps_[next_++];
 }
 
 void CellEditHistory::setByteBudget(std::size_t bytes) {

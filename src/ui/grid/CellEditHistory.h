@@ -22,8 +22,11 @@ class CellEditHistory {
   // Records a step whose texts the cells hold already. The steps that Redo
   // could have brought back are dropped, then the oldest until both bounds hold.
   void push(CellEditStep step);
-  void undo();
-  void redo();
+  // Undo and Redo: the current point moves one step back (or on) and the
+  // step passed is given, whose texts before (or after) the grid then
+  // writes; nullptr, and no move, when there is no step that way.
+  const CellEditStep* takeBack();
+  const CellEditStep* bringBack();
   bool canUndo() const { return next_ > 0; }
   bool canRedo() const { return next_ < steps_.size(); }
 

@@ -13,7 +13,9 @@
 
 #include "core/table/TableFile.h"
 #include "ui/commands/HandlerGuard.h"
+#include "ui/grid/CellEditHistory.h"
 #include "ui/grid/CellEditStep.h"
+#include "ui/grid/Utf16Text.h"
 
 namespace {
 
@@ -197,7 +199,9 @@ class LiveCellDelegate final : public QStyledItemDelegate {
 }  // namespace
 
 TStringGrid::TStringGrid(int columns, int rows, Editing editing, QWidget* parent)
-    : QTableWidget(parent), editing_(editing), history_(kHistorySteps, kHistoryBytes) {
+    : QTableWidget(parent),
+      editing_(editing),
+      history_(std::make_unique<CellEditHistory>(kHistorySteps, kHistoryBytes)) {
   // The headers are hidden before the table gets its rows and columns: a
   // shown header works out the size of every section's label as they come.
   horizontalHeader()->hide();
@@ -240,6 +244,10 @@ TStringGrid::TStringGrid(int columns, int rows, Editing editing, QWidget* parent
   applyCellFlags();
   buildContextMenu();
 }
+
+TStringGrid::~TStringGrid() = default;
+
+CellEditHistory& TStringGrid::history() { return *history_; }
 
 QString TStringGrid::cell(int col, int row) const {
   const QTableWidgetItem* cellItem = item(row, col);

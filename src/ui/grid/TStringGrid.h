@@ -25,18 +25,17 @@
 
 #include <QString>
 #include <QTableWidget>
-#include <string_view>
+#include <memory>
 #include <vector>
 
 #include "core/table/CellClipboard.h"
-#include "ui/grid/CellEditHistory.h"
 
 class QMenu;
-
-// The characters of a Qt text as they stand, for the core's readers.
-inline std::u16string_view Utf16Of(const QString& text) {
-  return {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())};
-}
+// The history and its steps are the grid's own (CellEditHistory.h,
+// CellEditStep.h); a window records a calculation's writes as one step
+// through RecordedCells.h.
+class CellEditHistory;
+struct CellChange;
 
 class TStringGrid : public QTableWidget {
   Q_OBJECT
@@ -44,6 +43,7 @@ class TStringGrid : public QTableWidget {
   enum class Editing { ReadOnly, Editable };
 
   TStringGrid(int columns, int rows, Editing editing, QWidget* parent = nullptr);
+  ~TStringGrid() override;
 
   QString cell(int col, int row) const;
   void setCell(int col, int row, const QString& text);
@@ -64,15 +64,9 @@ class TStringGrid : public QTableWidget {
   void pasteClipboard();                // throws EPasteError; nothing changes then
   void pasteText(const QString& text);  // the same, for a clipboard text already read
   void clearSelectedCells();
-  CellEditHistory& history() { return history_; }
+  // For tests and measurements of the history's bounds.
+  CellEditHistory& history();
   QMenu* contextMenu() const { return contextMenu_; }
-
-  // Makes an edit already written into the cells one step of the history;
-  // cells whose text did not change are left out, and no change is no step.
-  void recordEdit(std::vector<CellChange> changes);
-  // Writes the cells and makes that one step.
-  void applyEdit(std::vector<CellChange> changes);
-  void selectChangedCells(const std::vector<CellChange>& changes);
 
   // The selected rectangle, or the current cell when nothing is selected.
   CellRange selectedRange() const;
@@ -94,13 +88,24 @@ class TStringGrid : public QTableWidget {
   bool runEditingKey(const QKeyEvent* event);
   void openEditorEmpty();
 
+  friend class RecordedCells;  // its writes become one step, by recordEdit
+  // Makes an edit already written into the cells one step of the history;
+  // cells whose text did not change are left out, and no change is no step.
+  void recordEdit(std::vector<CellChange> changes);
+  // Writes the cells and makes that one step.
+  void applyEdit(std::vector<CellChange> changes);
+  void writeTextsAfter(const std::vector<CellChange>& changes);
+  void undoEdit();
+  void redoEdit();
+  void selectChangedCells(const std::vector<CellChange>& changes);
+
   Editing editing_;
   bool fixedFirstRow_ = false;
   bool fixedFirstColumn_ = false;
   // The cell whose editor is open and the text it had when the editor opened.
   QPersistentModelIndex editedCell_;
   QString textBeforeEditing_;
-  CellEditHistory history_;
+  std::unique_ptr<CellEditHistory> history_;
   QMenu* contextMenu_ = nullptr;
   bool placingSelection_ = false;  // an undone or redone step selects its cells
 };

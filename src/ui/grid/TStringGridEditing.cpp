@@ -11,8 +11,10 @@
 #include <algorithm>
 
 #include "ui/commands/HandlerGuard.h"
+#include "ui/grid/CellEditHistory.h"
 #include "ui/grid/CellEditStep.h"
 #include "ui/grid/TStringGrid.h"
+#include "ui/grid/Utf16Text.h"
 
 namespace {
 
@@ -91,15 +93,36 @@ void TStringGrid::clearSelectedCells() {
 
 void TStringGrid::recordEdit(std::vector<CellChange> changes) {
   std::erase_if(changes, [](const CellChange& change) { return change.before == change.after; });
-  if (!changes.empty()) history_.push(CellEditStep(*this, std::move(changes)));
+  if (!changes.empty()) history_->push(CellEditStep(std::move(changes)));
 }
 
 void TStringGrid::applyEdit(std::vector<CellChange> changes) {
   std::erase_if(changes, [](const CellChange& change) { return change.before == change.after; });
   if (changes.empty()) return;
-  CellEditStep step(*this, std::move(changes));
-  step.write(true, false);
-  history_.push(std::move(step));
+  writeTextsAfter(changes);
+  history_->push(CellEditStep(std::move(changes)));
+}
+
+void TStringGrid::writeTextsAfter(const std::vector<CellChange>& changes) {
+  for (const CellChange& change : changes) setCell(change.column, change.row, change.after);
+}
+
+// The texts before in reverse order, so a cell changed twice in one step
+// gets its first text back.
+void TStringGrid::undoEdit() {
+  const CellEditStep* step = history_->takeBack();
+  if (!step) return;
+  const std::vector<CellChange>& changes = step->changes();
+  for (auto change = changes.rbegin(); change != changes.rend(); ++change)
+    setCell(change->column, change->row, change->before);
+  selectChangedCells(changes);
+}
+
+void TStringGrid::redoEdit() {
+  const CellEditStep* step = history_->bringBack();
+  if (!step) return;
+  writeTextsAfter(step->changes());
+  selectChangedCells(step->changes());
 }
 
 // An undone or redone step shows where it wrote: its cells selected, the
@@ -153,11 +176,11 @@ bool TStringGrid::runEditingKey(const QKeyEvent* event) {
     return true;
   }
   if (IsUndoKey(event)) {
-    history_.undo();
+    undoEdit();
     return true;
   }
   if (IsRedoKey(event)) {
-    history_.redo();
+    redoEdit();
     return true;
   }
   return false;
@@ -181,11 +204,11 @@ void TStringGrid::buildContextMenu() {
   if (isEditable()) {
     QAction* undo = AddItem(contextMenu_, "UndoCells", QStringLiteral("Отменить"));
     QAction* redo = AddItem(contextMenu_, "RedoCells", QStringLiteral("Повторить"));
-    connect(undo, &QAction::triggered, this, [this] { history_.undo(); });
-    connect(redo, &QAction::triggered, this, [this] { history_.redo(); });
+    connect(undo, &QAction::triggered, this, [this] { undoEdit(); });
+    connect(redo, &QAction::triggered, this, [this] { redoEdit(); });
     connect(contextMenu_, &QMenu::aboutToShow, this, [this, undo, redo] {
-      undo->setEnabled(history_.canUndo());
-      redo->setEnabled(history_.canRedo());
+      undo->setEnabled(history_->canUndo());
+      redo->setEnabled(history_->canRedo());
     });
     contextMenu_->addSeparator();
   }
