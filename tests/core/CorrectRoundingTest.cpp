@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "NumberTextSupport.h"
+#include "NumberTextTables.h"
 #include "RandomNumberTexts.h"
 #include "core/errors/Errors.h"
 #include "core/number/NumberText.h"
@@ -86,12 +87,15 @@ TEST_P(CorrectRounding, MatchesTheCorrectlyRoundedLibraryResult) {
 INSTANTIATE_TEST_SUITE_P(TextKinds, CorrectRounding, ::testing::ValuesIn(kKinds),
                          [](const ::testing::TestParamInfo<TextKind>& row) { return row.param.name; });
 
-// Ties between two neighbours go to the even one, both ways.
-TEST(CorrectRoundingTies, HalfwayIntegersGoToTheEvenNeighbour) {
-  SeparatorScope point(".");
-  // 2^64 + 1 lies halfway between 2^64 and 2^64 + 2; 2^64 + 3 between 2^64 + 2 and 2^64 + 4.
-  EXPECT_EQ(TextToNumber("18446744073709551617"), 18446744073709551616.0L);
-  EXPECT_EQ(TextToNumber("18446744073709551619"), 18446744073709551620.0L);
+// The hand-derived halfway rows agree with the C library as well, on the
+// same texts written with ".".
+using HalfwayPoints = ::testing::TestWithParam<ParseRow>;
+TEST_P(HalfwayPoints, AgreeWithTheCorrectlyRoundedLibraryResult) {
+  std::string text = GetParam().text;
+  std::replace(text.begin(), text.end(), ',', '.');
+  const long double expected = strtold_l(text.c_str(), nullptr, CLocaleOfLibrary());
+  EXPECT_TRUE(SameExtended(expected, GetParam().value)) << expected << " instead of " << GetParam().value;
 }
+INSTANTIATE_TEST_SUITE_P(HandDerived, HalfwayPoints, ::testing::ValuesIn(HalfwayTextRows()), RowName());
 
 }  // namespace

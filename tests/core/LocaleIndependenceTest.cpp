@@ -33,8 +33,12 @@ void ExpectEveryWorkedExample() {
     EXPECT_EQ(NumberToFixedText(row.value, 5, 10), row.text) << row.name;
   for (const FormatRow& row : GeneralRows())
     EXPECT_EQ(NumberToGeneralText(row.value, 5, 10), row.text) << row.name;
-  for (const ParseRow& row : ValidTextRows())
-    EXPECT_TRUE(SameExtended(TextToNumber(row.text), row.value)) << row.name;
+  for (const FormatRow& row : FullPrecisionRows())
+    EXPECT_EQ(NumberToGeneralText(row.value, 18, 10), row.text) << row.name;
+  for (const std::vector<ParseRow>* rows : {&ValidTextRows(), &HalfwayTextRows()}) {
+    for (const ParseRow& row : *rows)
+      EXPECT_TRUE(SameExtended(TextToNumber(row.text), row.value)) << row.name;
+  }
   for (const ParseRow& row : InvalidTextRows())
     EXPECT_THROW(TextToNumber(row.text), EConvertError) << row.name;
 }

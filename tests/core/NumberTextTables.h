@@ -91,6 +91,25 @@ inline const std::vector<FormatRow>& GeneralRows() {
   return rows;
 }
 
+// general at full precision: 18 significant digits, exponent digits 10. Halves
+// at the 18th digit go to the even digit. From 10^18 up the leading 128 bits of
+// ten to a negative power cannot settle an exact half (no such power has an
+// exact binary form), so those values take the C library's exact conversion.
+inline const std::vector<FormatRow>& FullPrecisionRows() {
+  static const std::vector<FormatRow> rows = {
+      {"nineteen_digits_rounded", 1234567890123456789.0L, "1,23456789012345679E18"},
+      {"one_tenth", 0.1L, "0,1"},
+      {"tie_keeps_even_eighteenth_digit", 1234567890123456785.0L, "1,23456789012345678E18"},
+      {"tie_goes_up_to_even_eighteenth_digit", 1234567890123456775.0L, "1,23456789012345678E18"},
+      {"just_below_tie", 1234567890123456784.0L, "1,23456789012345678E18"},
+      {"just_above_tie", 1234567890123456786.0L, "1,23456789012345679E18"},
+      {"negative_tie", -1234567890123456785.0L, "-1,23456789012345678E18"},
+      // 18446744073709551550 < 2^64: its 19th and 20th digits are an exact half.
+      {"twenty_digit_tie_goes_up_to_even", 18446744073709551550.0L, "1,84467440737095516E19"},
+  };
+  return rows;
+}
+
 // Texts in the accepted form and the extended number each reads as.
 inline const std::vector<ParseRow>& ValidTextRows() {
   static const std::vector<ParseRow> rows = {
@@ -124,6 +143,85 @@ inline const std::vector<ParseRow>& ValidTextRows() {
       {"underflow_to_denormal", "1E-4940", 1e-4940L},
       {"underflow_to_zero", "1E-4999", 0.0L},
       {"many_fraction_zeros_then_one", "0," + std::string(6000, '0') + "1E4999", 1e-1002L},
+  };
+  return rows;
+}
+
+// Texts at, just below and just above the point halfway between two
+// neighbouring extended numbers, with more digits or a finer power than the
+// leading 128 bits can settle: all but the last few are decided by the exact
+// comparison with the halfway point, and a tie goes to the neighbour with the
+// even significand. The halfway points were worked out in exact fractions.
+//
+// Near 0.2: 0.2L = m x 2^-66 with m = 0xCCCCCCCCCCCCCCCD (odd), its neighbours
+// (m - 1) x 2^-66 (even) and (m + 1) x 2^-66 (even). The halfway point between
+// significands s and s + 1 is (2s + 1) x 2^-67 = (2s + 1) x 5^67 / 10^67, so its
+// 67 decimals are the digits of (2s + 1) x 5^67, with
+// 5^67 = 67762635780344027125465800054371356964111328125:
+//   s = m - 1: 29514790517935282585 x 5^67 =
+//     1999999999999999999959342418531793583724720519967377185821533203125
+//   s = m:     29514790517935282587 x 5^67 =
+//     2000000000000000000094867690092481637975652120076119899749755859375
+// Their first 38 digits place the text a few units of the 128 bits below the
+// halfway point and the next 38-digit number above it, so only all the digits
+// decide; "just below" and "just above" change the last digit by one.
+//
+// Near 2^200, where the unit is 2^137: the halfway points above 2^200 and
+// 2^200 + 2^137 are the 61-digit integers 2^200 + 2^136 and 2^200 + 3 x 2^136,
+// from 2^200 = 1606938044258990275541962092341162602522202993782792835301376
+// and 2^136 = 87112285931760246646623899502532662132736.
+//
+// Near the smallest normal 2^-16382, where the unit is 2^-16445: the halfway
+// point above 2^-16382 + 2^-16445 (odd significand 2^63 + 1) is
+// (2^64 + 3) x 2^-16446 = (2^64 + 3) x 5^16446 / 10^16446, whose leading 60
+// digits (then more, not all zeros) are
+// 336210314311209350680945774710412379297734023488938421256868: cut there the
+// text lies just below it, and one unit more in the 60th digit just above.
+//
+// Near 2^63, where the unit is 1: the halfway point between s and s + 1 is
+// s + 0,5, 20 digits with power -1, too close for 128 bits as well (10^-1 has
+// no exact binary form). Just above by 10^-19 (38 digits) is decided by the
+// leading bits alone. The integer ties above 2^64 (unit 2) take the exact
+// comparison in 128 bits.
+inline const std::vector<ParseRow>& HalfwayTextRows() {
+  static const std::string kBelowPointTwo =
+      "0,1999999999999999999959342418531793583724720519967377185821533203125";
+  static const std::string kAbovePointTwo =
+      "0,2000000000000000000094867690092481637975652120076119899749755859375";
+  const auto lastDigit = [](std::string text, char digit) {
+    text.back() = digit;
+    return text;
+  };
+  static const std::vector<ParseRow> rows = {
+      {"tie_below_0_2_goes_to_even_neighbour_below", kBelowPointTwo, 0xC.CCCCCCCCCCCCCCCp-6L},
+      {"just_below_halfway_below_0_2", lastDigit(kBelowPointTwo, '4'), 0xC.CCCCCCCCCCCCCCCp-6L},
+      {"just_above_halfway_below_0_2", lastDigit(kBelowPointTwo, '6'), 0.2L},
+      {"tie_above_0_2_goes_to_even_neighbour_above", kAbovePointTwo, 0xC.CCCCCCCCCCCCCCEp-6L},
+      {"just_below_halfway_above_0_2", lastDigit(kAbovePointTwo, '4'), 0.2L},
+      {"just_above_halfway_above_0_2", lastDigit(kAbovePointTwo, '6'), 0xC.CCCCCCCCCCCCCCEp-6L},
+      // Beyond 1000 digits the exact comparison gives way to the C library.
+      {"just_above_halfway_above_0_2_in_1068_digits", kAbovePointTwo + std::string(1000, '0') + "1",
+       0xC.CCCCCCCCCCCCCCEp-6L},
+      {"tie_above_2_200_goes_to_even_neighbour_below",
+       "1606938044258990275629074378272922849168826893285325497434112", 0x8p197L},
+      {"just_below_halfway_above_2_200", "1606938044258990275629074378272922849168826893285325497434111",
+       0x8p197L},
+      {"just_above_halfway_above_2_200", "1606938044258990275629074378272922849168826893285325497434113",
+       0x8.000000000000001p197L},
+      {"tie_above_2_200_plus_unit_goes_to_even_neighbour_above",
+       "1606938044258990275803298950136443342462074692290390821699584", 0x8.000000000000002p197L},
+      {"just_below_halfway_above_smallest_normal_plus_unit",
+       "3,36210314311209350680945774710412379297734023488938421256868E-4932", 0x8.000000000000001p-16385L},
+      {"just_above_halfway_above_smallest_normal_plus_unit",
+       "3,36210314311209350680945774710412379297734023488938421256869E-4932", 0x8.000000000000002p-16385L},
+      {"tie_above_2_63_goes_to_even_neighbour_below", "9223372036854775808,5", 9223372036854775808.0L},
+      {"tie_above_2_63_plus_1_goes_to_even_neighbour_above", "9223372036854775809,5", 9223372036854775810.0L},
+      {"just_below_halfway_above_2_63_plus_1", "9223372036854775809,4999999999999999999",
+       9223372036854775809.0L},
+      {"just_above_halfway_above_2_63", "9223372036854775808,5000000000000000001", 9223372036854775809.0L},
+      // 2^64 + 1 lies halfway between 2^64 and 2^64 + 2; 2^64 + 3 between 2^64 + 2 and 2^64 + 4.
+      {"tie_above_2_64_goes_to_even_neighbour_below", "18446744073709551617", 18446744073709551616.0L},
+      {"tie_above_2_64_plus_2_goes_to_even_neighbour_above", "18446744073709551619", 18446744073709551620.0L},
   };
   return rows;
 }

@@ -32,6 +32,7 @@ TEST_P(ValidText, ReadsTheNearestExtended) {
   EXPECT_TRUE(SameExtended(value, GetParam().value)) << value << " instead of " << GetParam().value;
 }
 INSTANTIATE_TEST_SUITE_P(AcceptedForm, ValidText, ::testing::ValuesIn(ValidTextRows()), RowName());
+INSTANTIATE_TEST_SUITE_P(HalfwayPoints, ValidText, ::testing::ValuesIn(HalfwayTextRows()), RowName());
 
 // The message quotes the whole text as given, blanks and all; a text of more
 // than 200 characters by its first 200 and its length (the rows are ASCII,
@@ -102,10 +103,15 @@ TEST_F(CommaSeparatorTest, ArgumentLimits) {
   for (const Case& c : cases) EXPECT_EQ(c.text, c.expected);
 }
 
+// General notation with precision 18, the most the decimal form holds.
+using FullPrecision = CommaSeparatorTableTest<FormatRow>;
+TEST_P(FullPrecision, WritesTheText) {
+  EXPECT_EQ(NumberToGeneralText(GetParam().value, 18, 10), GetParam().text);
+}
+INSTANTIATE_TEST_SUITE_P(EighteenDigits, FullPrecision, ::testing::ValuesIn(FullPrecisionRows()), RowName());
+
 // 18 significant digits are the most the decimal form holds.
 TEST_F(CommaSeparatorTest, EighteenDigitsAtFullPrecision) {
-  EXPECT_EQ(NumberToGeneralText(1234567890123456789.0L, 18, 10), "1,23456789012345679E18");
-  EXPECT_EQ(NumberToGeneralText(0.1L, 18, 10), "0,1");
   EXPECT_EQ(NumberToFixedText(123456789012.345678L, 18, 18), "123456789012,345678000000000000");
 }
 

@@ -393,57 +393,93 @@ bool SameResult(const BinaryCandidate& a, const BinaryCandidate& b) {
 constexpr std::int64_t kOverflowingPower = 4933;
 constexpr std::int64_t kVanishingPower = -4951;
 
+// N itself above the range, whatever the power: an integer of 4934 digits or
+// more never fits, one of 4933 only when its value still rounds into it.
+bool IntegerAboveRange(const DecimalDigits& parts, const LeadingDigits& leading) {
+  if (leading.count > kDigitsThatAlwaysFit + 1) return true;
+  return leading.count == kDigitsThatAlwaysFit + 1 && std::isinf(CorrectlyRounded(AllDigits(parts), 0));
+}
+
+// Trailing zeros of N of at most 19 digits move into the power, so more texts
+// take the exact way.
+void MoveTrailingZerosIntoPower(LeadingDigits& leading) {
+  auto integer = static_cast<std::uint64_t>(leading.kept);
+  while (integer % 10 == 0) {
+    integer /= 10;
+    ++leading.power;
+    --leading.keptCount;
+  }
+  leading.kept = integer;
+}
+
+bool WithinExactPowers(std::int64_t power) { return power >= -kMaxExactPower && power <= kMaxExactPower; }
+
+// N of at most 19 digits is exact so far; the one multiplication or division
+// by an exact power of ten is the only rounding.
+long double ExactlyScaled(const LeadingDigits& leading) {
+  const auto n = static_cast<long double>(static_cast<std::uint64_t>(leading.kept));
+  const auto power = static_cast<int>(leading.power);
+  return power >= 0 ? n * kPowersOfTen.value[power] : n / kPowersOfTen.value[-power];
+}
+
+// Infinite or zero whatever the digits after the leading ones.
+bool AboveTheRange(const LeadingDigits& leading) {
+  return leading.power + leading.keptCount - 1 >= kOverflowingPower;
+}
+bool BelowTheRange(const LeadingDigits& leading) {
+  return leading.power + leading.keptCount <= kVanishingPower;
+}
+
+// Whether the leading 128 bits of N's leading digits settle the rounding: for
+// N with more digits, when those digits and the next number up round alike.
+bool DecidedByLeadingBits(const LeadingDigits& leading, const BinaryCandidate& candidate) {
+  if (!leading.truncated) return candidate.rounding != BinaryCandidate::Rounding::Undecided;
+  return SameResult(candidate, CandidateOf(leading.kept + 1, static_cast<int>(leading.power)));
+}
+
+// Whether the halfway point above the candidate's significand is the one all
+// of N is compared with: the candidate is known and, for N with more digits
+// than the leading ones, its rounding was decided and the next number up
+// falls between the same two neighbours.
+bool OneHalfwayPoint(const LeadingDigits& leading, const BinaryCandidate& candidate) {
+  if (candidate.rounding == BinaryCandidate::Rounding::Undecided && leading.truncated) return false;
+  const BinaryCandidate upper =
+      leading.truncated ? CandidateOf(leading.kept + 1, static_cast<int>(leading.power)) : candidate;
+  return candidate.truncated == upper.truncated && candidate.ulpPower == upper.ulpPower && candidate.known;
+}
+
+// Too close to a halfway point for 128 bits: all of N compared exactly, in 128
+// bits when they hold both sides, else as big integers, else by the C library.
+long double SettledNearHalfway(const DecimalDigits& parts, const LeadingDigits& leading,
+                               const BinaryCandidate& candidate) {
+  if (!leading.truncated && candidate.known) {
+    if (const std::optional<int> comparison = CompareSmallWithHalfway(
+            leading.kept, static_cast<int>(leading.power), candidate.truncated, candidate.ulpPower))
+      return RoundedByComparison(candidate, *comparison);
+  }
+  const std::string digits = AllDigits(parts);
+  const std::int64_t netPower = parts.exponent - static_cast<std::int64_t>(parts.fractionDigits.size());
+  if (OneHalfwayPoint(leading, candidate)) {
+    if (const std::optional<int> comparison =
+            CompareWithHalfway(digits, netPower, candidate.truncated, candidate.ulpPower))
+      return RoundedByComparison(candidate, *comparison);
+  }
+  return CorrectlyRounded(digits, netPower);
+}
+
 }  // namespace
 
 long double NearestExtended(const DecimalDigits& parts) {
   LeadingDigits leading = LeadingDigitsOf(parts);
   if (leading.kept == 0) return 0;
-  if (leading.count > kDigitsThatAlwaysFit + 1) return HUGE_VALL;
-  if (leading.count == kDigitsThatAlwaysFit + 1 && std::isinf(CorrectlyRounded(AllDigits(parts), 0)))
-    return HUGE_VALL;
-
+  if (IntegerAboveRange(parts, leading)) return HUGE_VALL;
   if (leading.keptCount <= kMaxExactDigits) {
-    // Trailing zeros move into the power, so more texts take the exact way below.
-    auto integer = static_cast<std::uint64_t>(leading.kept);
-    while (integer % 10 == 0) {
-      integer /= 10;
-      ++leading.power;
-      --leading.keptCount;
-    }
-    leading.kept = integer;
-    if (leading.power >= -kMaxExactPower && leading.power <= kMaxExactPower) {
-      // Exact so far; the one multiplication or division below is the only rounding.
-      const auto n = static_cast<long double>(integer);
-      const auto power = static_cast<int>(leading.power);
-      return power >= 0 ? n * kPowersOfTen.value[power] : n / kPowersOfTen.value[-power];
-    }
+    MoveTrailingZerosIntoPower(leading);
+    if (WithinExactPowers(leading.power)) return ExactlyScaled(leading);
   }
-  const int keptDigits = leading.keptCount;
-  if (leading.power + keptDigits - 1 >= kOverflowingPower) return HUGE_VALL;
-  if (leading.power + keptDigits <= kVanishingPower) return 0;
-
-  const auto power = static_cast<int>(leading.power);
-  const BinaryCandidate candidate = CandidateOf(leading.kept, power);
-  if (!leading.truncated && candidate.rounding != BinaryCandidate::Rounding::Undecided)
-    return Rounded(candidate);
-  if (leading.truncated && SameResult(candidate, CandidateOf(leading.kept + 1, power)))
-    return Rounded(candidate);
-
-  // Too close to a halfway point for 128 bits: compare all of N exactly.
-  if (!leading.truncated && candidate.known) {
-    if (const std::optional<int> comparison =
-            CompareSmallWithHalfway(leading.kept, power, candidate.truncated, candidate.ulpPower))
-      return RoundedByComparison(candidate, *comparison);
-  }
-  const std::string digits = AllDigits(parts);
-  const std::int64_t netPower = parts.exponent - static_cast<std::int64_t>(parts.fractionDigits.size());
-  if (candidate.rounding != BinaryCandidate::Rounding::Undecided || !leading.truncated) {
-    const BinaryCandidate upper = leading.truncated ? CandidateOf(leading.kept + 1, power) : candidate;
-    if (candidate.truncated == upper.truncated && candidate.ulpPower == upper.ulpPower && candidate.known) {
-      if (const std::optional<int> comparison =
-              CompareWithHalfway(digits, netPower, candidate.truncated, candidate.ulpPower))
-        return RoundedByComparison(candidate, *comparison);
-    }
-  }
-  return CorrectlyRounded(digits, netPower);
+  if (AboveTheRange(leading)) return HUGE_VALL;
+  if (BelowTheRange(leading)) return 0;
+  const BinaryCandidate candidate = CandidateOf(leading.kept, static_cast<int>(leading.power));
+  if (DecidedByLeadingBits(leading, candidate)) return Rounded(candidate);
+  return SettledNearHalfway(parts, leading, candidate);
 }
