@@ -30,6 +30,7 @@
 #include "ui/report/ReportWindow.h"
 #include "ui/windows/Unit1.h"
 #include "ui/windows/Unit3.h"
+#include "ui/windows/WorkingWindowsSnapshot.h"
 
 namespace {
 
@@ -100,6 +101,7 @@ class TestReportWindow : public QObject {
   void statesTheResultOnceCalculated();
   void copyTableAndResult();
   void savesOnePagePdf();
+  void namesTheTableFile();
   void printsOnePage();
   void helpHasTheReportTopic();
 };
@@ -149,7 +151,7 @@ void TestReportWindow::builtOnFirstUseAndOnlyOnce() {
 
 void TestReportWindow::saysWhatToPressFirst() {
   LabWindows windows;
-  ShowReportWindow();
+  ShowReportWindow(WorkingWindowsSource(*Form1));
   QCOMPARE(ReportWindowInstance()->report().readiness, LabReport::Readiness::InputNotCalculated);
   CalculateExample();
   // A measurement changed after the calculation: the report no longer states it.
@@ -167,7 +169,7 @@ void TestReportWindow::saysWhatToPressFirst() {
 void TestReportWindow::statesTheResultOnceCalculated() {
   LabWindows windows;
   CalculateExample();
-  ShowReportWindow();
+  ShowReportWindow(WorkingWindowsSource(*Form1));
   const LabReport& report = ReportWindowInstance()->report();
   QCOMPARE(report.readiness, LabReport::Readiness::Ready);
   QCOMPARE(QString::fromStdString(StatementText(report)), kStatement);
@@ -217,7 +219,7 @@ void TestReportWindow::savesOnePagePdf() {
     return std::optional<QString>(file);
   });
   CalculateExample();
-  ShowReportWindow();
+  ShowReportWindow(WorkingWindowsSource(*Form1));
   ReportWindowInstance()->StudentEdit->setText("Иванов И. И.");
   ReportWindowInstance()->PdfButton->click();
   SetFileDialogRunner({});
@@ -232,6 +234,22 @@ void TestReportWindow::savesOnePagePdf() {
   QVERIFY2(text.contains(kStatement), qPrintable(text));
   QVERIFY(text.contains("Иванов И. И."));
   QVERIFY(text.contains("0,0012829000"));
+}
+
+// The page names the measurements' file once the table was saved, here from
+// the results window, and names none under the designed title.
+void TestReportWindow::namesTheTableFile() {
+  LabWindows windows;
+  QTemporaryDir folder;
+  const QString file = folder.filePath("trials.csv");
+  ShowReportWindow(WorkingWindowsSource(*Form1));
+  QCOMPARE(ReportWindowInstance()->header().source, QString());
+  SetFileDialogRunner([&](const FileDialog&, QWidget*) { return std::optional<QString>(file); });
+  Form3->N3Click();
+  SetFileDialogRunner({});
+  QCOMPARE(Form1->windowTitle(), file);
+  ReportWindowInstance()->RefreshButton->click();
+  QCOMPARE(ReportWindowInstance()->header().source, file);
 }
 
 void TestReportWindow::printsOnePage() {
@@ -251,7 +269,7 @@ void TestReportWindow::printsOnePage() {
     return true;
   });
   CalculateExample();
-  ShowReportWindow();
+  ShowReportWindow(WorkingWindowsSource(*Form1));
   ReportWindowInstance()->PrintButton->click();
   SetPrinterDialogRunner({});
   SetDefaultPrinterLookup({});

@@ -29,20 +29,23 @@
 #include "ui/widgets/DefaultButton.h"
 #include "ui/widgets/Fonts.h"
 #include "ui/widgets/NoWindowIcon.h"
+#include "ui/widgets/WindowOps.h"
 #include "ui/windows/Unit2.h"
 #include "ui/windows/Unit3.h"
-#include "ui/windows/WindowOps.h"
+#include "ui/windows/WorkingWindowsSnapshot.h"
 
 TForm1* Form1 = nullptr;
 
 namespace {
 constexpr QPoint kDesignedPosition(198, 171);
 constexpr QSize kClientSize(635, 373);  // below the menu bar
+// The title until a file is opened or saved, whose name then takes its place.
+const QString kDesignedTitle = QStringLiteral("Исследование сопротивления движения вагонетки");
 }  // namespace
 
 TForm1::TForm1() {
   setObjectName("Form1");
-  setWindowTitle(QStringLiteral("Исследование сопротивления движения вагонетки"));
+  setWindowTitle(kDesignedTitle);
   // A fixed dialog frame: a title bar with the close box only, no resizing.
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   // A dialog frame carries no icon; the other windows keep the program's.
@@ -60,7 +63,7 @@ TForm1::TForm1() {
   move(kDesignedPosition);
   KeepOnScreen(this);
   setUpCommandDialogs();
-  InstallReportMenu(*this, *StringGrid1, ReportMenuItems::TableOnly);
+  InstallReportMenu(*this, *StringGrid1, ReportMenuItems::TableOnly, WorkingWindowsSource(*this));
   setAcceptDrops(true);
   FormCreate();
 }
@@ -151,14 +154,25 @@ void TForm1::BitBtn9Click() {
   hide();
 }
 
-void TForm1::N2Click() {
-  RecordedCells table(*StringGrid1);
-  OpenTableCommand(OpenDialog1, this, table, *this);
+void TForm1::N2Click() { OpenTable(OpenDialog1, this); }
+
+void TForm1::N3Click() { SaveTable(SaveDialog1, this); }
+
+CellGrid TForm1::TableTexts() const { return CopyOf(GridCells(*StringGrid1)); }
+
+QString TForm1::TableFileName() const {
+  const QString title = windowTitle();
+  return title == kDesignedTitle ? QString() : title;
 }
 
-void TForm1::N3Click() {
+void TForm1::OpenTable(FileDialog& dialog, QWidget* dialogParent) {
+  RecordedCells table(*StringGrid1);
+  OpenTableCommand(dialog, dialogParent, table, *this);
+}
+
+void TForm1::SaveTable(FileDialog& dialog, QWidget* dialogParent) {
   GridCells table(*StringGrid1);
-  SaveTableCommand(SaveDialog1, this, table, *this);
+  SaveTableCommand(dialog, dialogParent, table, *this);
 }
 
 void TForm1::N4Click() { PrintCommand(PrinterSetupDialog1, *this); }

@@ -15,12 +15,10 @@
 #include "core/lab/TrialRows.h"
 #include "platform/application/ScreenFit.h"
 #include "platform/help/WinHelp.h"
-#include "ui/commands/FileCommands.h"
 #include "ui/commands/HandlerGuard.h"
 #include "ui/commands/HelpKey.h"
 #include "ui/commands/MenuItems.h"
 #include "ui/commands/PrintCommand.h"
-#include "ui/grid/CellEditStep.h"
 #include "ui/grid/GridCells.h"
 #include "ui/grid/TStringGrid.h"
 #include "ui/pictures/FormulaPictures.h"
@@ -29,10 +27,11 @@
 #include "ui/widgets/BitButton.h"
 #include "ui/widgets/DefaultButton.h"
 #include "ui/widgets/Fonts.h"
+#include "ui/widgets/WindowOps.h"
 #include "ui/windows/Unit1.h"
 #include "ui/windows/Unit2.h"
 #include "ui/windows/Unit4.h"
-#include "ui/windows/WindowOps.h"
+#include "ui/windows/WorkingWindowsSnapshot.h"
 
 TForm3* Form3 = nullptr;
 
@@ -107,7 +106,8 @@ TForm3::TForm3() {
   move(kDesignedPosition);
   KeepOnScreen(this);
   setUpCommandDialogs();
-  InstallReportMenu(*this, *StringGrid1, ReportMenuItems::TableAndResult);
+  // Built after the input window, whose end ends the report as well.
+  InstallReportMenu(*this, *StringGrid1, ReportMenuItems::TableAndResult, WorkingWindowsSource(*Form1));
   FormCreate();
 }
 
@@ -205,7 +205,7 @@ void TForm3::FormCreate() {
 
 void TForm3::BitBtn9Click() {
   // The input table is read where it stands, shown or hidden.
-  const GridCells input(*Form1->StringGrid1);
+  const CellGrid input = Form1->TableTexts();
   GridCells results(*StringGrid1);
   const ResultLine line = CalculateErrorStatistics(input, Edit1->text().toStdString(), results);
   SetLabelText(Label10, line.mean);
@@ -236,15 +236,9 @@ void TForm3::BitBtn10Click() { close(); }
 
 // The file commands work on the input table and retitle the input window,
 // which is hidden meanwhile and shows the new title on "Назад".
-void TForm3::N2Click() {
-  RecordedCells table(*Form1->StringGrid1);
-  OpenTableCommand(OpenDialog1, this, table, *Form1);
-}
+void TForm3::N2Click() { Form1->OpenTable(OpenDialog1, this); }
 
-void TForm3::N3Click() {
-  GridCells table(*Form1->StringGrid1);
-  SaveTableCommand(SaveDialog1, this, table, *Form1);
-}
+void TForm3::N3Click() { Form1->SaveTable(SaveDialog1, this); }
 
 void TForm3::N4Click() { PrintCommand(PrinterSetupDialog1, *this); }
 
