@@ -1,10 +1,8 @@
 #include "ui/windows/Unit1.h"
 
-#include <QAction>
 #include <QCloseEvent>
 #include <QDropEvent>
 #include <QGroupBox>
-#include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPalette>
@@ -13,11 +11,8 @@
 #include "core/lab/TrialCoefficients.h"
 #include "platform/application/ProgramEnd.h"
 #include "platform/application/ScreenFit.h"
-#include "platform/help/WinHelp.h"
 #include "ui/commands/FileCommands.h"
 #include "ui/commands/HandlerGuard.h"
-#include "ui/commands/HelpKey.h"
-#include "ui/commands/MenuItems.h"
 #include "ui/commands/PrintCommand.h"
 #include "ui/grid/CellEditStep.h"
 #include "ui/grid/GridCells.h"
@@ -30,8 +25,8 @@
 #include "ui/widgets/Fonts.h"
 #include "ui/widgets/NoWindowIcon.h"
 #include "ui/widgets/WindowOps.h"
-#include "ui/windows/Unit2.h"
 #include "ui/windows/Unit3.h"
+#include "ui/windows/WorkingWindowCommands.h"
 #include "ui/windows/WorkingWindowsSnapshot.h"
 
 TForm1* Form1 = nullptr;
@@ -62,23 +57,15 @@ TForm1::TForm1() {
   setFixedSize(kClientSize.width(), kClientSize.height() + menuBar()->sizeHint().height());
   move(kDesignedPosition);
   KeepOnScreen(this);
-  setUpCommandDialogs();
+  SetUpWorkingWindowDialogs(*this);
   InstallReportMenu(*this, *StringGrid1, ReportMenuItems::TableOnly, WorkingWindowsSource(*this));
   setAcceptDrops(true);
   FormCreate();
 }
 
 void TForm1::buildMenu() {
-  QMenuBar* bar = menuBar();
-  bar->setObjectName("MainMenu1");
-  N1 = AddMenu(bar, "N1", QStringLiteral("Файл"));
-  N2 = AddMenuItem(N1, "N2", QStringLiteral("Открыть..."), this, &TForm1::N2Click);
-  N3 = AddMenuItem(N1, "N3", QStringLiteral("Сохранить..."), this, &TForm1::N3Click);
-  N4 = AddMenuItem(N1, "N4", QStringLiteral("Печатать..."), this, &TForm1::N4Click);
-  N5 = AddMenuItem(N1, "N5", QStringLiteral("Выход"), this, &TForm1::N5Click);
-  N6 = AddMenu(bar, "N6", QStringLiteral("Справка"));
-  N7 = AddMenuItem(N6, "N7", QStringLiteral("Вызов справки"), this, &TForm1::N7Click);
-  N8 = AddMenuItem(N6, "N8", QStringLiteral("О программе"), this, &TForm1::N8Click);
+  BuildWorkingMenu(*this, {QStringLiteral("Открыть..."), QStringLiteral("Сохранить..."),
+                           QStringLiteral("Печатать..."), QStringLiteral("О программе")});
 }
 
 void TForm1::buildContent(QWidget* client) {
@@ -132,11 +119,6 @@ void TForm1::buildContent(QWidget* client) {
   InstallDefaultButton(this, BitBtn8);
 }
 
-void TForm1::setUpCommandDialogs() {
-  PrinterSetupDialog1.onClose = [this] { RunGuarded([this] { PrinterSetupDialog1Close(); }); };
-  InstallHelpKey(*this);
-}
-
 void TForm1::FormCreate() {
   GridCells cells(*StringGrid1);
   WriteInputTableLabels(cells);
@@ -181,9 +163,9 @@ void TForm1::PrinterSetupDialog1Close() { PrintWindowOnDialogClose(*this); }
 
 void TForm1::N5Click() { close(); }
 
-void TForm1::N7Click() { WinHelp(Form1, kHelpFileName, HELP_CONTEXT, kWindowHelpContext); }
+void TForm1::N7Click() { CallWindowHelp(); }
 
-void TForm1::N8Click() { ShowWindow(About); }
+void TForm1::N8Click() { ShowAboutWindow(); }
 
 namespace {
 // One local file, as the file manager drags it; anything else is no table.

@@ -78,7 +78,6 @@ class TForm1 : public QMainWindow {
  private:
   void buildMenu();
   void buildContent(QWidget* client);
-  void setUpCommandDialogs();
 };
 
 extern TForm1* Form1;

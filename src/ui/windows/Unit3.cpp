@@ -14,9 +14,7 @@
 #include "core/lab/ErrorStatistics.h"
 #include "core/lab/TrialRows.h"
 #include "platform/application/ScreenFit.h"
-#include "platform/help/WinHelp.h"
 #include "ui/commands/HandlerGuard.h"
-#include "ui/commands/HelpKey.h"
 #include "ui/commands/MenuItems.h"
 #include "ui/commands/PrintCommand.h"
 #include "ui/grid/GridCells.h"
@@ -29,8 +27,8 @@
 #include "ui/widgets/Fonts.h"
 #include "ui/widgets/WindowOps.h"
 #include "ui/windows/Unit1.h"
-#include "ui/windows/Unit2.h"
 #include "ui/windows/Unit4.h"
+#include "ui/windows/WorkingWindowCommands.h"
 #include "ui/windows/WorkingWindowsSnapshot.h"
 
 TForm3* Form3 = nullptr;
@@ -105,7 +103,7 @@ TForm3::TForm3() {
   SetOuterSize(this, kOuterSize);
   move(kDesignedPosition);
   KeepOnScreen(this);
-  setUpCommandDialogs();
+  SetUpWorkingWindowDialogs(*this);
   // Built after the input window, whose end ends the report as well.
   InstallReportMenu(*this, *StringGrid1, ReportMenuItems::TableAndResult, WorkingWindowsSource(*Form1));
   FormCreate();
@@ -192,11 +190,6 @@ void TForm3::buildContent(QWidget* client) {
   Edit1->setFocus();
 }
 
-void TForm3::setUpCommandDialogs() {
-  PrinterSetupDialog1.onClose = [this] { RunGuarded([this] { PrinterSetupDialog1Close(); }); };
-  InstallHelpKey(*this);
-}
-
 void TForm3::FormCreate() {
   StringGrid1->setCell(0, 0, QStringLiteral("Количество опытов"));
   for (int trial = 1; trial <= kTrialCount; ++trial)
@@ -213,18 +206,10 @@ void TForm3::BitBtn9Click() {
 }
 
 void TForm3::buildMenu() {
-  QMenuBar* bar = menuBar();
-  bar->setObjectName("MainMenu1");
-  N1 = AddMenu(bar, "N1", QStringLiteral("Файл"));
-  N2 = AddMenuItem(N1, "N2", QStringLiteral("Открыть"), this, &TForm3::N2Click);
-  N3 = AddMenuItem(N1, "N3", QStringLiteral("Сохранить"), this, &TForm3::N3Click);
-  N4 = AddMenuItem(N1, "N4", QStringLiteral("Печатать"), this, &TForm3::N4Click);
-  N5 = AddMenuItem(N1, "N5", QStringLiteral("Выход"), this, &TForm3::N5Click);
-  N6 = AddMenu(bar, "N6", QStringLiteral("Справка"));
-  N7 = AddMenuItem(N6, "N7", QStringLiteral("Вызов справки"), this, &TForm3::N7Click);
-  N8 = AddMenuItem(N6, "N8", QStringLiteral("О пргограмме"), this, &TForm3::N8Click);
+  BuildWorkingMenu(*this, {QStringLiteral("Открыть"), QStringLiteral("Сохранить"), QStringLiteral("Печатать"),
+                           QStringLiteral("О пргограмме")});
   // A command of the menu bar itself, with no menu below it.
-  N9 = AddMenuItem(bar, "N9", QStringLiteral("Таблица Стьюдента"), this, &TForm3::N9Click);
+  N9 = AddMenuItem(menuBar(), "N9", QStringLiteral("Таблица Стьюдента"), this, &TForm3::N9Click);
 }
 
 void TForm3::BitBtn8Click() {
@@ -246,10 +231,9 @@ void TForm3::PrinterSetupDialog1Close() { PrintWindowOnDialogClose(*this); }
 
 void TForm3::N5Click() { close(); }
 
-// The help request names the input window, as from the input window itself.
-void TForm3::N7Click() { WinHelp(Form1, kHelpFileName, HELP_CONTEXT, kWindowHelpContext); }
+void TForm3::N7Click() { CallWindowHelp(); }
 
-void TForm3::N8Click() { ShowWindow(About); }
+void TForm3::N8Click() { ShowAboutWindow(); }
 
 void TForm3::N9Click() { ShowWindow(Form4); }
 

@@ -79,7 +79,6 @@ class TForm3 : public QMainWindow {
  private:
   void buildMenu();
   void buildContent(QWidget* client);
-  void setUpCommandDialogs();
 };
 
 extern TForm3* Form3;
