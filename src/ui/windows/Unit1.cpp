@@ -69,37 +69,8 @@ void TForm1::buildMenu() {
 }
 
 void TForm1::buildContent(QWidget* client) {
-  GroupBox1 = new QGroupBox(QStringLiteral("Исходные данные"), client);
-  GroupBox1->setObjectName("GroupBox1");
-  GroupBox1->setGeometry(0, 0, 617, 361);
-  GroupBox1->setFont(CaptionFont());
-  QPalette captionColour = GroupBox1->palette();
-  captionColour.setColor(QPalette::WindowText, Qt::blue);
-  GroupBox1->setPalette(captionColour);
-
-  StringGrid1 = new TStringGrid(InputTable::kColumnCount, InputTable::kRowCount,
-                                TStringGrid::Editing::Editable, GroupBox1);
-  StringGrid1->setObjectName("StringGrid1");
-  StringGrid1->setGeometry(12, 20, 573, 285);
-  StringGrid1->setFont(DesignedFont(kSerifFace, 16));
-  StringGrid1->setFixedFirstRow(true);
-  StringGrid1->setColumnWidths({144, 78, 78, 81, 80, 83});
-  StringGrid1->setUniformRowHeight(23);
-
-  BitBtn6 = CreateBitBtn(GroupBox1, "BitBtn6", QStringLiteral("Рассчитать"), DoubleCheckMarkDrawing(),
-                         {290, 314, 129, 33});
-  // Over the header cells of columns 4 and 5: the table's cells start 2 px
-  // inside its border at (14, 22); column 4 after four columns and their lines.
-  BitBtn1 = CreatePictureButton(GroupBox1, "BitBtn1", SubscriptXiDrawing(), {399, 22, 82, 24});
-  BitBtn2 = CreatePictureButton(GroupBox1, "BitBtn2", MeanXDrawing(), {480, 22, 83, 24});
-  // What a screen reader says for the pictures and the hidden header (nothing changes on screen).
-  BitBtn1->setAccessibleName(QStringLiteral("x_i"));
-  BitBtn1->setAccessibleDescription(QStringLiteral("Коэффициент сопротивления опыта"));
-  BitBtn2->setAccessibleName(QStringLiteral("x̄"));
-  BitBtn2->setAccessibleDescription(QStringLiteral("Среднее значение коэффициента"));
-  StringGrid1->setHorizontalHeaderLabels({QStringLiteral("Количество опытов"), QStringLiteral("h"),
-                                          QStringLiteral("L1"), QStringLiteral("L2"), QStringLiteral("x_i"),
-                                          QStringLiteral("x̄")});
+  buildInputTable(client);
+  buildTableButtons();
 
   BitBtn8 = CreateBitBtn(client, "BitBtn8", QStringLiteral("Выход"), CheckMarkDrawing(), {459, 314, 129, 33});
   BitBtn9 = CreateBitBtn(client, "BitBtn9", QStringLiteral("Обработка результатов"), WalkingFigureDrawing(),
@@ -117,6 +88,44 @@ void TForm1::buildContent(QWidget* client) {
   StringGrid1->setFocus();
 
   InstallDefaultButton(this, BitBtn8);
+}
+
+// "Исходные данные": the table of measurements in its blue-captioned box.
+void TForm1::buildInputTable(QWidget* client) {
+  GroupBox1 = new QGroupBox(QStringLiteral("Исходные данные"), client);
+  GroupBox1->setObjectName("GroupBox1");
+  GroupBox1->setGeometry(0, 0, 617, 361);
+  GroupBox1->setFont(CaptionFont());
+  QPalette captionColour = GroupBox1->palette();
+  captionColour.setColor(QPalette::WindowText, Qt::blue);
+  GroupBox1->setPalette(captionColour);
+
+  StringGrid1 = new TStringGrid(InputTable::kColumnCount, InputTable::kRowCount,
+                                TStringGrid::Editing::Editable, GroupBox1);
+  StringGrid1->setObjectName("StringGrid1");
+  StringGrid1->setGeometry(12, 20, 573, 285);
+  StringGrid1->setFont(DesignedFont(kSerifFace, 16));
+  StringGrid1->setFixedFirstRow(true);
+  StringGrid1->setColumnWidths({144, 78, 78, 81, 80, 83});
+  StringGrid1->setUniformRowHeight(23);
+}
+
+// "Рассчитать" below the table and the pictures over its header.
+void TForm1::buildTableButtons() {
+  BitBtn6 = CreateBitBtn(GroupBox1, "BitBtn6", QStringLiteral("Рассчитать"), DoubleCheckMarkDrawing(),
+                         {290, 314, 129, 33});
+  // Over the header cells of columns 4 and 5: the table's cells start 2 px
+  // inside its border at (14, 22); column 4 after four columns and their lines.
+  BitBtn1 = CreatePictureButton(GroupBox1, "BitBtn1", SubscriptXiDrawing(), {399, 22, 82, 24});
+  BitBtn2 = CreatePictureButton(GroupBox1, "BitBtn2", MeanXDrawing(), {480, 22, 83, 24});
+  // What a screen reader says for the pictures and the hidden header (nothing changes on screen).
+  BitBtn1->setAccessibleName(QStringLiteral("x_i"));
+  BitBtn1->setAccessibleDescription(QStringLiteral("Коэффициент сопротивления опыта"));
+  BitBtn2->setAccessibleName(QStringLiteral("x̄"));
+  BitBtn2->setAccessibleDescription(QStringLiteral("Среднее значение коэффициента"));
+  StringGrid1->setHorizontalHeaderLabels({QStringLiteral("Количество опытов"), QStringLiteral("h"),
+                                          QStringLiteral("L1"), QStringLiteral("L2"), QStringLiteral("x_i"),
+                                          QStringLiteral("x̄")});
 }
 
 void TForm1::FormCreate() {

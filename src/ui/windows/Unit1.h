@@ -78,6 +78,8 @@ class TForm1 : public QMainWindow {
  private:
   void buildMenu();
   void buildContent(QWidget* client);
+  void buildInputTable(QWidget* client);
+  void buildTableButtons();
 };
 
 extern TForm1* Form1;

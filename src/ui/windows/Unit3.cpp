@@ -110,6 +110,24 @@ TForm3::TForm3() {
 }
 
 void TForm3::buildContent(QWidget* client) {
+  buildFormulaArea(client);
+  buildSummaryTable(client);
+  buildResultLine(client);
+
+  BitBtn9 = CreateBitBtn(client, "BitBtn9", QStringLiteral("Рассчитать"), DoubleCheckMarkDrawing(),
+                         {306, 429, 145, 25});
+  ConnectHandler(BitBtn9, &QPushButton::clicked, this, &TForm3::BitBtn9Click);
+
+  setTabOrder(Edit1, StringGrid1);
+  setTabOrder(StringGrid1, BitBtn8);
+  setTabOrder(BitBtn8, BitBtn9);
+  setTabOrder(BitBtn9, BitBtn10);
+  Edit1->setFocus();
+}
+
+// The definitions above the table, each caption beside its formula, and the
+// field for the Student coefficient.
+void TForm3::buildFormulaArea(QWidget* client) {
   Label1 = PlacedLabel(client, "Label1", QStringLiteral("Среднее арифметическое выборки:"), {0, 10});
   new FormulaPicture(Formula::MeanDefinition, {184, -5, 89, 49}, client);
   Label2 = PlacedLabel(client, "Label2", QStringLiteral("Отклонения:"), {1, 45});
@@ -132,7 +150,10 @@ void TForm3::buildContent(QWidget* client) {
   new FormulaPicture(Formula::MaximumErrorDefinition, {456, 84, 89, 25}, client);
   Label9 = PlacedLabel(client, "Label9", QStringLiteral("Относительная погрешность"), {291, 115});
   new FormulaPicture(Formula::RelativeErrorDefinition, {449, 109, 120, 23}, client);
+}
 
+// "Сводная таблица": the results table on its cream ground.
+void TForm3::buildSummaryTable(QWidget* client) {
   GroupBox1 = new QGroupBox(QStringLiteral("Сводная таблица"), client);
   GroupBox1->setObjectName("GroupBox1");
   GroupBox1->setGeometry(3, 139, 726, 270);
@@ -152,6 +173,10 @@ void TForm3::buildContent(QWidget* client) {
   StringGrid1->setFixedFirstColumn(true);
   StringGrid1->setColumnWidths({108, 62, 89, 91, 84, 92, 86, 79});
   StringGrid1->setRowHeights({25, 16, 15, 17, 16, 17, 18, 17, 18, 17, 17});
+  nameSummaryColumns();
+}
+
+void TForm3::nameSummaryColumns() {
   // Over the header cells of columns 1 ... 7, which hold no text of their own.
   new FormulaPicture(Formula::MeanSymbol, {137, 32, 10, 13}, GroupBox1);
   new FormulaPicture(Formula::DeviationSymbol, {215, 30, 28, 16}, GroupBox1);
@@ -166,7 +191,10 @@ void TForm3::buildContent(QWidget* client) {
        FormulaText(Formula::DeviationSymbol), FormulaText(Formula::SquaredDeviation),
        FormulaText(Formula::ObservationDeviationSymbol), FormulaText(Formula::MeanDeviationSymbol),
        FormulaText(Formula::MaximumErrorSymbol), FormulaText(Formula::RelativeErrorSymbol)});
+}
 
+// "Результаты измерения": the result line х= mean ± maximum error.
+void TForm3::buildResultLine(QWidget* client) {
   GroupBox2 = new QGroupBox(QStringLiteral("Результаты измерения"), client);
   GroupBox2->setObjectName("GroupBox2");
   GroupBox2->setGeometry(580, 0, 157, 129);
@@ -178,16 +206,6 @@ void TForm3::buildContent(QWidget* client) {
   Label10 = PlacedLabel(GroupBox2, "Label10", QString(), {25, 76});
   new FormulaPicture(Formula::PlusMinus, {74, 74, 8, 16}, GroupBox2);
   Label11 = PlacedLabel(GroupBox2, "Label11", QString(), {91, 75});
-
-  BitBtn9 = CreateBitBtn(client, "BitBtn9", QStringLiteral("Рассчитать"), DoubleCheckMarkDrawing(),
-                         {306, 429, 145, 25});
-  ConnectHandler(BitBtn9, &QPushButton::clicked, this, &TForm3::BitBtn9Click);
-
-  setTabOrder(Edit1, StringGrid1);
-  setTabOrder(StringGrid1, BitBtn8);
-  setTabOrder(BitBtn8, BitBtn9);
-  setTabOrder(BitBtn9, BitBtn10);
-  Edit1->setFocus();
 }
 
 void TForm3::FormCreate() {
