@@ -59,22 +59,7 @@ ReportWindow::ReportWindow(LabSnapshotSource source) : source_(std::move(source)
   setAttribute(Qt::WA_QuitOnClose, false);
   setFont(WindowFont());
 
-  auto* bar = new QHBoxLayout;
-  bar->addWidget(new QLabel(QStringLiteral("Студент:"), this));
-  StudentEdit = new QLineEdit(this);
-  StudentEdit->setObjectName("StudentEdit");
-  bar->addWidget(StudentEdit, 2);
-  bar->addWidget(new QLabel(QStringLiteral("Группа:"), this));
-  GroupEdit = new QLineEdit(this);
-  GroupEdit->setObjectName("GroupEdit");
-  bar->addWidget(GroupEdit, 1);
-  RefreshButton = Button(QStringLiteral("Обновить"), "RefreshButton", this);
-  PrintButton = Button(QStringLiteral("Печатать…"), "PrintButton", this);
-  PdfButton = Button(QStringLiteral("Сохранить в PDF…"), "PdfButton", this);
-  bar->addWidget(RefreshButton);
-  bar->addWidget(PrintButton);
-  bar->addWidget(PdfButton);
-
+  QHBoxLayout* bar = buildBar();
   Page = new ReportPage(*this);
   auto* scroll = new QScrollArea(this);
   scroll->setObjectName("ReportScroll");
@@ -93,6 +78,26 @@ ReportWindow::ReportWindow(LabSnapshotSource source) : source_(std::move(source)
   // The names go onto the page as they are typed.
   connect(StudentEdit, &QLineEdit::textChanged, Page, [this] { Page->update(); });
   connect(GroupEdit, &QLineEdit::textChanged, Page, [this] { Page->update(); });
+}
+
+// The student's name and group, then the commands.
+QHBoxLayout* ReportWindow::buildBar() {
+  auto* bar = new QHBoxLayout;
+  bar->addWidget(new QLabel(QStringLiteral("Студент:"), this));
+  StudentEdit = new QLineEdit(this);
+  StudentEdit->setObjectName("StudentEdit");
+  bar->addWidget(StudentEdit, 2);
+  bar->addWidget(new QLabel(QStringLiteral("Группа:"), this));
+  GroupEdit = new QLineEdit(this);
+  GroupEdit->setObjectName("GroupEdit");
+  bar->addWidget(GroupEdit, 1);
+  RefreshButton = Button(QStringLiteral("Обновить"), "RefreshButton", this);
+  PrintButton = Button(QStringLiteral("Печатать…"), "PrintButton", this);
+  PdfButton = Button(QStringLiteral("Сохранить в PDF…"), "PdfButton", this);
+  bar->addWidget(RefreshButton);
+  bar->addWidget(PrintButton);
+  bar->addWidget(PdfButton);
+  return bar;
 }
 
 ReportHeader ReportWindow::header() const {

@@ -14,6 +14,7 @@
 #include "ui/report/LabSnapshot.h"
 #include "ui/report/ReportDocument.h"
 
+class QHBoxLayout;
 class QLineEdit;
 class QPushButton;
 
@@ -42,6 +43,8 @@ class ReportWindow : public QWidget {
   bool event(QEvent* event) override;
 
  private:
+  QHBoxLayout* buildBar();
+
   LabSnapshotSource source_;
   LabReport report_;
   QString tableFileName_;  // of the snapshot the report was built over
