@@ -34,6 +34,7 @@
 #include "ui/report/ReportWindow.h"
 #include "ui/windows/Unit1.h"
 #include "ui/windows/Unit3.h"
+#include "ui/windows/WorkingWindowsSnapshot.h"
 
 namespace {
 
@@ -154,7 +155,7 @@ void BenchOneText(const QString& kind, int megabytes, int runs) {
       input.copySelection(true);
     }));
     report.push_back(TimeMs([] {
-      ShowReportWindow();
+      ShowReportWindow(WorkingWindowsSource(*Form1));
       ReportWindowInstance()->Page->grab();
     }));
     ReportWindowInstance()->hide();

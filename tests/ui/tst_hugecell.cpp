@@ -20,6 +20,7 @@
 #include "ui/report/ReportWindow.h"
 #include "ui/windows/Unit1.h"
 #include "ui/windows/Unit3.h"
+#include "ui/windows/WorkingWindowsSnapshot.h"
 
 namespace {
 
@@ -130,7 +131,7 @@ void TestHugeCell::resultsWindowAndReportQuoteTheBeginningToo() {
   QCOMPARE(windows.messages.boxes().front().text, ConvertErrorShown(quoted));
 
   // The report's advice names the same message, and its page paints.
-  ShowReportWindow();
+  ShowReportWindow(WorkingWindowsSource(*Form1));
   const LabReport& report = ReportWindowInstance()->report();
   QCOMPARE(report.readiness, LabReport::Readiness::InputNotCalculated);
   QVERIFY2(QString::fromStdString(ReadinessAdvice(report))

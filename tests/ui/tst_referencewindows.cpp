@@ -14,11 +14,11 @@
 #include "LabWindows.h"
 #include "ui/pictures/StaticPicture.h"
 #include "ui/pictures/StudentTablePicture.h"
+#include "ui/widgets/WindowOps.h"
 #include "ui/windows/Unit1.h"
 #include "ui/windows/Unit2.h"
 #include "ui/windows/Unit3.h"
 #include "ui/windows/Unit4.h"
-#include "ui/windows/WindowOps.h"
 
 namespace {
 

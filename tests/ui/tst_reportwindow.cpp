@@ -30,6 +30,7 @@
 #include "ui/report/ReportWindow.h"
 #include "ui/windows/Unit1.h"
 #include "ui/windows/Unit3.h"
+#include "ui/windows/WorkingWindowsSnapshot.h"
 
 namespace {
 
@@ -96,6 +97,7 @@ class TestReportWindow : public QObject {
   void statesTheResultOnceCalculated();
   void copyTableAndResult();
   void savesOnePagePdf();
+  void namesTheTableFile();
   void printsOnePage();
   void helpHasTheReportTopic();
 };
@@ -145,7 +147,7 @@ void TestReportWindow::builtOnFirstUseAndOnlyOnce() {
 
 void TestReportWindow::saysWhatToPressFirst() {
   LabWindows windows;
-  ShowReportWindow();
+  ShowReportWindow(WorkingWindowsSource(*Form1));
   QCOMPARE(ReportWindowInstance()->report().readiness, LabReport::Readiness::InputNotCalculated);
   CalculateExample();
   // A measurement changed after the calculation: the report no longer states it.
@@ -163,7 +165,7 @@ void TestReportWindow::saysWhatToPressFirst() {
 void TestReportWindow::statesTheResultOnceCalculated() {
   LabWindows windows;
   CalculateExample();
-  ShowReportWindow();
+  ShowReportWindow(WorkingWindowsSource(*Form1));
   const LabReport& report = ReportWindowInstance()->report();
   QCOMPARE(report.readiness, LabReport::Readiness::Ready);
   QCOMPARE(QString::fromStdString(StatementText(report)), kStatement);
@@ -213,7 +215,7 @@ void TestReportWindow::savesOnePagePdf() {
     return std::optional<QString>(file);
   });
   CalculateExample();
-  ShowReportWindow();
+  ShowReportWindow(WorkingWindowsSource(*Form1));
   ReportWindowInstance()->StudentEdit->setText("Иванов И. И.");
   ReportWindowInstance()->PdfButton->click();
   SetFileDialogRunner({});
@@ -228,6 +230,22 @@ void TestReportWindow::savesOnePagePdf() {
   QVERIFY2(text.contains(kStatement), qPrintable(text));
   QVERIFY(text.contains("Иванов И. И."));
   QVERIFY(text.contains("0,0012829000"));
+}
+
+// The page names the measurements' file once the table was saved, here from
+// the results window, and names none under the designed title.
+void TestReportWindow::namesTheTableFile() {
+  LabWindows windows;
+  QTemporaryDir folder;
+  const QString file = folder.filePath("trials.csv");
+  ShowReportWindow(WorkingWindowsSource(*Form1));
+  QCOMPARE(ReportWindowInstance()->header().source, QString());
+  SetFileDialogRunner([&](const FileDialog&, QWidget*) { return std::optional<QString>(file); });
+  Form3->N3Click();
+  SetFileDialogRunner({});
+  QCOMPARE(Form1->windowTitle(), file);
+  ReportWindowInstance()->RefreshButton->click();
+  QCOMPARE(ReportWindowInstance()->header().source, file);
 }
 
 void TestReportWindow::printsOnePage() {
@@ -247,7 +265,7 @@ void TestReportWindow::printsOnePage() {
     return true;
   });
   CalculateExample();
-  ShowReportWindow();
+  ShowReportWindow(WorkingWindowsSource(*Form1));
   ReportWindowInstance()->PrintButton->click();
   SetPrinterDialogRunner({});
   SetDefaultPrinterLookup({});

@@ -13,14 +13,6 @@ namespace {
 using Readiness = LabReport::Readiness;
 using namespace ErrorStatistics;
 
-CellGrid CopyOf(const CellTable& table) {
-  CellGrid copy(table.columnCount(), table.rowCount());
-  for (int row = 0; row < table.rowCount(); ++row)
-    for (int column = 0; column < table.columnCount(); ++column)
-      copy.setCell(column, row, table.cell(column, row));
-  return copy;
-}
-
 bool SameCells(const CellTable& a, const CellTable& b) {
   for (int row = 0; row < a.rowCount(); ++row)
     for (int column = 0; column < a.columnCount(); ++column)

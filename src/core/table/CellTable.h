@@ -41,3 +41,12 @@ private:
   int rows_;
   std::vector<std::string> cells_;
 };
+
+// A copy of every cell of `table`, as it stands now.
+inline CellGrid CopyOf(const CellTable& table) {
+  CellGrid copy(table.columnCount(), table.rowCount());
+  for (int row = 0; row < table.rowCount(); ++row)
+    for (int column = 0; column < table.columnCount(); ++column)
+      copy.setCell(column, row, table.cell(column, row));
+  return copy;
+}

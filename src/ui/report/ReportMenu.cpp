@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QMainWindow>
 #include <QMenu>
+#include <utility>
 
 #include "core/lab/LabReport.h"
 #include "ui/commands/HandlerGuard.h"
@@ -16,12 +17,12 @@ namespace {
 
 class ReportMenuFilter final : public QObject {
  public:
-  ReportMenuFilter(QMainWindow& window, TStringGrid& table, ReportMenuItems items)
-      : QObject(&window), window_(window), table_(table), items_(items) {}
+  ReportMenuFilter(QMainWindow& window, TStringGrid& table, ReportMenuItems items, LabSnapshotSource source)
+      : QObject(&window), window_(window), table_(table), items_(items), source_(std::move(source)) {}
 
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (watched != &window_ || event->type() != QEvent::ContextMenu) return false;
-    PopUpReportMenu(window_, table_, items_, static_cast<QContextMenuEvent*>(event)->globalPos());
+    PopUpReportMenu(window_, table_, items_, source_, static_cast<QContextMenuEvent*>(event)->globalPos());
     return true;
   }
 
@@ -29,6 +30,7 @@ class ReportMenuFilter final : public QObject {
   QMainWindow& window_;
   TStringGrid& table_;
   ReportMenuItems items_;
+  LabSnapshotSource source_;
 };
 
 template <class Handler>
@@ -40,10 +42,10 @@ void AddItem(QMenu* menu, const char* name, const QString& caption, Handler hand
 
 // The stated result; with results missing or stale the report comes up and
 // says what to press first, and the clipboard keeps what it held.
-void CopyResult() {
-  const LabReport report = CurrentLabReport();
+void CopyResult(const LabSnapshotSource& source) {
+  const LabReport report = BuildLabReport(source.take());
   if (report.readiness != LabReport::Readiness::Ready) {
-    ShowReportWindow();
+    ShowReportWindow(source);
     return;
   }
   QGuiApplication::clipboard()->setText(QString::fromStdString(StatementText(report)));
@@ -51,16 +53,17 @@ void CopyResult() {
 
 }  // namespace
 
-void InstallReportMenu(QMainWindow& window, TStringGrid& table, ReportMenuItems items) {
-  window.installEventFilter(new ReportMenuFilter(window, table, items));
+void InstallReportMenu(QMainWindow& window, TStringGrid& table, ReportMenuItems items,
+                       const LabSnapshotSource& source) {
+  window.installEventFilter(new ReportMenuFilter(window, table, items, source));
 }
 
 QMenu* PopUpReportMenu(QMainWindow& window, TStringGrid& table, ReportMenuItems items,
-                       const QPoint& globalPosition) {
+                       const LabSnapshotSource& source, const QPoint& globalPosition) {
   auto* menu = new QMenu(&window);
   menu->setObjectName("ReportMenu");
   menu->setAttribute(Qt::WA_DeleteOnClose);
-  AddItem(menu, "ReportItem", QStringLiteral("Отчёт о работе…"), [] { ShowReportWindow(); });
+  AddItem(menu, "ReportItem", QStringLiteral("Отчёт о работе…"), [source] { ShowReportWindow(source); });
   // The results window is the one that also offers the result.
   const std::vector<std::string> captions =
       items == ReportMenuItems::TableAndResult ? ResultsTableCaptions() : InputTableCaptions();
@@ -69,7 +72,7 @@ QMenu* PopUpReportMenu(QMainWindow& window, TStringGrid& table, ReportMenuItems 
     QGuiApplication::clipboard()->setText(QString::fromStdString(TableAsTabSeparated(cells, captions)));
   });
   if (items == ReportMenuItems::TableAndResult)
-    AddItem(menu, "CopyResultItem", QStringLiteral("Копировать результат"), [] { CopyResult(); });
+    AddItem(menu, "CopyResultItem", QStringLiteral("Копировать результат"), [source] { CopyResult(source); });
   menu->popup(globalPosition);
   return menu;
 }

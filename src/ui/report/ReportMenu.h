@@ -4,6 +4,8 @@
 // or an edit field keeps its own menu, and so does a table that has one.
 #pragma once
 
+#include "ui/report/LabSnapshot.h"
+
 class QMainWindow;
 class QMenu;
 class QPoint;
@@ -11,9 +13,11 @@ class TStringGrid;
 
 enum class ReportMenuItems { TableOnly, TableAndResult };
 
-// `table` is the window's own table, the one "Копировать таблицу" copies.
-void InstallReportMenu(QMainWindow& window, TStringGrid& table, ReportMenuItems items);
+// `table` is the window's own table, the one "Копировать таблицу" copies;
+// the report and "Копировать результат" take their snapshots from `source`.
+void InstallReportMenu(QMainWindow& window, TStringGrid& table, ReportMenuItems items,
+                       const LabSnapshotSource& source);
 
 // The menu as it pops up at `globalPosition`; it deletes itself when closed.
 QMenu* PopUpReportMenu(QMainWindow& window, TStringGrid& table, ReportMenuItems items,
-                       const QPoint& globalPosition);
+                       const LabSnapshotSource& source, const QPoint& globalPosition);

@@ -9,17 +9,13 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
+#include <utility>
 
-#include "core/lab/ErrorStatistics.h"
 #include "core/table/TableFile.h"
 #include "platform/printing/PrinterSetting.h"
 #include "ui/commands/HandlerGuard.h"
 #include "ui/fonts/Fonts.h"
-#include "ui/grid/GridCells.h"
-#include "ui/grid/TStringGrid.h"
-#include "ui/windows/Unit1.h"
-#include "ui/windows/Unit3.h"
-#include "ui/windows/WindowOps.h"
+#include "ui/widgets/WindowOps.h"
 
 // The page as the window shows it: A4 at the width of the view.
 class ReportPage final : public QWidget {
@@ -47,8 +43,6 @@ ReportWindow*& Instance() {
   return window;
 }
 
-const QString kInputWindowTitle = QStringLiteral("Исследование сопротивления движения вагонетки");
-
 QPushButton* Button(const QString& caption, const char* name, QWidget* parent) {
   auto* button = new QPushButton(caption, parent);
   button->setObjectName(name);
@@ -57,14 +51,7 @@ QPushButton* Button(const QString& caption, const char* name, QWidget* parent) {
 
 }  // namespace
 
-LabReport CurrentLabReport() {
-  const GridCells input(*Form1->StringGrid1);
-  const GridCells results(*Form3->StringGrid1);
-  const ResultLine shown{Form3->Label10->text().toStdString(), Form3->Label11->text().toStdString()};
-  return BuildLabReport(input, results, Form3->Edit1->text().toStdString(), shown);
-}
-
-ReportWindow::ReportWindow() {
+ReportWindow::ReportWindow(LabSnapshotSource source) : source_(std::move(source)) {
   setObjectName("ReportWindow");
   setWindowTitle(QStringLiteral("Отчёт о лабораторной работе"));
   setWindowFlag(Qt::Window);
@@ -72,22 +59,7 @@ ReportWindow::ReportWindow() {
   setAttribute(Qt::WA_QuitOnClose, false);
   setFont(WindowFont());
 
-  auto* bar = new QHBoxLayout;
-  bar->addWidget(new QLabel(QStringLiteral("Студент:"), this));
-  StudentEdit = new QLineEdit(this);
-  StudentEdit->setObjectName("StudentEdit");
-  bar->addWidget(StudentEdit, 2);
-  bar->addWidget(new QLabel(QStringLiteral("Группа:"), this));
-  GroupEdit = new QLineEdit(this);
-  GroupEdit->setObjectName("GroupEdit");
-  bar->addWidget(GroupEdit, 1);
-  RefreshButton = Button(QStringLiteral("Обновить"), "RefreshButton", this);
-  PrintButton = Button(QStringLiteral("Печатать…"), "PrintButton", this);
-  PdfButton = Button(QStringLiteral("Сохранить в PDF…"), "PdfButton", this);
-  bar->addWidget(RefreshButton);
-  bar->addWidget(PrintButton);
-  bar->addWidget(PdfButton);
-
+  QHBoxLayout* bar = buildBar();
   Page = new ReportPage(*this);
   auto* scroll = new QScrollArea(this);
   scroll->setObjectName("ReportScroll");
@@ -108,15 +80,34 @@ ReportWindow::ReportWindow() {
   connect(GroupEdit, &QLineEdit::textChanged, Page, [this] { Page->update(); });
 }
 
+// The student's name and group, then the commands.
+QHBoxLayout* ReportWindow::buildBar() {
+  auto* bar = new QHBoxLayout;
+  bar->addWidget(new QLabel(QStringLiteral("Студент:"), this));
+  StudentEdit = new QLineEdit(this);
+  StudentEdit->setObjectName("StudentEdit");
+  bar->addWidget(StudentEdit, 2);
+  bar->addWidget(new QLabel(QStringLiteral("Группа:"), this));
+  GroupEdit = new QLineEdit(this);
+  GroupEdit->setObjectName("GroupEdit");
+  bar->addWidget(GroupEdit, 1);
+  RefreshButton = Button(QStringLiteral("Обновить"), "RefreshButton", this);
+  PrintButton = Button(QStringLiteral("Печатать…"), "PrintButton", this);
+  PdfButton = Button(QStringLiteral("Сохранить в PDF…"), "PdfButton", this);
+  bar->addWidget(RefreshButton);
+  bar->addWidget(PrintButton);
+  bar->addWidget(PdfButton);
+  return bar;
+}
+
 ReportHeader ReportWindow::header() const {
-  // The input window bears the file's name once the table was opened or saved.
-  const QString title = Form1->windowTitle();
-  return {StudentEdit->text(), GroupEdit->text(), title == kInputWindowTitle ? QString() : title,
-          ReportDate()};
+  return {StudentEdit->text(), GroupEdit->text(), tableFileName_, ReportDate()};
 }
 
 void ReportWindow::Refresh() {
-  report_ = CurrentLabReport();
+  const LabSnapshot snapshot = source_.take();
+  report_ = BuildLabReport(snapshot);
+  tableFileName_ = snapshot.tableFileName;
   Page->update();
 }
 
@@ -142,11 +133,11 @@ void ReportWindow::SavePdfClick() {
 
 ReportWindow* ReportWindowInstance() { return Instance(); }
 
-void ShowReportWindow() {
+void ShowReportWindow(const LabSnapshotSource& source) {
   if (!Instance()) {
-    Instance() = new ReportWindow;
-    // It reads the input window, so it goes when that window goes.
-    QObject::connect(Form1, &QObject::destroyed, Instance(), [] {
+    Instance() = new ReportWindow(source);
+    // Its snapshots read that window, so it goes when the window goes.
+    QObject::connect(source.window, &QObject::destroyed, Instance(), [] {
       delete Instance();
       Instance() = nullptr;
     });

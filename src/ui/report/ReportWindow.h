@@ -2,7 +2,7 @@
 // the two working windows show, laid out as the page it prints on, with the
 // student's name and group to put on it, and the commands to print it and
 // to save it as PDF. One instance, modeless, built the first time it is
-// asked for; it reads the windows' texts again whenever it is shown or
+// asked for; it takes a new snapshot of the windows whenever it is shown or
 // activated, so it never shows results that the windows no longer hold.
 #pragma once
 
@@ -11,17 +11,19 @@
 #include "core/lab/LabReport.h"
 #include "platform/dialogs/FileDialog.h"
 #include "platform/printing/PrinterSetupDialog.h"
+#include "ui/report/LabSnapshot.h"
 #include "ui/report/ReportDocument.h"
 
+class QHBoxLayout;
 class QLineEdit;
 class QPushButton;
 
 class ReportWindow : public QWidget {
   Q_OBJECT
  public:
-  ReportWindow();
+  explicit ReportWindow(LabSnapshotSource source);
 
-  void Refresh();       // reads the working windows' texts again
+  void Refresh();       // takes a new snapshot of the working windows
   void PrintClick();    // "Печатать…"
   void SavePdfClick();  // "Сохранить в PDF…"
 
@@ -41,13 +43,15 @@ class ReportWindow : public QWidget {
   bool event(QEvent* event) override;
 
  private:
-  LabReport report_;
-};
+  QHBoxLayout* buildBar();
 
-// The report over the working windows' current texts.
-LabReport CurrentLabReport();
+  LabSnapshotSource source_;
+  LabReport report_;
+  QString tableFileName_;  // of the snapshot the report was built over
+};
 
 // The one report window, or nothing before it was first asked for.
 ReportWindow* ReportWindowInstance();
-// Builds the window on first use, reads the texts, shows it in front.
-void ShowReportWindow();
+// Builds the window over `source` on first use (a window already built keeps
+// its own), takes a snapshot, shows it in front.
+void ShowReportWindow(const LabSnapshotSource& source);

@@ -1,10 +1,8 @@
 #include "ui/windows/Unit1.h"
 
-#include <QAction>
 #include <QCloseEvent>
 #include <QDropEvent>
 #include <QGroupBox>
-#include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPalette>
@@ -13,11 +11,8 @@
 #include "core/lab/TrialCoefficients.h"
 #include "platform/application/ProgramEnd.h"
 #include "platform/application/ScreenFit.h"
-#include "platform/help/WinHelp.h"
 #include "ui/commands/FileCommands.h"
 #include "ui/commands/HandlerGuard.h"
-#include "ui/commands/HelpKey.h"
-#include "ui/commands/MenuItems.h"
 #include "ui/commands/PrintCommand.h"
 #include "ui/fonts/Fonts.h"
 #include "ui/grid/GridCells.h"
@@ -29,20 +24,23 @@
 #include "ui/widgets/BitButton.h"
 #include "ui/widgets/DefaultButton.h"
 #include "ui/widgets/NoWindowIcon.h"
-#include "ui/windows/Unit2.h"
+#include "ui/widgets/WindowOps.h"
 #include "ui/windows/Unit3.h"
-#include "ui/windows/WindowOps.h"
+#include "ui/windows/WorkingWindowCommands.h"
+#include "ui/windows/WorkingWindowsSnapshot.h"
 
 TForm1* Form1 = nullptr;
 
 namespace {
 constexpr QPoint kDesignedPosition(198, 171);
 constexpr QSize kClientSize(635, 373);  // below the menu bar
+// The title until a file is opened or saved, whose name then takes its place.
+const QString kDesignedTitle = QStringLiteral("Исследование сопротивления движения вагонетки");
 }  // namespace
 
 TForm1::TForm1() {
   setObjectName("Form1");
-  setWindowTitle(QStringLiteral("Исследование сопротивления движения вагонетки"));
+  setWindowTitle(kDesignedTitle);
   // A fixed dialog frame: a title bar with the close box only, no resizing.
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   // A dialog frame carries no icon; the other windows keep the program's.
@@ -59,57 +57,20 @@ TForm1::TForm1() {
   setFixedSize(kClientSize.width(), kClientSize.height() + menuBar()->sizeHint().height());
   move(kDesignedPosition);
   KeepOnScreen(this);
-  setUpCommandDialogs();
-  InstallReportMenu(*this, *StringGrid1, ReportMenuItems::TableOnly);
+  SetUpWorkingWindowDialogs(*this);
+  InstallReportMenu(*this, *StringGrid1, ReportMenuItems::TableOnly, WorkingWindowsSource(*this));
   setAcceptDrops(true);
   FormCreate();
 }
 
 void TForm1::buildMenu() {
-  QMenuBar* bar = menuBar();
-  bar->setObjectName("MainMenu1");
-  N1 = AddMenu(bar, "N1", QStringLiteral("Файл"));
-  N2 = AddMenuItem(N1, "N2", QStringLiteral("Открыть..."), this, &TForm1::N2Click);
-  N3 = AddMenuItem(N1, "N3", QStringLiteral("Сохранить..."), this, &TForm1::N3Click);
-  N4 = AddMenuItem(N1, "N4", QStringLiteral("Печатать..."), this, &TForm1::N4Click);
-  N5 = AddMenuItem(N1, "N5", QStringLiteral("Выход"), this, &TForm1::N5Click);
-  N6 = AddMenu(bar, "N6", QStringLiteral("Справка"));
-  N7 = AddMenuItem(N6, "N7", QStringLiteral("Вызов справки"), this, &TForm1::N7Click);
-  N8 = AddMenuItem(N6, "N8", QStringLiteral("О программе"), this, &TForm1::N8Click);
+  BuildWorkingMenu(*this, {QStringLiteral("Открыть..."), QStringLiteral("Сохранить..."),
+                           QStringLiteral("Печатать..."), QStringLiteral("О программе")});
 }
 
 void TForm1::buildContent(QWidget* client) {
-  GroupBox1 = new QGroupBox(QStringLiteral("Исходные данные"), client);
-  GroupBox1->setObjectName("GroupBox1");
-  GroupBox1->setGeometry(0, 0, 617, 361);
-  GroupBox1->setFont(CaptionFont());
-  QPalette captionColour = GroupBox1->palette();
-  captionColour.setColor(QPalette::WindowText, Qt::blue);
-  GroupBox1->setPalette(captionColour);
-
-  StringGrid1 = new TStringGrid(InputTable::kColumnCount, InputTable::kRowCount,
-                                TStringGrid::Editing::Editable, GroupBox1);
-  StringGrid1->setObjectName("StringGrid1");
-  StringGrid1->setGeometry(12, 20, 573, 285);
-  StringGrid1->setFont(DesignedFont(kSerifFace, 16));
-  StringGrid1->setFixedFirstRow(true);
-  StringGrid1->setColumnWidths({144, 78, 78, 81, 80, 83});
-  StringGrid1->setUniformRowHeight(23);
-
-  BitBtn6 = CreateBitBtn(GroupBox1, "BitBtn6", QStringLiteral("Рассчитать"), DoubleCheckMarkDrawing(),
-                         {290, 314, 129, 33});
-  // Over the header cells of columns 4 and 5: the table's cells start 2 px
-  // inside its border at (14, 22); column 4 after four columns and their lines.
-  BitBtn1 = CreatePictureButton(GroupBox1, "BitBtn1", SubscriptXiDrawing(), {399, 22, 82, 24});
-  BitBtn2 = CreatePictureButton(GroupBox1, "BitBtn2", MeanXDrawing(), {480, 22, 83, 24});
-  // What a screen reader says for the pictures and the hidden header (nothing changes on screen).
-  BitBtn1->setAccessibleName(QStringLiteral("x_i"));
-  BitBtn1->setAccessibleDescription(QStringLiteral("Коэффициент сопротивления опыта"));
-  BitBtn2->setAccessibleName(QStringLiteral("x̄"));
-  BitBtn2->setAccessibleDescription(QStringLiteral("Среднее значение коэффициента"));
-  StringGrid1->setHorizontalHeaderLabels({QStringLiteral("Количество опытов"), QStringLiteral("h"),
-                                          QStringLiteral("L1"), QStringLiteral("L2"), QStringLiteral("x_i"),
-                                          QStringLiteral("x̄")});
+  buildInputTable(client);
+  buildTableButtons();
 
   BitBtn8 = CreateBitBtn(client, "BitBtn8", QStringLiteral("Выход"), CheckMarkDrawing(), {459, 314, 129, 33});
   BitBtn9 = CreateBitBtn(client, "BitBtn9", QStringLiteral("Обработка результатов"), WalkingFigureDrawing(),
@@ -129,9 +90,42 @@ void TForm1::buildContent(QWidget* client) {
   InstallDefaultButton(this, BitBtn8);
 }
 
-void TForm1::setUpCommandDialogs() {
-  PrinterSetupDialog1.onClose = [this] { RunGuarded([this] { PrinterSetupDialog1Close(); }); };
-  InstallHelpKey(*this);
+// "Исходные данные": the table of measurements in its blue-captioned box.
+void TForm1::buildInputTable(QWidget* client) {
+  GroupBox1 = new QGroupBox(QStringLiteral("Исходные данные"), client);
+  GroupBox1->setObjectName("GroupBox1");
+  GroupBox1->setGeometry(0, 0, 617, 361);
+  GroupBox1->setFont(CaptionFont());
+  QPalette captionColour = GroupBox1->palette();
+  captionColour.setColor(QPalette::WindowText, Qt::blue);
+  GroupBox1->setPalette(captionColour);
+
+  StringGrid1 = new TStringGrid(InputTable::kColumnCount, InputTable::kRowCount,
+                                TStringGrid::Editing::Editable, GroupBox1);
+  StringGrid1->setObjectName("StringGrid1");
+  StringGrid1->setGeometry(12, 20, 573, 285);
+  StringGrid1->setFont(DesignedFont(kSerifFace, 16));
+  StringGrid1->setFixedFirstRow(true);
+  StringGrid1->setColumnWidths({144, 78, 78, 81, 80, 83});
+  StringGrid1->setUniformRowHeight(23);
+}
+
+// "Рассчитать" below the table and the pictures over its header.
+void TForm1::buildTableButtons() {
+  BitBtn6 = CreateBitBtn(GroupBox1, "BitBtn6", QStringLiteral("Рассчитать"), DoubleCheckMarkDrawing(),
+                         {290, 314, 129, 33});
+  // Over the header cells of columns 4 and 5: the table's cells start 2 px
+  // inside its border at (14, 22); column 4 after four columns and their lines.
+  BitBtn1 = CreatePictureButton(GroupBox1, "BitBtn1", SubscriptXiDrawing(), {399, 22, 82, 24});
+  BitBtn2 = CreatePictureButton(GroupBox1, "BitBtn2", MeanXDrawing(), {480, 22, 83, 24});
+  // What a screen reader says for the pictures and the hidden header (nothing changes on screen).
+  BitBtn1->setAccessibleName(QStringLiteral("x_i"));
+  BitBtn1->setAccessibleDescription(QStringLiteral("Коэффициент сопротивления опыта"));
+  BitBtn2->setAccessibleName(QStringLiteral("x̄"));
+  BitBtn2->setAccessibleDescription(QStringLiteral("Среднее значение коэффициента"));
+  StringGrid1->setHorizontalHeaderLabels({QStringLiteral("Количество опытов"), QStringLiteral("h"),
+                                          QStringLiteral("L1"), QStringLiteral("L2"), QStringLiteral("x_i"),
+                                          QStringLiteral("x̄")});
 }
 
 void TForm1::FormCreate() {
@@ -151,14 +145,25 @@ void TForm1::BitBtn9Click() {
   hide();
 }
 
-void TForm1::N2Click() {
-  RecordedCells table(*StringGrid1);
-  OpenTableCommand(OpenDialog1, this, table, *this);
+void TForm1::N2Click() { OpenTable(OpenDialog1, this); }
+
+void TForm1::N3Click() { SaveTable(SaveDialog1, this); }
+
+CellGrid TForm1::TableTexts() const { return CopyOf(GridCells(*StringGrid1)); }
+
+QString TForm1::TableFileName() const {
+  const QString title = windowTitle();
+  return title == kDesignedTitle ? QString() : title;
 }
 
-void TForm1::N3Click() {
+void TForm1::OpenTable(FileDialog& dialog, QWidget* dialogParent) {
+  RecordedCells table(*StringGrid1);
+  OpenTableCommand(dialog, dialogParent, table, *this);
+}
+
+void TForm1::SaveTable(FileDialog& dialog, QWidget* dialogParent) {
   GridCells table(*StringGrid1);
-  SaveTableCommand(SaveDialog1, this, table, *this);
+  SaveTableCommand(dialog, dialogParent, table, *this);
 }
 
 void TForm1::N4Click() { PrintCommand(PrinterSetupDialog1, *this); }
@@ -167,9 +172,9 @@ void TForm1::PrinterSetupDialog1Close() { PrintWindowOnDialogClose(*this); }
 
 void TForm1::N5Click() { close(); }
 
-void TForm1::N7Click() { WinHelp(Form1, kHelpFileName, HELP_CONTEXT, kWindowHelpContext); }
+void TForm1::N7Click() { CallWindowHelp(); }
 
-void TForm1::N8Click() { ShowWindow(About); }
+void TForm1::N8Click() { ShowAboutWindow(); }
 
 namespace {
 // One local file, as the file manager drags it; anything else is no table.

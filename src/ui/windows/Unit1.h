@@ -9,6 +9,7 @@
 
 #include <QMainWindow>
 
+#include "core/table/CellTable.h"
 #include "platform/dialogs/FileDialog.h"
 #include "platform/printing/PrinterSetupDialog.h"
 
@@ -36,6 +37,18 @@ class TForm1 : public QMainWindow {
   void PrinterSetupDialog1Close();
   // A CSV file dropped on the window opens as "Открыть..." opens it.
   void OpenDroppedFile(const QString& fileName);
+
+  // What the other windows may ask of the input window, instead of reaching
+  // into its table and title.
+  // The table's cell texts now.
+  CellGrid TableTexts() const;
+  // The file last opened or saved, as the title shows it; empty before either.
+  QString TableFileName() const;
+  // "Открыть..." and "Сохранить..." from either working window: the dialog over
+  // `dialogParent`, the file into or from this window's table, its name into
+  // the title. Throw EFileError.
+  void OpenTable(FileDialog& dialog, QWidget* dialogParent);
+  void SaveTable(FileDialog& dialog, QWidget* dialogParent);
 
   QGroupBox* GroupBox1;
   TStringGrid* StringGrid1;
@@ -65,7 +78,8 @@ class TForm1 : public QMainWindow {
  private:
   void buildMenu();
   void buildContent(QWidget* client);
-  void setUpCommandDialogs();
+  void buildInputTable(QWidget* client);
+  void buildTableButtons();
 };
 
 extern TForm1* Form1;

@@ -12,7 +12,7 @@
 #include "ui/pictures/StaticPicture.h"
 #include "ui/widgets/DefaultButton.h"
 #include "ui/widgets/ScrolledClient.h"
-#include "ui/windows/WindowOps.h"
+#include "ui/widgets/WindowOps.h"
 
 TAbout* About = nullptr;
 

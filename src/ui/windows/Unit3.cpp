@@ -14,25 +14,22 @@
 #include "core/lab/ErrorStatistics.h"
 #include "core/lab/TrialRows.h"
 #include "platform/application/ScreenFit.h"
-#include "platform/help/WinHelp.h"
-#include "ui/commands/FileCommands.h"
 #include "ui/commands/HandlerGuard.h"
-#include "ui/commands/HelpKey.h"
 #include "ui/commands/MenuItems.h"
 #include "ui/commands/PrintCommand.h"
 #include "ui/fonts/Fonts.h"
 #include "ui/grid/GridCells.h"
-#include "ui/grid/RecordedCells.h"
 #include "ui/grid/TStringGrid.h"
 #include "ui/pictures/FormulaPictures.h"
 #include "ui/pictures/StockPictures.h"
 #include "ui/report/ReportMenu.h"
 #include "ui/widgets/BitButton.h"
 #include "ui/widgets/DefaultButton.h"
+#include "ui/widgets/WindowOps.h"
 #include "ui/windows/Unit1.h"
-#include "ui/windows/Unit2.h"
 #include "ui/windows/Unit4.h"
-#include "ui/windows/WindowOps.h"
+#include "ui/windows/WorkingWindowCommands.h"
+#include "ui/windows/WorkingWindowsSnapshot.h"
 
 TForm3* Form3 = nullptr;
 
@@ -106,12 +103,31 @@ TForm3::TForm3() {
   SetOuterSize(this, kOuterSize);
   move(kDesignedPosition);
   KeepOnScreen(this);
-  setUpCommandDialogs();
-  InstallReportMenu(*this, *StringGrid1, ReportMenuItems::TableAndResult);
+  SetUpWorkingWindowDialogs(*this);
+  // Built after the input window, whose end ends the report as well.
+  InstallReportMenu(*this, *StringGrid1, ReportMenuItems::TableAndResult, WorkingWindowsSource(*Form1));
   FormCreate();
 }
 
 void TForm3::buildContent(QWidget* client) {
+  buildFormulaArea(client);
+  buildSummaryTable(client);
+  buildResultLine(client);
+
+  BitBtn9 = CreateBitBtn(client, "BitBtn9", QStringLiteral("Рассчитать"), DoubleCheckMarkDrawing(),
+                         {306, 429, 145, 25});
+  ConnectHandler(BitBtn9, &QPushButton::clicked, this, &TForm3::BitBtn9Click);
+
+  setTabOrder(Edit1, StringGrid1);
+  setTabOrder(StringGrid1, BitBtn8);
+  setTabOrder(BitBtn8, BitBtn9);
+  setTabOrder(BitBtn9, BitBtn10);
+  Edit1->setFocus();
+}
+
+// The definitions above the table, each caption beside its formula, and the
+// field for the Student coefficient.
+void TForm3::buildFormulaArea(QWidget* client) {
   Label1 = PlacedLabel(client, "Label1", QStringLiteral("Среднее арифметическое выборки:"), {0, 10});
   new FormulaPicture(Formula::MeanDefinition, {184, -5, 89, 49}, client);
   Label2 = PlacedLabel(client, "Label2", QStringLiteral("Отклонения:"), {1, 45});
@@ -134,7 +150,10 @@ void TForm3::buildContent(QWidget* client) {
   new FormulaPicture(Formula::MaximumErrorDefinition, {456, 84, 89, 25}, client);
   Label9 = PlacedLabel(client, "Label9", QStringLiteral("Относительная погрешность"), {291, 115});
   new FormulaPicture(Formula::RelativeErrorDefinition, {449, 109, 120, 23}, client);
+}
 
+// "Сводная таблица": the results table on its cream ground.
+void TForm3::buildSummaryTable(QWidget* client) {
   GroupBox1 = new QGroupBox(QStringLiteral("Сводная таблица"), client);
   GroupBox1->setObjectName("GroupBox1");
   GroupBox1->setGeometry(3, 139, 726, 270);
@@ -154,6 +173,10 @@ void TForm3::buildContent(QWidget* client) {
   StringGrid1->setFixedFirstColumn(true);
   StringGrid1->setColumnWidths({108, 62, 89, 91, 84, 92, 86, 79});
   StringGrid1->setRowHeights({25, 16, 15, 17, 16, 17, 18, 17, 18, 17, 17});
+  nameSummaryColumns();
+}
+
+void TForm3::nameSummaryColumns() {
   // Over the header cells of columns 1 ... 7, which hold no text of their own.
   new FormulaPicture(Formula::MeanSymbol, {137, 32, 10, 13}, GroupBox1);
   new FormulaPicture(Formula::DeviationSymbol, {215, 30, 28, 16}, GroupBox1);
@@ -168,7 +191,10 @@ void TForm3::buildContent(QWidget* client) {
        FormulaText(Formula::DeviationSymbol), FormulaText(Formula::SquaredDeviation),
        FormulaText(Formula::ObservationDeviationSymbol), FormulaText(Formula::MeanDeviationSymbol),
        FormulaText(Formula::MaximumErrorSymbol), FormulaText(Formula::RelativeErrorSymbol)});
+}
 
+// "Результаты измерения": the result line х= mean ± maximum error.
+void TForm3::buildResultLine(QWidget* client) {
   GroupBox2 = new QGroupBox(QStringLiteral("Результаты измерения"), client);
   GroupBox2->setObjectName("GroupBox2");
   GroupBox2->setGeometry(580, 0, 157, 129);
@@ -180,21 +206,6 @@ void TForm3::buildContent(QWidget* client) {
   Label10 = PlacedLabel(GroupBox2, "Label10", QString(), {25, 76});
   new FormulaPicture(Formula::PlusMinus, {74, 74, 8, 16}, GroupBox2);
   Label11 = PlacedLabel(GroupBox2, "Label11", QString(), {91, 75});
-
-  BitBtn9 = CreateBitBtn(client, "BitBtn9", QStringLiteral("Рассчитать"), DoubleCheckMarkDrawing(),
-                         {306, 429, 145, 25});
-  ConnectHandler(BitBtn9, &QPushButton::clicked, this, &TForm3::BitBtn9Click);
-
-  setTabOrder(Edit1, StringGrid1);
-  setTabOrder(StringGrid1, BitBtn8);
-  setTabOrder(BitBtn8, BitBtn9);
-  setTabOrder(BitBtn9, BitBtn10);
-  Edit1->setFocus();
-}
-
-void TForm3::setUpCommandDialogs() {
-  PrinterSetupDialog1.onClose = [this] { RunGuarded([this] { PrinterSetupDialog1Close(); }); };
-  InstallHelpKey(*this);
 }
 
 void TForm3::FormCreate() {
@@ -205,7 +216,7 @@ void TForm3::FormCreate() {
 
 void TForm3::BitBtn9Click() {
   // The input table is read where it stands, shown or hidden.
-  const GridCells input(*Form1->StringGrid1);
+  const CellGrid input = Form1->TableTexts();
   GridCells results(*StringGrid1);
   const ResultLine line = CalculateErrorStatistics(input, Edit1->text().toStdString(), results);
   SetLabelText(Label10, line.mean);
@@ -213,18 +224,10 @@ void TForm3::BitBtn9Click() {
 }
 
 void TForm3::buildMenu() {
-  QMenuBar* bar = menuBar();
-  bar->setObjectName("MainMenu1");
-  N1 = AddMenu(bar, "N1", QStringLiteral("Файл"));
-  N2 = AddMenuItem(N1, "N2", QStringLiteral("Открыть"), this, &TForm3::N2Click);
-  N3 = AddMenuItem(N1, "N3", QStringLiteral("Сохранить"), this, &TForm3::N3Click);
-  N4 = AddMenuItem(N1, "N4", QStringLiteral("Печатать"), this, &TForm3::N4Click);
-  N5 = AddMenuItem(N1, "N5", QStringLiteral("Выход"), this, &TForm3::N5Click);
-  N6 = AddMenu(bar, "N6", QStringLiteral("Справка"));
-  N7 = AddMenuItem(N6, "N7", QStringLiteral("Вызов справки"), this, &TForm3::N7Click);
-  N8 = AddMenuItem(N6, "N8", QStringLiteral("О пргограмме"), this, &TForm3::N8Click);
+  BuildWorkingMenu(*this, {QStringLiteral("Открыть"), QStringLiteral("Сохранить"), QStringLiteral("Печатать"),
+                           QStringLiteral("О пргограмме")});
   // A command of the menu bar itself, with no menu below it.
-  N9 = AddMenuItem(bar, "N9", QStringLiteral("Таблица Стьюдента"), this, &TForm3::N9Click);
+  N9 = AddMenuItem(menuBar(), "N9", QStringLiteral("Таблица Стьюдента"), this, &TForm3::N9Click);
 }
 
 void TForm3::BitBtn8Click() {
@@ -236,15 +239,9 @@ void TForm3::BitBtn10Click() { close(); }
 
 // The file commands work on the input table and retitle the input window,
 // which is hidden meanwhile and shows the new title on "Назад".
-void TForm3::N2Click() {
-  RecordedCells table(*Form1->StringGrid1);
-  OpenTableCommand(OpenDialog1, this, table, *Form1);
-}
+void TForm3::N2Click() { Form1->OpenTable(OpenDialog1, this); }
 
-void TForm3::N3Click() {
-  GridCells table(*Form1->StringGrid1);
-  SaveTableCommand(SaveDialog1, this, table, *Form1);
-}
+void TForm3::N3Click() { Form1->SaveTable(SaveDialog1, this); }
 
 void TForm3::N4Click() { PrintCommand(PrinterSetupDialog1, *this); }
 
@@ -252,10 +249,9 @@ void TForm3::PrinterSetupDialog1Close() { PrintWindowOnDialogClose(*this); }
 
 void TForm3::N5Click() { close(); }
 
-// The help request names the input window, as from the input window itself.
-void TForm3::N7Click() { WinHelp(Form1, kHelpFileName, HELP_CONTEXT, kWindowHelpContext); }
+void TForm3::N7Click() { CallWindowHelp(); }
 
-void TForm3::N8Click() { ShowWindow(About); }
+void TForm3::N8Click() { ShowAboutWindow(); }
 
 void TForm3::N9Click() { ShowWindow(Form4); }
 

@@ -79,7 +79,10 @@ class TForm3 : public QMainWindow {
  private:
   void buildMenu();
   void buildContent(QWidget* client);
-  void setUpCommandDialogs();
+  void buildFormulaArea(QWidget* client);
+  void buildSummaryTable(QWidget* client);
+  void nameSummaryColumns();  // the formula pictures and screen-reader names over its header
+  void buildResultLine(QWidget* client);
 };
 
 extern TForm3* Form3;

@@ -6,7 +6,7 @@
 #include "ui/pictures/StudentTablePicture.h"
 #include "ui/pictures/StudentTableText.h"
 #include "ui/widgets/ScrolledClient.h"
-#include "ui/windows/WindowOps.h"
+#include "ui/widgets/WindowOps.h"
 
 TForm4* Form4 = nullptr;
 

@@ -1,4 +1,4 @@
-#include "ui/windows/WindowOps.h"
+#include "ui/widgets/WindowOps.h"
 
 #include <QEvent>
 #include <QMargins>
