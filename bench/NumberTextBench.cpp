@@ -209,7 +209,8 @@ std::string GeneralLayout(const char* scientific) {
 // strtold only says so. For texts that fail, the fair counterpart reads with
 // strtold and raises the same error, from a function of its own as
 // TextToNumber does, so both sides unwind the same frames.
-[[gnu::noinline]] long double LibraryReadsOrRaises(const std::string& pointText, const std::string& commaText) {
+[[gnu::noinline]] long double LibraryReadsOrRaises(const std::string& pointText,
+                                                   const std::string& commaText) {
   long double value = 0;
   if (!LibraryReads(pointText, value)) throw EConvertError(commaText);
   return value;
@@ -247,7 +248,8 @@ void RegisterTextClass(const TextClass& textClass) {
         for (auto _ : state) {
           for (std::size_t index = 0; index < textClass.pointTexts.size(); ++index) {
             try {
-              benchmark::DoNotOptimize(LibraryReadsOrRaises(textClass.pointTexts[index], textClass.commaTexts[index]));
+              benchmark::DoNotOptimize(
+                  LibraryReadsOrRaises(textClass.pointTexts[index], textClass.commaTexts[index]));
             } catch (const EConvertError&) {
               benchmark::ClobberMemory();
             }

@@ -27,7 +27,8 @@ constexpr int kTimeoutMs = 20000;
 // The steady clock is the system's monotonic clock, so the hook in the child
 // reads the same time line.
 long long NowNs() {
-  return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+  return std::chrono::duration_cast<std::chrono::nanoseconds>(
+             std::chrono::steady_clock::now().time_since_epoch())
       .count();
 }
 

@@ -151,10 +151,10 @@ void TestResultsWindow::startsWithItsLabelsAndCaptions() {
 void TestResultsWindow::placesItsControlsAsDesigned() {
   LabWindows windows;
   QWidget* client = Form3->ClientArea;
-  const QList<std::pair<QLabel*, QPoint>> labels = {
-      {Form3->Label1, {0, 10}},   {Form3->Label2, {1, 45}},   {Form3->Label3, {0, 81}},
-      {Form3->Label4, {0, 106}},  {Form3->Label5, {290, 3}},  {Form3->Label6, {293, 47}},
-      {Form3->Label7, {294, 80}}, {Form3->Label9, {291, 115}}};
+  const QList<std::pair<QLabel*, QPoint>> labels = {{Form3->Label1, {0, 10}},   {Form3->Label2, {1, 45}},
+                                                    {Form3->Label3, {0, 81}},   {Form3->Label4, {0, 106}},
+                                                    {Form3->Label5, {290, 3}},  {Form3->Label6, {293, 47}},
+                                                    {Form3->Label7, {294, 80}}, {Form3->Label9, {291, 115}}};
   for (const auto& [label, place] : labels) {
     QCOMPARE(label->parentWidget(), client);
     QCOMPARE(label->pos(), place);
@@ -173,23 +173,22 @@ void TestResultsWindow::placesItsControlsAsDesigned() {
     Formula formula;
     QRect box;
   };
-  const QList<PictureBox> boxes = {
-      {client, Formula::MeanDefinition, {184, -5, 89, 49}},
-      {client, Formula::DeviationDefinition, {176, 48, 97, 17}},
-      {client, Formula::SquaredDeviation, {181, 71, 41, 25}},
-      {client, Formula::ObservationDeviationDefinition, {128, 102, 161, 33}},
-      {client, Formula::MeanDeviationDefinition, {474, 4, 81, 26}},
-      {client, Formula::MaximumErrorDefinition, {456, 84, 89, 25}},
-      {client, Formula::RelativeErrorDefinition, {449, 109, 120, 23}},
-      {Form3->GroupBox1, Formula::MeanSymbol, {137, 32, 10, 13}},
-      {Form3->GroupBox1, Formula::DeviationSymbol, {215, 30, 28, 16}},
-      {Form3->GroupBox1, Formula::SquaredDeviation, {306, 26, 25, 23}},
-      {Form3->GroupBox1, Formula::ObservationDeviationSymbol, {391, 31, 25, 16}},
-      {Form3->GroupBox1, Formula::MeanDeviationSymbol, {487, 29, 22, 17}},
-      {Form3->GroupBox1, Formula::MaximumErrorSymbol, {573, 30, 23, 16}},
-      {Form3->GroupBox1, Formula::RelativeErrorSymbol, {653, 29, 19, 16}},
-      {Form3->GroupBox2, Formula::ResultLineTitle, {37, 25, 81, 17}},
-      {Form3->GroupBox2, Formula::PlusMinus, {74, 74, 8, 16}}};
+  const QList<PictureBox> boxes = {{client, Formula::MeanDefinition, {184, -5, 89, 49}},
+                                   {client, Formula::DeviationDefinition, {176, 48, 97, 17}},
+                                   {client, Formula::SquaredDeviation, {181, 71, 41, 25}},
+                                   {client, Formula::ObservationDeviationDefinition, {128, 102, 161, 33}},
+                                   {client, Formula::MeanDeviationDefinition, {474, 4, 81, 26}},
+                                   {client, Formula::MaximumErrorDefinition, {456, 84, 89, 25}},
+                                   {client, Formula::RelativeErrorDefinition, {449, 109, 120, 23}},
+                                   {Form3->GroupBox1, Formula::MeanSymbol, {137, 32, 10, 13}},
+                                   {Form3->GroupBox1, Formula::DeviationSymbol, {215, 30, 28, 16}},
+                                   {Form3->GroupBox1, Formula::SquaredDeviation, {306, 26, 25, 23}},
+                                   {Form3->GroupBox1, Formula::ObservationDeviationSymbol, {391, 31, 25, 16}},
+                                   {Form3->GroupBox1, Formula::MeanDeviationSymbol, {487, 29, 22, 17}},
+                                   {Form3->GroupBox1, Formula::MaximumErrorSymbol, {573, 30, 23, 16}},
+                                   {Form3->GroupBox1, Formula::RelativeErrorSymbol, {653, 29, 19, 16}},
+                                   {Form3->GroupBox2, Formula::ResultLineTitle, {37, 25, 81, 17}},
+                                   {Form3->GroupBox2, Formula::PlusMinus, {74, 74, 8, 16}}};
   for (const PictureBox& expected : boxes) {
     const QList<FormulaPicture*> inParent =
         expected.parent->findChildren<FormulaPicture*>(Qt::FindDirectChildrenOnly);
@@ -218,7 +217,8 @@ void TestResultsWindow::placesItsControlsAsDesigned() {
   // Each cell's own size, its 1 px grid line apart.
   const QList<int> widths = {108, 62, 89, 91, 84, 92, 86, 79};
   const QList<int> heights = {25, 16, 15, 17, 16, 17, 18, 17, 18, 17, 17};
-  for (int column = 0; column < widths.size(); ++column) QCOMPARE(grid->columnWidth(column) - 1, widths[column]);
+  for (int column = 0; column < widths.size(); ++column)
+    QCOMPARE(grid->columnWidth(column) - 1, widths[column]);
   for (int row = 0; row < heights.size(); ++row) QCOMPARE(grid->rowHeight(row) - 1, heights[row]);
 
   // The result line "х= x̄ ± Δx".

@@ -20,4 +20,5 @@ std::string NumberToFixedText(long double value, int precision, int decimals);
 std::string NumberToGeneralText(long double value, int precision, int exponentDigits);
 void SetDecimalSeparator(const std::string& separator);  // one character, UTF-8
 const std::string& DecimalSeparator();
-std::string DecimalSeparatorFromLocale(const std::string& localeSeparator);  // the one-character rule, else "."
+std::string DecimalSeparatorFromLocale(
+    const std::string& localeSeparator);  // the one-character rule, else "."

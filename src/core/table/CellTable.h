@@ -9,7 +9,7 @@
 #include <vector>
 
 class CellTable {
-public:
+ public:
   virtual ~CellTable() = default;
   virtual int columnCount() const = 0;
   virtual int rowCount() const = 0;
@@ -22,8 +22,9 @@ public:
 
 // A plain in-memory table, every cell empty at first.
 class CellGrid final : public CellTable {
-public:
-  CellGrid(int columns, int rows) : columns_(columns), rows_(rows), cells_(static_cast<std::size_t>(columns * rows)) {}
+ public:
+  CellGrid(int columns, int rows)
+      : columns_(columns), rows_(rows), cells_(static_cast<std::size_t>(columns * rows)) {}
 
   int columnCount() const override { return columns_; }
   int rowCount() const override { return rows_; }
@@ -31,7 +32,7 @@ public:
   bool cellIsEmpty(int column, int row) const override { return cells_[index(column, row)].empty(); }
   void setCell(int column, int row, const std::string& text) override { cells_[index(column, row)] = text; }
 
-private:
+ private:
   std::size_t index(int column, int row) const {
     assert(column >= 0 && column < columns_ && row >= 0 && row < rows_);
     return static_cast<std::size_t>(row * columns_ + column);

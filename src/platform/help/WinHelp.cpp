@@ -22,7 +22,8 @@ bool AskTheViewer(const HelpRequest& request) {
     // Where the program was installed or built, never through a search path
     // or a shell; a viewer that is not there fails to start, which is no fault.
     QString program = FindHelpViewer(QCoreApplication::applicationDirPath());
-    if (program.isEmpty()) program = QCoreApplication::applicationDirPath() + QLatin1Char('/') + kHelpViewerProgram;
+    if (program.isEmpty())
+      program = QCoreApplication::applicationDirPath() + QLatin1Char('/') + kHelpViewerProgram;
     viewer = new HelpViewerProcess(program, QCoreApplication::instance());
   }
   return viewer->Show({request.helpFile, request.data});

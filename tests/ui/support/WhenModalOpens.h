@@ -78,13 +78,14 @@ void WhenModalOpens(Answer answer, int deadlineMs = when_modal_opens::kDeadlineM
     if (!watch->hasAnswered && CurrentTest() != watch->test) return finish();
     if (watch->deadline.hasExpired()) {
       QWidget* stuck = watch->answered;
-      QTest::qFail(stuck ? qPrintable(QStringLiteral("the modal %1 did not close within %2 ms of being answered")
-                                          .arg(QString::fromLatin1(stuck->metaObject()->className()))
-                                          .arg(deadlineMs))
-                         : qPrintable(QStringLiteral("no modal %1 came up within %2 ms")
-                                          .arg(QString::fromLatin1(Dialog::staticMetaObject.className()))
-                                          .arg(deadlineMs)),
-                   __FILE__, __LINE__);
+      QTest::qFail(
+          stuck ? qPrintable(QStringLiteral("the modal %1 did not close within %2 ms of being answered")
+                                 .arg(QString::fromLatin1(stuck->metaObject()->className()))
+                                 .arg(deadlineMs))
+                : qPrintable(QStringLiteral("no modal %1 came up within %2 ms")
+                                 .arg(QString::fromLatin1(Dialog::staticMetaObject.className()))
+                                 .arg(deadlineMs)),
+          __FILE__, __LINE__);
       finish();
       if (stuck) EndDialog(stuck);
       return;
