@@ -1,4 +1,8 @@
 option(LAB_WERROR "Treat compiler warnings as errors (CI turns it on)" OFF)
+# scripts/lint.sh runs clang-tidy with the compile commands of a build.
+set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
+# One target, autogen, runs moc for every target: lint needs its output, not a build.
+set(CMAKE_GLOBAL_AUTOGEN_TARGET ON)
 
 # Warnings and floating-point discipline shared by every target of the project.
 add_library(lab_options INTERFACE)
