@@ -35,6 +35,8 @@ run_ctest() {
 }
 
 run_ctest tests --test-dir build
+# Formatting, shell scripts and clang-tidy's checks (scripts/lint.sh).
+LAB_JOBS=$jobs bash scripts/lint.sh build || failed+=("lint")
 
 # Everything once more under AddressSanitizer and UndefinedBehaviorSanitizer:
 # the core, the windows, the program and the help viewer, and every test
