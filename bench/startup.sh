@@ -12,7 +12,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 rounds=${1:-20}
-build=build-bench
+build="build-bench"
 
 skip() { echo "startup: $*" >&2; exit 77; }
 for tool in Xvfb openbox xdpyinfo xprop; do
@@ -35,8 +35,7 @@ work=$(mktemp -d /tmp/startup-bench.XXXXXX)
 xvfb_pid=""
 wm_pid=""
 cleanup() {
-  [[ -n $wm_pid ]] && kill "$wm_pid" 2>/dev/null || true
-  [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null || true
+  for pid in $wm_pid $xvfb_pid; do kill "$pid" 2>/dev/null || true; done
   rm -rf "$work"
 }
 trap cleanup EXIT

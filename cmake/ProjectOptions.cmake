@@ -1,3 +1,9 @@
+option(LAB_WERROR "Treat compiler warnings as errors (CI turns it on)" OFF)
+# scripts/lint.sh runs clang-tidy with the compile commands of a build.
+set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
+# One target, autogen, runs moc for every target: lint needs its output, not a build.
+set(CMAKE_GLOBAL_AUTOGEN_TARGET ON)
+
 # Warnings and floating-point discipline shared by every target of the project.
 add_library(lab_options INTERFACE)
 target_compile_options(lab_options INTERFACE
@@ -6,6 +12,9 @@ target_compile_options(lab_options INTERFACE
   # floating-point flags: no fused multiply-add, no value-changing optimisation,
   # and no moving of operations across the flag tests.
   -ffp-contract=off -fno-fast-math -frounding-math -ftrapping-math)
+if(LAB_WERROR)
+  target_compile_options(lab_options INTERFACE -Werror)
+endif()
 if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
   target_compile_options(lab_options INTERFACE -ffp-exception-behavior=strict)
 endif()

@@ -8,6 +8,8 @@ packages=(
   # toolchain and test frameworks
   g++ cmake ninja-build pkg-config clang libclang-rt-14-dev
   libgtest-dev libgmock-dev libbenchmark-dev libboost-math-dev
+  # the style checks of scripts/lint.sh (clang-tidy brings run-clang-tidy)
+  clang-format clang-tidy shellcheck
   # Qt 6 Widgets, PrintSupport and Test
   qt6-base-dev
   # fonts standing in for the designed faces (named in src/ui/fonts/Fonts.cpp),

@@ -40,9 +40,10 @@ xdotool windowactivate --sync "$input"
 click() { xdotool mousemove --window "$1" "$2" $(($3 + menu)) click 1; }
 
 # Ten trials of a laboratory session: h, L1, L2 in metres.
-heights=(0,12 0,11 0,13 0,12 0,12 0,11 0,13 0,12 0,12 0,13)
-lengths1=(1,52 1,48 1,55 1,50 1,47 1,53 1,49 1,51 1,54 1,46)
-lengths2=(1,31 1,35 1,28 1,33 1,36 1,30 1,34 1,29 1,32 1,37)
+# The commas are the decimal separator the program reads.
+heights=("0,12" "0,11" "0,13" "0,12" "0,12" "0,11" "0,13" "0,12" "0,12" "0,13")
+lengths1=("1,52" "1,48" "1,55" "1,50" "1,47" "1,53" "1,49" "1,51" "1,54" "1,46")
+lengths2=("1,31" "1,35" "1,28" "1,33" "1,36" "1,30" "1,34" "1,29" "1,32" "1,37")
 click "$input" 190 58
 for trial in $(seq 0 9); do
   xdotool type --delay 5 "${heights[trial]}"; xdotool key Return Right

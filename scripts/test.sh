@@ -5,7 +5,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 jobs=${LAB_JOBS:-$(nproc)}
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# CI takes a compiler warning for a failure; a local build only shows it.
+werror=OFF
+[[ ${CI:-} == true ]] && werror=ON
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLAB_WERROR="$werror"
 cmake --build build -j "$jobs"
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 chmod 0700 "$XDG_RUNTIME_DIR"
@@ -32,6 +35,8 @@ run_ctest() {
 }
 
 run_ctest tests --test-dir build
+# Formatting, shell scripts and clang-tidy's checks (scripts/lint.sh).
+LAB_JOBS=$jobs bash scripts/lint.sh build || failed+=("lint")
 
 # Everything once more under AddressSanitizer and UndefinedBehaviorSanitizer:
 # the core, the windows, the program and the help viewer, and every test
@@ -41,7 +46,7 @@ run_ctest tests --test-dir build
 # (tests/sanitizers/). LAB_SKIP_SANITIZE=1 leaves both out for a quick local run.
 if [[ ${LAB_SKIP_SANITIZE:-0} != 1 ]]; then
   cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DLAB_SANITIZE=ON -DLAB_BUILD_GUI=ON -DLAB_BUILD_BENCH=OFF
+    -DLAB_SANITIZE=ON -DLAB_BUILD_GUI=ON -DLAB_BUILD_BENCH=OFF -DLAB_WERROR="$werror"
   cmake --build build-sanitize -j "$jobs"
   # The package test builds its own release binaries, which the first run
   # has checked already.

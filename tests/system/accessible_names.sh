@@ -19,7 +19,7 @@ done
 # a bus that never started is started once more.
 if [[ -z ${LAB_OWN_DBUS_SESSION:-} ]]; then
   session_mark=$(mktemp -u /tmp/accessible-names-bus.XXXXXX)
-  for attempt in 1 2; do
+  for _ in 1 2; do
     status=0
     LAB_OWN_DBUS_SESSION=$session_mark dbus-run-session -- bash "$0" "$@" || status=$?
     [[ -e $session_mark ]] && { rm -f "$session_mark"; exit "$status"; }

@@ -24,10 +24,7 @@ wm_pid=""
 program_pid=""
 xclip_pid=""
 cleanup() {
-  [[ -n $xclip_pid ]] && kill "$xclip_pid" 2>/dev/null || true
-  [[ -n $program_pid ]] && kill "$program_pid" 2>/dev/null || true
-  [[ -n $wm_pid ]] && kill "$wm_pid" 2>/dev/null || true
-  [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null || true
+  for pid in $xclip_pid $program_pid $wm_pid $xvfb_pid; do kill "$pid" 2>/dev/null || true; done
   rm -rf "$work"
 }
 trap cleanup EXIT

@@ -11,6 +11,8 @@
 #                                        saying which step failed (on
 #                                        standard error), if that fails too
 #   stop_print_spooler
+# shellcheck shell=bash
+# shellcheck source=server_start.sh
 source "${BASH_SOURCE[0]%/*}/server_start.sh"
 
 print_spooler_ppd=lsb/usr/cupsfilters/Generic-PDF_Printer-PDF.ppd

@@ -25,9 +25,7 @@ xvfb_pid=""
 wm_pid=""
 program_pid=""
 cleanup() {
-  [[ -n $program_pid ]] && kill "$program_pid" 2>/dev/null || true
-  [[ -n $wm_pid ]] && kill "$wm_pid" 2>/dev/null || true
-  [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null || true
+  for pid in $program_pid $wm_pid $xvfb_pid; do kill "$pid" 2>/dev/null || true; done
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -109,7 +107,7 @@ focus "$input"
 # Click the cell h of trial 1, then type h, L1, L2 of ten trials. Enter
 # closes each cell's editor, Right and Down move on.
 click_in_input 190 58
-for row in $(seq 10); do
+for _ in $(seq 10); do
   xdotool type --delay 5 "0,12"; xdotool key Return Right
   xdotool type --delay 5 "1,5"; xdotool key Return Right
   xdotool type --delay 5 "1,3"; xdotool key Return Down Left Left

@@ -3,9 +3,11 @@
 # cleanly before its one retry, and the failure names its step.
 #   stop_started PID                 TERM, then KILL if still there after 10 s; waits for it
 #   start_step_failed WHO STEP LOG…  prints "WHO: STEP" and each log's last lines on standard error
+# shellcheck shell=bash
 
 # A server's start-up on a machine whose cores are all busy (a sanitized
 # build beside parallel tests) takes many times its idle half second.
+# shellcheck disable=SC2034 # read by the scripts that source this file
 server_start_seconds=60
 
 stop_started() {

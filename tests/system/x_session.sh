@@ -7,6 +7,9 @@
 #                               fails is stopped and started once more; 1,
 #                               saying which step failed, if the second try fails too
 #   stop_x_session              ends openbox and Xvfb and waits for them
+# shellcheck shell=bash
+: "${work:?the script that sources x_session.sh sets work first}"
+# shellcheck source=server_start.sh
 source "${BASH_SOURCE[0]%/*}/server_start.sh"
 
 # Polls a command until it succeeds; 1 after the deadline (seconds, default 30).
@@ -43,23 +46,26 @@ start_x_session() {
   x_session_attempt "$1"
 }
 
+# Xvfb's display number is known once it has written it, or failed at once
+# when Xvfb ended.
+display_known() { [[ -s $work/display ]] || ! kill -0 "$xvfb_pid" 2>/dev/null; }
+display_up() { xdpyinfo >/dev/null 2>&1; }
+# openbox is ready once it announces what it supports, window activation among it.
+wm_up() { xprop -root _NET_SUPPORTED 2>/dev/null | has_line _NET_ACTIVE_WINDOW; }
+
 # One try of the session; a step that fails says so, with the servers' output.
 x_session_attempt() {
   local wait_seconds=$server_start_seconds
   rm -f "$work/display" "$work/openbox.log"
   Xvfb -displayfd 1 -screen 0 "$1x24" -nolisten tcp >"$work/display" 2>"$work/xvfb.log" &
   xvfb_pid=$!
-  # Known once Xvfb has written its number, or failed at once when it ended.
-  display_known() { [[ -s $work/display ]] || ! kill -0 "$xvfb_pid" 2>/dev/null; }
   wait_until display_known || { x_session_failed "Xvfb named no display within $wait_seconds s"; return 1; }
   [[ -s $work/display ]] || { x_session_failed "Xvfb ended before it named a display"; return 1; }
-  export DISPLAY=:$(head -n 1 "$work/display")
-  display_up() { xdpyinfo >/dev/null 2>&1; }
+  DISPLAY=:$(head -n 1 "$work/display")
+  export DISPLAY
   wait_until display_up || { x_session_failed "display $DISPLAY took no client within $wait_seconds s"; return 1; }
   openbox >"$work/openbox.log" 2>&1 &
   wm_pid=$!
-  # Ready once it announces what it supports, window activation among it.
-  wm_up() { xprop -root _NET_SUPPORTED 2>/dev/null | has_line _NET_ACTIVE_WINDOW; }
   wait_until wm_up || { x_session_failed "openbox did not come up on $DISPLAY within $wait_seconds s"; return 1; }
 }
 
