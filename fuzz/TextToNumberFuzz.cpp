@@ -39,7 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (char& c : pointText) {
       if (c == separator.front()) c = '.';
     }
-    if (strtold_l(pointText.c_str(), nullptr, CLocale()) != value) std::abort();
+    if (StrtoldInCLocale(pointText.c_str(), nullptr) != value) std::abort();
   }
   if (std::fabs(value) < kReadBackLimit) {
     for (const std::string& written : {NumberToGeneralText(value, 18, 0), NumberToFixedText(value, 5, 10)}) {
