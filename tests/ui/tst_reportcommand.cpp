@@ -14,6 +14,7 @@
 #include <cerrno>
 #include <vector>
 
+#include "TestFiles.h"
 #include "core/lab/TrialCoefficients.h"
 #include "core/system/SystemReason.h"
 #include "core/table/CellTable.h"
@@ -39,7 +40,7 @@ QString SaveTable(const QTemporaryDir& folder, const QString& name, const std::v
     table.setCell(2, row, l1);
     table.setCell(3, row, l2);
   }
-  const QString path = folder.filePath(name);
+  QString path = folder.filePath(name);
   SaveTableFile(table, path.toStdString());
   return path;
 }
@@ -92,6 +93,218 @@ int CountColour(const QImage& image, const QColor& colour, int tolerance) {
   return count;
 }
 
+// The tables the rows of savedFiles run over.
+struct SavedTables {
+  QString good;   // the worked example
+  QString slip;   // trial 10 a slip
+  QString point;  // the worked example with "." in its numbers
+};
+
+// The same texts with "." where they have ",".
+std::vector<std::string> WithDecimalPoint(const std::vector<std::string>& texts) {
+  std::vector<std::string> withPoint;
+  withPoint.reserve(texts.size());
+  for (const std::string& text : texts)
+    withPoint.push_back(QString::fromStdString(text).replace(',', '.').toStdString());
+  return withPoint;
+}
+
+// Rows of good files: the stated result and the checks the report adds.
+void AddStatedResultRows(const SavedTables& tables) {
+  // good files: the stated result, the checks
+  QTest::newRow("good") << QStringList{"--report", tables.good, "--t", "2,3", "--separator", ","} << "C.UTF-8"
+                        << 0 << "Результат измерения: x = 0,0500 ± 0,0013 (P = 0,95; n = 10)"
+                        << "";
+  QTest::newRow("good_locale_comma") << QStringList{"--report", tables.good, "--t", "2,3"} << "ru_RU.UTF-8"
+                                     << 0 << "Результат расчёта: х= 0,05 ± 0,0012829"
+                                     << "";
+  QTest::newRow("good_point") << QStringList{"--t", "2.3", "--report", tables.point} << "C.UTF-8" << 0
+                              << "x = 0.0500 ± 0.0013 (P = 0.95; n = 10)"
+                              << "";
+  QTest::newRow("wrong_row") << QStringList{"--report", tables.good, "--t", "12,7", "--separator", ","}
+                             << "C.UTF-8" << 0
+                             << "Внимание: коэффициент Стьюдента t = 12,7 не соответствует таблице для n = 10"
+                             << "";
+  QTest::newRow("slip") << QStringList{"--report", tables.slip, "--t", "2,3", "--separator", ","} << "C.UTF-8"
+                        << 0 << "Опыт 10 подозревается в грубой ошибке («промах»): G = 2,846"
+                        << "";
+}
+
+// Rows of a file or a t that cannot be read: status 1 and the reason.
+void AddUnreadableInputRows(const QTemporaryDir& folder, const SavedTables& tables) {
+  // bad files
+  const QString missing = folder.filePath("missing.csv");
+  QTest::newRow("missing_file") << QStringList{"--report", missing, "--t", "2,3"} << "C.UTF-8" << 1 << ""
+                                << "Не удалось открыть файл «" + missing +
+                                       "»: " + QString::fromStdString(SystemReason(ENOENT)) + ".";
+  const QString garbage = folder.filePath("garbage.csv");
+  PutFile(garbage, "a;b\r\n");
+  QTest::newRow("not_a_table") << QStringList{"--report", garbage, "--t", "2,3"} << "C.UTF-8" << 1 << ""
+                               << "Файл «" + garbage + "», строка 1: полей в записи: 2, а нужно 6.";
+  // a bad t
+  QTest::newRow("t_wrong_separator") << QStringList{"--report", tables.good, "--t", "2.3", "--separator", ","}
+                                     << "C.UTF-8" << 1 << ""
+                                     << "'2.3' is not a valid floating point value.";
+  QTest::newRow("t_empty") << QStringList{"--report", tables.good, "--t", "", "--separator", ","} << "C.UTF-8"
+                           << 1 << ""
+                           << "'' is not a valid floating point value.";
+}
+
+// Rows of each fault of the calculation, quoted as the error report quotes it.
+void AddCalculationFaultRows(const QTemporaryDir& folder, const SavedTables& tables) {
+  // each calculation fault
+  QTest::newRow("cell_not_a_number") << QStringList{"--report", tables.point,  "--t",
+                                                    "2,3",      "--separator", ","}
+                                     << "C.UTF-8" << 1 << ""
+                                     << "'0.05' is not a valid floating point value.";
+  // a long text is quoted by its first 200 characters and its length (a cell
+  // as long as a file may hold; t as long as one argument may be, 128 KiB)
+  std::vector<std::string> longHeight = kExample;
+  longHeight[0] = std::string(1000000, 'x');
+  QTest::newRow("cell_of_a_megabyte")
+      << QStringList{"--report", SaveTable(folder, "long.csv", longHeight), "--t", "2,3", "--separator", ","}
+      << "C.UTF-8" << 1 << ""
+      << "'" + QString(200, 'x') + QChar(0x2026) +
+             "' (всего символов: 1000000) is not a valid floating point value.";
+  QTest::newRow("t_long") << QStringList{"--report",    tables.good, "--t", QString(50000, QChar(0x0436)),
+                                         "--separator", ","}
+                          << "C.UTF-8" << 1 << ""
+                          << "'" + QString(200, QChar(0x0436)) + QChar(0x2026) +
+                                 "' (всего символов: 50000) is not a valid floating point value.";
+  QTest::newRow("zero_divide") << QStringList{"--report",    SaveTable(folder, "zd.csv", kExample, "1", "-1"),
+                                              "--t",         "2,3",
+                                              "--separator", ","}
+                               << "C.UTF-8" << 1 << ""
+                               << "Floating point division by zero.";
+  QTest::newRow("invalid_op")
+      << QStringList{"--report",    SaveTable(folder, "io.csv", std::vector<std::string>(10, "0"), "1", "-1"),
+                     "--t",         "2,3",
+                     "--separator", ","}
+      << "C.UTF-8" << 1 << ""
+      << "Invalid floating point operation.";
+  QTest::newRow("overflow") << QStringList{"--report",
+                                           SaveTable(folder, "of.csv", std::vector<std::string>(10, "1E400")),
+                                           "--t",
+                                           "2,3",
+                                           "--separator",
+                                           ","}
+                            << "C.UTF-8" << 1 << ""
+                            << "Floating point overflow.";
+  // the mean is zero and Δx is not: the results window's k_γ divides by zero
+  const std::vector<std::string> aroundZero = {"0,01",  "-0,01", "0,01",  "-0,01", "0,01",
+                                               "-0,01", "0,01",  "-0,01", "0,01",  "-0,01"};
+  QTest::newRow("zero_mean") << QStringList{"--report",    SaveTable(folder, "zm.csv", aroundZero),
+                                            "--t",         "2,3",
+                                            "--separator", ","}
+                             << "C.UTF-8" << 1 << ""
+                             << "Floating point division by zero.";
+}
+
+// Rows of a command line the program cannot take: status 2 and the usage.
+void AddUsageErrorRows(const SavedTables& tables) {
+  // the command line itself: a usage error, status 2
+  QTest::newRow("no_t") << QStringList{"--report", tables.good} << "C.UTF-8" << 2 << ""
+                        << "не задан коэффициент Стьюдента «--t»";
+  QTest::newRow("unknown_argument") << QStringList{"--report", tables.good, "--t", "2,3", "--colour"}
+                                    << "C.UTF-8" << 2 << ""
+                                    << "неизвестный аргумент «--colour»";
+  QTest::newRow("t_twice") << QStringList{"--report", tables.good, "--t", "2,3", "--t", "2,3"} << "C.UTF-8"
+                           << 2 << ""
+                           << "«--t» задан дважды";
+  QTest::newRow("stray_argument") << QStringList{"--report", tables.good, "--t", "2,3", "more.csv"}
+                                  << "C.UTF-8" << 2 << ""
+                                  << "лишний аргумент «more.csv»";
+  QTest::newRow("help_beside_report")
+      << QStringList{"--report", tables.good, "--t", "2,3", "--help"} << "C.UTF-8" << 2 << ""
+      << "«--help» не сочетается с «--report»";
+  QTest::newRow("qt_option_beside_report")
+      << QStringList{"--report", tables.good, "--t", "2,3", "-platform", "xcb"} << "C.UTF-8" << 2 << ""
+      << "«-platform» относится к окнам и не сочетается с «--report»";
+  // an option's value is the next argument; another option there is a value forgotten
+  QTest::newRow("t_value_is_report") << QStringList{"--t", "--report"} << "C.UTF-8" << 2 << ""
+                                     << "после «--t» нет значения";
+  QTest::newRow("separator_value_is_report")
+      << QStringList{"--separator", "--report", "--t", "2,3"} << "C.UTF-8" << 2 << ""
+      << "после «--separator» нет значения";
+  QTest::newRow("pdf_value_is_help") << QStringList{"--report", tables.good, "--t", "2,3", "--pdf", "--help"}
+                                     << "C.UTF-8" << 2 << ""
+                                     << "после «--pdf» нет значения";
+  QTest::newRow("t_last") << QStringList{"--report", tables.good, "--t"} << "C.UTF-8" << 2 << ""
+                          << "после «--t» нет значения";
+  QTest::newRow("t_negative") << QStringList{"--report", tables.good, "--t", "-2,3", "--separator", ","}
+                              << "C.UTF-8" << 0 << "t = -2,3"
+                              << "";
+}
+
+// Rows of the forms an argument's value may take.
+void AddArgumentFormRows(const SavedTables& tables) {
+  // the value after "="
+  QTest::newRow("equals_form") << QStringList{"--report=" + tables.good, "--t=2,3", "--separator=,"}
+                               << "C.UTF-8" << 0
+                               << "Результат измерения: x = 0,0500 ± 0,0013 (P = 0,95; n = 10)"
+                               << "";
+  QTest::newRow("equals_empty_t") << QStringList{"--report", tables.good, "--t=", "--separator", ","}
+                                  << "C.UTF-8" << 1 << ""
+                                  << "'' is not a valid floating point value.";
+  // the separator is "," or "." and nothing else
+  QTest::newRow("separator_point") << QStringList{"--report", tables.point, "--t", "2.3", "--separator", "."}
+                                   << "ru_RU.UTF-8" << 0 << "x = 0.0500 ± 0.0013 (P = 0.95; n = 10)"
+                                   << "";
+  for (const char* separator : {",,", "1", "-", "e", "E", "+", ";", "", "٫"})
+    QTest::addRow("separator_%s", separator)
+        << QStringList{"--report", tables.good, "--t", "2,3", "--separator", separator} << "C.UTF-8" << 2
+        << "" << QStringLiteral("разделитель «%1» должен быть «,» или «.»").arg(QString::fromUtf8(separator));
+}
+
+// Every entry of a folder, hidden ones too.
+QStringList EntriesOf(const QString& path) {
+  return QDir(path).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+}
+
+// The report of `table` written to `pdf` with nothing said. The run has its
+// own temporary folder, unless `environment` names one; what the run makes
+// there it removes, and it makes nothing at the root.
+void ReportIntoPdfLeavingNothingBehind(const QString& table, const QString& pdf,
+                                       const QStringList& environment) {
+  const QTemporaryDir temporary;
+  QVERIFY(temporary.isValid());
+  const QStringList rootBefore = EntriesOf("/");
+  const Run run = RunProgram({"--report", table, "--t", "2,3", "--pdf", pdf, "--separator", ","}, "C.UTF-8",
+                             QStringList{"TMPDIR=" + temporary.path()} + environment);
+  QCOMPARE(run.exitCode, 0);
+  QVERIFY(run.out.isEmpty());
+  QVERIFY2(run.err.isEmpty(), qPrintable(run.err));
+  QCOMPARE(EntriesOf(temporary.path()), QStringList());
+  QCOMPARE(EntriesOf("/"), rootBefore);
+}
+
+void CheckOnePageHoldingTexts(const QString& pdf, const QStringList& texts) {
+  QVERIFY(Poppler("pdfinfo", {pdf}).contains(QRegularExpression("Pages:\\s+1\\n")));
+  const QString text = Poppler("pdftotext", {pdf, "-"});
+  for (const QString& part : texts) QVERIFY2(text.contains(part), qPrintable(part + "\n" + text));
+}
+
+// The page's faces, embedded, and no other.
+void CheckOnlyThePagesFacesEmbedded(const QString& pdf) {
+  const QStringList fonts = Poppler("pdffonts", {pdf}).split('\n', Qt::SkipEmptyParts).mid(2);
+  QStringList faces;
+  for (const QString& line : fonts) faces << line.section(' ', 0, 0).section('+', -1);
+  faces.sort();
+  QCOMPARE(faces, (QStringList{"LiberationSerif", "LiberationSerif-Bold"}));
+  for (const QString& line : fonts) QVERIFY2(line.contains(" yes "), qPrintable(line));
+}
+
+// The band x̄ ± Δx, the blue points and, for a slip, its red point.
+void CheckPlotOnThePage(const QString& pdf, bool slip) {
+  Poppler("pdftoppm", {"-r", "50", "-png", "-singlefile", pdf, pdf});
+  const QImage page(pdf + ".png");
+  QVERIFY(!page.isNull());
+  QVERIFY(CountColour(page, kPlotBandColour, 6) > 2000);
+  QVERIFY(CountColour(page, kPlotPointColour, 30) > 20);
+  const int red = CountColour(page, kPlotSlipColour, 40);
+  QVERIFY2(slip ? red > 5 : red == 0, qPrintable(QString::number(red)));
+}
+
 }  // namespace
 
 class TestReportCommand : public QObject {
@@ -120,147 +333,13 @@ void TestReportCommand::savedFiles_data() {
   QTest::addColumn<int>("exitCode");
   QTest::addColumn<QString>("out");  // a part of standard output
   QTest::addColumn<QString>("err");  // standard error's first line, exactly
-  const QString good = SaveTable(folder_, "good.csv", kExample);
-  const QString slip = SaveTable(folder_, "slip.csv", kSlip);
-  std::vector<std::string> pointHeights;
-  for (const std::string& h : kExample)
-    pointHeights.push_back(QString::fromStdString(h).replace(',', '.').toStdString());
-  const QString point = SaveTable(folder_, "point.csv", pointHeights, "0.5", "0.5");
-
-  // good files: the stated result, the checks
-  QTest::newRow("good") << QStringList{"--report", good, "--t", "2,3", "--separator", ","} << "C.UTF-8" << 0
-                        << "Результат измерения: x = 0,0500 ± 0,0013 (P = 0,95; n = 10)"
-                        << "";
-  QTest::newRow("good_locale_comma") << QStringList{"--report", good, "--t", "2,3"} << "ru_RU.UTF-8" << 0
-                                     << "Результат расчёта: х= 0,05 ± 0,0012829"
-                                     << "";
-  QTest::newRow("good_point") << QStringList{"--t", "2.3", "--report", point} << "C.UTF-8" << 0
-                              << "x = 0.0500 ± 0.0013 (P = 0.95; n = 10)"
-                              << "";
-  QTest::newRow("wrong_row") << QStringList{"--report", good, "--t", "12,7", "--separator", ","} << "C.UTF-8"
-                             << 0
-                             << "Внимание: коэффициент Стьюдента t = 12,7 не соответствует таблице для n = 10"
-                             << "";
-  QTest::newRow("slip") << QStringList{"--report", slip, "--t", "2,3", "--separator", ","} << "C.UTF-8" << 0
-                        << "Опыт 10 подозревается в грубой ошибке («промах»): G = 2,846"
-                        << "";
-
-  // bad files
-  const QString missing = folder_.filePath("missing.csv");
-  QTest::newRow("missing_file") << QStringList{"--report", missing, "--t", "2,3"} << "C.UTF-8" << 1 << ""
-                                << "Не удалось открыть файл «" + missing +
-                                       "»: " + QString::fromStdString(SystemReason(ENOENT)) + ".";
-  QFile garbage(folder_.filePath("garbage.csv"));
-  QVERIFY(garbage.open(QIODevice::WriteOnly));
-  garbage.write("a;b\r\n");
-  garbage.close();
-  QTest::newRow("not_a_table") << QStringList{"--report", garbage.fileName(), "--t", "2,3"} << "C.UTF-8" << 1
-                               << ""
-                               << "Файл «" + garbage.fileName() +
-                                      "», строка 1: полей в записи: 2, а нужно 6.";
-  // a bad t
-  QTest::newRow("t_wrong_separator") << QStringList{"--report", good, "--t", "2.3", "--separator", ","}
-                                     << "C.UTF-8" << 1 << ""
-                                     << "'2.3' is not a valid floating point value.";
-  QTest::newRow("t_empty") << QStringList{"--report", good, "--t", "", "--separator", ","} << "C.UTF-8" << 1
-                           << ""
-                           << "'' is not a valid floating point value.";
-  // each calculation fault
-  QTest::newRow("cell_not_a_number") << QStringList{"--report", point, "--t", "2,3", "--separator", ","}
-                                     << "C.UTF-8" << 1 << ""
-                                     << "'0.05' is not a valid floating point value.";
-  // a long text is quoted by its first 200 characters and its length (a cell
-  // as long as a file may hold; t as long as one argument may be, 128 KiB)
-  std::vector<std::string> longHeight = kExample;
-  longHeight[0] = std::string(1000000, 'x');
-  QTest::newRow("cell_of_a_megabyte")
-      << QStringList{"--report", SaveTable(folder_, "long.csv", longHeight), "--t", "2,3", "--separator", ","}
-      << "C.UTF-8" << 1 << ""
-      << "'" + QString(200, 'x') + QChar(0x2026) +
-             "' (всего символов: 1000000) is not a valid floating point value.";
-  QTest::newRow("t_long") << QStringList{"--report",    good, "--t", QString(50000, QChar(0x0436)),
-                                         "--separator", ","}
-                          << "C.UTF-8" << 1 << ""
-                          << "'" + QString(200, QChar(0x0436)) + QChar(0x2026) +
-                                 "' (всего символов: 50000) is not a valid floating point value.";
-  QTest::newRow("zero_divide") << QStringList{"--report",
-                                              SaveTable(folder_, "zd.csv", kExample, "1", "-1"),
-                                              "--t",
-                                              "2,3",
-                                              "--separator",
-                                              ","}
-                               << "C.UTF-8" << 1 << ""
-                               << "Floating point division by zero.";
-  QTest::newRow("invalid_op")
-      << QStringList{"--report",
-                     SaveTable(folder_, "io.csv", std::vector<std::string>(10, "0"), "1", "-1"),
-                     "--t",
-                     "2,3",
-                     "--separator",
-                     ","}
-      << "C.UTF-8" << 1 << ""
-      << "Invalid floating point operation.";
-  QTest::newRow("overflow")
-      << QStringList{"--report",    SaveTable(folder_, "of.csv", std::vector<std::string>(10, "1E400")),
-                     "--t",         "2,3",
-                     "--separator", ","}
-      << "C.UTF-8" << 1 << ""
-      << "Floating point overflow.";
-  // the mean is zero and Δx is not: the results window's k_γ divides by zero
-  const std::vector<std::string> aroundZero = {"0,01",  "-0,01", "0,01",  "-0,01", "0,01",
-                                               "-0,01", "0,01",  "-0,01", "0,01",  "-0,01"};
-  QTest::newRow("zero_mean") << QStringList{"--report",    SaveTable(folder_, "zm.csv", aroundZero),
-                                            "--t",         "2,3",
-                                            "--separator", ","}
-                             << "C.UTF-8" << 1 << ""
-                             << "Floating point division by zero.";
-  // the command line itself: a usage error, status 2
-  QTest::newRow("no_t") << QStringList{"--report", good} << "C.UTF-8" << 2 << ""
-                        << "не задан коэффициент Стьюдента «--t»";
-  QTest::newRow("unknown_argument") << QStringList{"--report", good, "--t", "2,3", "--colour"} << "C.UTF-8"
-                                    << 2 << ""
-                                    << "неизвестный аргумент «--colour»";
-  QTest::newRow("t_twice") << QStringList{"--report", good, "--t", "2,3", "--t", "2,3"} << "C.UTF-8" << 2
-                           << ""
-                           << "«--t» задан дважды";
-  QTest::newRow("stray_argument") << QStringList{"--report", good, "--t", "2,3", "more.csv"} << "C.UTF-8" << 2
-                                  << ""
-                                  << "лишний аргумент «more.csv»";
-  QTest::newRow("help_beside_report")
-      << QStringList{"--report", good, "--t", "2,3", "--help"} << "C.UTF-8" << 2 << ""
-      << "«--help» не сочетается с «--report»";
-  QTest::newRow("qt_option_beside_report")
-      << QStringList{"--report", good, "--t", "2,3", "-platform", "xcb"} << "C.UTF-8" << 2 << ""
-      << "«-platform» относится к окнам и не сочетается с «--report»";
-  // an option's value is the next argument; another option there is a value forgotten
-  QTest::newRow("t_value_is_report") << QStringList{"--t", "--report"} << "C.UTF-8" << 2 << ""
-                                     << "после «--t» нет значения";
-  QTest::newRow("separator_value_is_report")
-      << QStringList{"--separator", "--report", "--t", "2,3"} << "C.UTF-8" << 2 << ""
-      << "после «--separator» нет значения";
-  QTest::newRow("pdf_value_is_help") << QStringList{"--report", good, "--t", "2,3", "--pdf", "--help"}
-                                     << "C.UTF-8" << 2 << ""
-                                     << "после «--pdf» нет значения";
-  QTest::newRow("t_last") << QStringList{"--report", good, "--t"} << "C.UTF-8" << 2 << ""
-                          << "после «--t» нет значения";
-  QTest::newRow("t_negative") << QStringList{"--report", good, "--t", "-2,3", "--separator", ","} << "C.UTF-8"
-                              << 0 << "t = -2,3"
-                              << "";
-  // the value after "="
-  QTest::newRow("equals_form") << QStringList{"--report=" + good, "--t=2,3", "--separator=,"} << "C.UTF-8"
-                               << 0 << "Результат измерения: x = 0,0500 ± 0,0013 (P = 0,95; n = 10)"
-                               << "";
-  QTest::newRow("equals_empty_t") << QStringList{"--report", good, "--t=", "--separator", ","} << "C.UTF-8"
-                                  << 1 << ""
-                                  << "'' is not a valid floating point value.";
-  // the separator is "," or "." and nothing else
-  QTest::newRow("separator_point") << QStringList{"--report", point, "--t", "2.3", "--separator", "."}
-                                   << "ru_RU.UTF-8" << 0 << "x = 0.0500 ± 0.0013 (P = 0.95; n = 10)"
-                                   << "";
-  for (const char* separator : {",,", "1", "-", "e", "E", "+", ";", "", "٫"})
-    QTest::addRow("separator_%s", separator)
-        << QStringList{"--report", good, "--t", "2,3", "--separator", separator} << "C.UTF-8" << 2 << ""
-        << QStringLiteral("разделитель «%1» должен быть «,» или «.»").arg(QString::fromUtf8(separator));
+  const SavedTables tables{SaveTable(folder_, "good.csv", kExample), SaveTable(folder_, "slip.csv", kSlip),
+                           SaveTable(folder_, "point.csv", WithDecimalPoint(kExample), "0.5", "0.5")};
+  AddStatedResultRows(tables);
+  AddUnreadableInputRows(folder_, tables);
+  AddCalculationFaultRows(folder_, tables);
+  AddUsageErrorRows(tables);
+  AddArgumentFormRows(tables);
 }
 
 void TestReportCommand::savedFiles() {
@@ -319,41 +398,13 @@ void TestReportCommand::pdfOfOnePageWithItsPlot() {
   QFETCH(QStringList, environment);
   if (QStandardPaths::findExecutable("pdftoppm").isEmpty()) QSKIP("poppler-utils are not installed");
   const QString pdf = table + ".pdf";
-  // The run's own temporary folder, unless the row names one; what the run
-  // makes there it removes, and it makes nothing at the root.
-  const QTemporaryDir temporary;
-  QVERIFY(temporary.isValid());
-  const auto entries = [](const QString& path) {
-    return QDir(path).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
-  };
-  const QStringList rootBefore = entries("/");
-  const Run run = RunProgram({"--report", table, "--t", "2,3", "--pdf", pdf, "--separator", ","}, "C.UTF-8",
-                             QStringList{"TMPDIR=" + temporary.path()} + environment);
-  QCOMPARE(run.exitCode, 0);
-  QVERIFY(run.out.isEmpty());
-  QVERIFY2(run.err.isEmpty(), qPrintable(run.err));
-  QCOMPARE(entries(temporary.path()), QStringList());
-  QCOMPARE(entries("/"), rootBefore);
-
-  QVERIFY(Poppler("pdfinfo", {pdf}).contains(QRegularExpression("Pages:\\s+1\\n")));
-  const QString text = Poppler("pdftotext", {pdf, "-"});
-  for (const QString& part : texts) QVERIFY2(text.contains(part), qPrintable(part + "\n" + text));
-  // The page's faces, embedded, and no other.
-  const QStringList fonts = Poppler("pdffonts", {pdf}).split('\n', Qt::SkipEmptyParts).mid(2);
-  QStringList faces;
-  for (const QString& line : fonts) faces << line.section(' ', 0, 0).section('+', -1);
-  faces.sort();
-  QCOMPARE(faces, (QStringList{"LiberationSerif", "LiberationSerif-Bold"}));
-  for (const QString& line : fonts) QVERIFY2(line.contains(" yes "), qPrintable(line));
-
-  Poppler("pdftoppm", {"-r", "50", "-png", "-singlefile", pdf, pdf});
-  const QImage page(pdf + ".png");
-  QVERIFY(!page.isNull());
-  // The band x̄ ± Δx, the blue points and, for a slip, its red point.
-  QVERIFY(CountColour(page, kPlotBandColour, 6) > 2000);
-  QVERIFY(CountColour(page, kPlotPointColour, 30) > 20);
-  const int red = CountColour(page, kPlotSlipColour, 40);
-  QVERIFY2(slip ? red > 5 : red == 0, qPrintable(QString::number(red)));
+  ReportIntoPdfLeavingNothingBehind(table, pdf, environment);
+  if (QTest::currentTestFailed()) return;
+  CheckOnePageHoldingTexts(pdf, texts);
+  if (QTest::currentTestFailed()) return;
+  CheckOnlyThePagesFacesEmbedded(pdf);
+  if (QTest::currentTestFailed()) return;
+  CheckPlotOnThePage(pdf, slip);
 }
 
 // The PDF named by any other name of the table itself is refused before

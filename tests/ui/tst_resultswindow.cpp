@@ -61,6 +61,168 @@ QRect InkInParent(QWidget* widget) {
   return ink.translated(widget->pos());
 }
 
+// The captions beside the formulas, in client coordinates, and the field for t.
+void CheckCaptionsPlacedAsDesigned() {
+  QWidget* client = Form3->ClientArea;
+  const QList<std::pair<QLabel*, QPoint>> labels = {{Form3->Label1, {0, 10}},   {Form3->Label2, {1, 45}},
+                                                    {Form3->Label3, {0, 81}},   {Form3->Label4, {0, 106}},
+                                                    {Form3->Label5, {290, 3}},  {Form3->Label6, {293, 47}},
+                                                    {Form3->Label7, {294, 80}}, {Form3->Label9, {291, 115}}};
+  for (const auto& [label, place] : labels) {
+    QCOMPARE(label->parentWidget(), client);
+    QCOMPARE(label->pos(), place);
+    QCOMPARE(label->font().pixelSize(), 11);
+  }
+  // The two long captions wrap onto two lines within a box 26 high.
+  for (QLabel* wrapped : {Form3->Label4, Form3->Label5}) {
+    QVERIFY(wrapped->wordWrap());
+    QCOMPARE(wrapped->height(), 26);
+    QVERIFY(wrapped->fontMetrics().horizontalAdvance(wrapped->text()) > wrapped->width());
+  }
+  QCOMPARE(Form3->Edit1->geometry(), QRect(474, 44, 58, 21));
+}
+
+// Each formula's box, in its parent's coordinates.
+void CheckPicturesPlacedAsDesigned() {
+  QWidget* client = Form3->ClientArea;
+  struct PictureBox {
+    QWidget* parent;
+    Formula formula;
+    QRect box;
+  };
+  const QList<PictureBox> boxes = {{client, Formula::MeanDefinition, {184, -5, 89, 49}},
+                                   {client, Formula::DeviationDefinition, {176, 48, 97, 17}},
+                                   {client, Formula::SquaredDeviation, {181, 71, 41, 25}},
+                                   {client, Formula::ObservationDeviationDefinition, {128, 102, 161, 33}},
+                                   {client, Formula::MeanDeviationDefinition, {474, 4, 81, 26}},
+                                   {client, Formula::MaximumErrorDefinition, {456, 84, 89, 25}},
+                                   {client, Formula::RelativeErrorDefinition, {449, 109, 120, 23}},
+                                   {Form3->GroupBox1, Formula::MeanSymbol, {137, 32, 10, 13}},
+                                   {Form3->GroupBox1, Formula::DeviationSymbol, {215, 30, 28, 16}},
+                                   {Form3->GroupBox1, Formula::SquaredDeviation, {306, 26, 25, 23}},
+                                   {Form3->GroupBox1, Formula::ObservationDeviationSymbol, {391, 31, 25, 16}},
+                                   {Form3->GroupBox1, Formula::MeanDeviationSymbol, {487, 29, 22, 17}},
+                                   {Form3->GroupBox1, Formula::MaximumErrorSymbol, {573, 30, 23, 16}},
+                                   {Form3->GroupBox1, Formula::RelativeErrorSymbol, {653, 29, 19, 16}},
+                                   {Form3->GroupBox2, Formula::ResultLineTitle, {37, 25, 81, 17}},
+                                   {Form3->GroupBox2, Formula::PlusMinus, {74, 74, 8, 16}}};
+  for (const PictureBox& expected : boxes) {
+    const QList<FormulaPicture*> inParent =
+        expected.parent->findChildren<FormulaPicture*>(Qt::FindDirectChildrenOnly);
+    const auto found = std::find_if(inParent.begin(), inParent.end(), [&](const FormulaPicture* picture) {
+      return picture->formula() == expected.formula;
+    });
+    QVERIFY2(found != inParent.end(), qPrintable(FormulaText(expected.formula)));
+    QCOMPARE((*found)->geometry(), expected.box);
+  }
+}
+
+// "Сводная таблица": cream, its caption blue, bold and italic; the table in
+// the window's face, black.
+void CheckSummaryTableAsDesigned() {
+  QGroupBox* summary = Form3->GroupBox1;
+  QCOMPARE(summary->geometry(), QRect(3, 139, 726, 270));
+  QVERIFY(summary->autoFillBackground());
+  QCOMPARE(summary->palette().color(QPalette::Window), QColor(255, 251, 240));
+  QCOMPARE(summary->palette().color(QPalette::WindowText), QColor(Qt::blue));
+  QCOMPARE(summary->font().pixelSize(), 13);
+  QVERIFY(summary->font().bold() && summary->font().italic());
+  TStringGrid* grid = Form3->StringGrid1;
+  QCOMPARE(grid->parentWidget(), summary);
+  QCOMPARE(grid->geometry(), QRect(5, 23, 716, 226));
+  QCOMPARE(grid->font().pixelSize(), 11);
+  QVERIFY(!grid->font().bold() && !grid->font().italic());
+  QCOMPARE(grid->palette().color(QPalette::Text), QColor(Qt::black));
+  // Each cell's own size, its 1 px grid line apart.
+  const QList<int> widths = {108, 62, 89, 91, 84, 92, 86, 79};
+  const QList<int> heights = {25, 16, 15, 17, 16, 17, 18, 17, 18, 17, 17};
+  for (int column = 0; column < widths.size(); ++column)
+    QCOMPARE(grid->columnWidth(column) - 1, widths[column]);
+  for (int row = 0; row < heights.size(); ++row) QCOMPARE(grid->rowHeight(row) - 1, heights[row]);
+}
+
+// The result line "х= x̄ ± Δx" and the buttons below the table.
+void CheckResultLineAndButtonsAsDesigned() {
+  QCOMPARE(Form3->GroupBox2->geometry(), QRect(580, 0, 157, 129));
+  QCOMPARE(Form3->Label8->parentWidget(), Form3->GroupBox2);
+  QCOMPARE(Form3->Label8->pos(), QPoint(4, 73));
+  QCOMPARE(Form3->Label8->font().pixelSize(), 13);
+  QVERIFY(Form3->Label8->font().bold() && !Form3->Label8->font().italic());
+  QCOMPARE(Form3->Label10->parentWidget(), Form3->GroupBox2);
+  QCOMPARE(Form3->Label10->pos(), QPoint(25, 76));
+  QCOMPARE(Form3->Label11->parentWidget(), Form3->GroupBox2);
+  QCOMPARE(Form3->Label11->pos(), QPoint(91, 75));
+
+  QCOMPARE(Form3->BitBtn8->geometry(), QRect(75, 429, 145, 25));
+  QCOMPARE(Form3->BitBtn9->geometry(), QRect(306, 429, 145, 25));
+  QCOMPARE(Form3->BitBtn10->geometry(), QRect(534, 428, 145, 25));
+  QCOMPARE(Form3->BitBtn9->font().pixelSize(), 13);
+  QVERIFY(Form3->BitBtn9->font().bold() && Form3->BitBtn9->font().italic());
+}
+
+// Types the ten trials into the input table and computes their coefficients.
+void TypeMeasurementsAndComputeCoefficients() {
+  TStringGrid* input = Form1->StringGrid1;
+  // L1 + L2 = 1, so each coefficient is its h.
+  const QStringList heights = {"0,05", "0,052", "0,048", "0,051", "0,049",
+                               "0,05", "0,05",  "0,053", "0,047", "0,05"};
+  for (int row = 1; row <= 10; ++row) {
+    TypeIntoCell(input, 1, row, heights[row - 1]);
+    PressEnterOnFocus();
+    TypeIntoCell(input, 2, row, "0,6");
+    PressEnterOnFocus();
+    TypeIntoCell(input, 3, row, "0,4");
+    PressEnterOnFocus();
+  }
+  QTRY_COMPARE(input->cell(3, 10), "0,4");
+  QTest::mouseClick(Form1->BitBtn6, Qt::LeftButton);
+  QCOMPARE(input->cell(4, 8), "0,0530000");
+  QCOMPARE(input->cell(5, 6), kMean);
+}
+
+// Goes on to the results, looks t up in the Student table, types it and computes.
+void LookUpTAndComputeResults(const MessageBoxRecorder& messages) {
+  QVERIFY(GoToResults());
+  QMenuBar* bar = Form3->menuBar();
+  QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(Form3->N9).center());
+  QTRY_VERIFY(Form4->isVisible());
+  Form3->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(Form3));
+  QTest::mouseClick(Form3->Edit1, Qt::LeftButton);
+  QTest::keyClicks(Form3->Edit1, "2,3");
+  QTest::mouseClick(Form3->BitBtn9, Qt::LeftButton);
+  QVERIFY(messages.boxes().empty());
+  QCOMPARE(Form3->StringGrid1->cell(6, 5), "0,0012829000");
+  QCOMPARE(Form3->Label10->text(), "0,05");
+  QCOMPARE(Form3->Label11->text(), "0,0012829");
+}
+
+// An empty coefficient field is reported and changes nothing.
+void EmptyCoefficientIsReportedAndChangesNothing(const MessageBoxRecorder& messages,
+                                                 const Snapshot& results) {
+  QTest::mouseDClick(Form3->Edit1, Qt::LeftButton);
+  QTest::keyClick(Form3->Edit1, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(Form3->Edit1, Qt::Key_Delete);
+  QCOMPARE(Form3->Edit1->text(), QString());
+  QTest::mouseClick(Form3->BitBtn9, Qt::LeftButton);
+  QTRY_COMPARE(messages.boxes().size(), std::size_t(1));
+  QCOMPARE(messages.boxes().front().text, "'' is not a valid floating point value.");
+  QCOMPARE(CellsOf(Form3->StringGrid1), results);
+  QCOMPARE(Form3->Label11->text(), "0,0012829");
+}
+
+// "Назад" and "Обработка результатов" keep both tables as they were.
+void BackAndForthKeepsBothTables(const Snapshot& results) {
+  TStringGrid* input = Form1->StringGrid1;
+  const Snapshot typed = CellsOf(input);
+  QTest::mouseClick(Form3->BitBtn8, Qt::LeftButton);  // "Назад"
+  QVERIFY(Form1->isVisible() && !Form3->isVisible());
+  QCOMPARE(CellsOf(input), typed);
+  QVERIFY(GoToResults());
+  QCOMPARE(CellsOf(Form3->StringGrid1), results);
+  QTest::mouseClick(Form3->BitBtn8, Qt::LeftButton);
+}
+
 }  // namespace
 
 class TestResultsWindow : public QObject {
@@ -150,93 +312,13 @@ void TestResultsWindow::startsWithItsLabelsAndCaptions() {
 // designed, in client coordinates (inside a group, in the group's).
 void TestResultsWindow::placesItsControlsAsDesigned() {
   LabWindows windows;
-  QWidget* client = Form3->ClientArea;
-  const QList<std::pair<QLabel*, QPoint>> labels = {{Form3->Label1, {0, 10}},   {Form3->Label2, {1, 45}},
-                                                    {Form3->Label3, {0, 81}},   {Form3->Label4, {0, 106}},
-                                                    {Form3->Label5, {290, 3}},  {Form3->Label6, {293, 47}},
-                                                    {Form3->Label7, {294, 80}}, {Form3->Label9, {291, 115}}};
-  for (const auto& [label, place] : labels) {
-    QCOMPARE(label->parentWidget(), client);
-    QCOMPARE(label->pos(), place);
-    QCOMPARE(label->font().pixelSize(), 11);
-  }
-  // The two long captions wrap onto two lines within a box 26 high.
-  for (QLabel* wrapped : {Form3->Label4, Form3->Label5}) {
-    QVERIFY(wrapped->wordWrap());
-    QCOMPARE(wrapped->height(), 26);
-    QVERIFY(wrapped->fontMetrics().horizontalAdvance(wrapped->text()) > wrapped->width());
-  }
-  QCOMPARE(Form3->Edit1->geometry(), QRect(474, 44, 58, 21));
-
-  struct PictureBox {
-    QWidget* parent;
-    Formula formula;
-    QRect box;
-  };
-  const QList<PictureBox> boxes = {{client, Formula::MeanDefinition, {184, -5, 89, 49}},
-                                   {client, Formula::DeviationDefinition, {176, 48, 97, 17}},
-                                   {client, Formula::SquaredDeviation, {181, 71, 41, 25}},
-                                   {client, Formula::ObservationDeviationDefinition, {128, 102, 161, 33}},
-                                   {client, Formula::MeanDeviationDefinition, {474, 4, 81, 26}},
-                                   {client, Formula::MaximumErrorDefinition, {456, 84, 89, 25}},
-                                   {client, Formula::RelativeErrorDefinition, {449, 109, 120, 23}},
-                                   {Form3->GroupBox1, Formula::MeanSymbol, {137, 32, 10, 13}},
-                                   {Form3->GroupBox1, Formula::DeviationSymbol, {215, 30, 28, 16}},
-                                   {Form3->GroupBox1, Formula::SquaredDeviation, {306, 26, 25, 23}},
-                                   {Form3->GroupBox1, Formula::ObservationDeviationSymbol, {391, 31, 25, 16}},
-                                   {Form3->GroupBox1, Formula::MeanDeviationSymbol, {487, 29, 22, 17}},
-                                   {Form3->GroupBox1, Formula::MaximumErrorSymbol, {573, 30, 23, 16}},
-                                   {Form3->GroupBox1, Formula::RelativeErrorSymbol, {653, 29, 19, 16}},
-                                   {Form3->GroupBox2, Formula::ResultLineTitle, {37, 25, 81, 17}},
-                                   {Form3->GroupBox2, Formula::PlusMinus, {74, 74, 8, 16}}};
-  for (const PictureBox& expected : boxes) {
-    const QList<FormulaPicture*> inParent =
-        expected.parent->findChildren<FormulaPicture*>(Qt::FindDirectChildrenOnly);
-    const auto found = std::find_if(inParent.begin(), inParent.end(), [&](const FormulaPicture* picture) {
-      return picture->formula() == expected.formula;
-    });
-    QVERIFY2(found != inParent.end(), qPrintable(FormulaText(expected.formula)));
-    QCOMPARE((*found)->geometry(), expected.box);
-  }
-
-  // "Сводная таблица": cream, its caption blue, bold and italic; the table in
-  // the window's face, black.
-  QGroupBox* summary = Form3->GroupBox1;
-  QCOMPARE(summary->geometry(), QRect(3, 139, 726, 270));
-  QVERIFY(summary->autoFillBackground());
-  QCOMPARE(summary->palette().color(QPalette::Window), QColor(255, 251, 240));
-  QCOMPARE(summary->palette().color(QPalette::WindowText), QColor(Qt::blue));
-  QCOMPARE(summary->font().pixelSize(), 13);
-  QVERIFY(summary->font().bold() && summary->font().italic());
-  TStringGrid* grid = Form3->StringGrid1;
-  QCOMPARE(grid->parentWidget(), summary);
-  QCOMPARE(grid->geometry(), QRect(5, 23, 716, 226));
-  QCOMPARE(grid->font().pixelSize(), 11);
-  QVERIFY(!grid->font().bold() && !grid->font().italic());
-  QCOMPARE(grid->palette().color(QPalette::Text), QColor(Qt::black));
-  // Each cell's own size, its 1 px grid line apart.
-  const QList<int> widths = {108, 62, 89, 91, 84, 92, 86, 79};
-  const QList<int> heights = {25, 16, 15, 17, 16, 17, 18, 17, 18, 17, 17};
-  for (int column = 0; column < widths.size(); ++column)
-    QCOMPARE(grid->columnWidth(column) - 1, widths[column]);
-  for (int row = 0; row < heights.size(); ++row) QCOMPARE(grid->rowHeight(row) - 1, heights[row]);
-
-  // The result line "х= x̄ ± Δx".
-  QCOMPARE(Form3->GroupBox2->geometry(), QRect(580, 0, 157, 129));
-  QCOMPARE(Form3->Label8->parentWidget(), Form3->GroupBox2);
-  QCOMPARE(Form3->Label8->pos(), QPoint(4, 73));
-  QCOMPARE(Form3->Label8->font().pixelSize(), 13);
-  QVERIFY(Form3->Label8->font().bold() && !Form3->Label8->font().italic());
-  QCOMPARE(Form3->Label10->parentWidget(), Form3->GroupBox2);
-  QCOMPARE(Form3->Label10->pos(), QPoint(25, 76));
-  QCOMPARE(Form3->Label11->parentWidget(), Form3->GroupBox2);
-  QCOMPARE(Form3->Label11->pos(), QPoint(91, 75));
-
-  QCOMPARE(Form3->BitBtn8->geometry(), QRect(75, 429, 145, 25));
-  QCOMPARE(Form3->BitBtn9->geometry(), QRect(306, 429, 145, 25));
-  QCOMPARE(Form3->BitBtn10->geometry(), QRect(534, 428, 145, 25));
-  QCOMPARE(Form3->BitBtn9->font().pixelSize(), 13);
-  QVERIFY(Form3->BitBtn9->font().bold() && Form3->BitBtn9->font().italic());
+  CheckCaptionsPlacedAsDesigned();
+  if (QTest::currentTestFailed()) return;
+  CheckPicturesPlacedAsDesigned();
+  if (QTest::currentTestFailed()) return;
+  CheckSummaryTableAsDesigned();
+  if (QTest::currentTestFailed()) return;
+  CheckResultLineAndButtonsAsDesigned();
 }
 
 void TestResultsWindow::tableTakesNoTyping() {
@@ -399,56 +481,15 @@ void TestResultsWindow::enterHidesTheWindowWithoutComputing() {
 // key and click a real event.
 void TestResultsWindow::wholeLabSession() {
   LabWindows windows;
-  TStringGrid* input = Form1->StringGrid1;
-  // L1 + L2 = 1, so each coefficient is its h.
-  const QStringList heights = {"0,05", "0,052", "0,048", "0,051", "0,049",
-                               "0,05", "0,05",  "0,053", "0,047", "0,05"};
-  for (int row = 1; row <= 10; ++row) {
-    TypeIntoCell(input, 1, row, heights[row - 1]);
-    PressEnterOnFocus();
-    TypeIntoCell(input, 2, row, "0,6");
-    PressEnterOnFocus();
-    TypeIntoCell(input, 3, row, "0,4");
-    PressEnterOnFocus();
-  }
-  QTRY_COMPARE(input->cell(3, 10), "0,4");
-  QTest::mouseClick(Form1->BitBtn6, Qt::LeftButton);
-  QCOMPARE(input->cell(4, 8), "0,0530000");
-  QCOMPARE(input->cell(5, 6), kMean);
-
-  QVERIFY(GoToResults());
-  QMenuBar* bar = Form3->menuBar();
-  QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(Form3->N9).center());
-  QTRY_VERIFY(Form4->isVisible());
-  Form3->activateWindow();
-  QVERIFY(QTest::qWaitForWindowActive(Form3));
-  QTest::mouseClick(Form3->Edit1, Qt::LeftButton);
-  QTest::keyClicks(Form3->Edit1, "2,3");
-  QTest::mouseClick(Form3->BitBtn9, Qt::LeftButton);
-  QVERIFY(windows.messages.boxes().empty());
-  QCOMPARE(Form3->StringGrid1->cell(6, 5), "0,0012829000");
-  QCOMPARE(Form3->Label10->text(), "0,05");
-  QCOMPARE(Form3->Label11->text(), "0,0012829");
-
-  // An empty coefficient field is reported and changes nothing.
+  TypeMeasurementsAndComputeCoefficients();
+  if (QTest::currentTestFailed()) return;
+  LookUpTAndComputeResults(windows.messages);
+  if (QTest::currentTestFailed()) return;
   const Snapshot results = CellsOf(Form3->StringGrid1);
-  QTest::mouseDClick(Form3->Edit1, Qt::LeftButton);
-  QTest::keyClick(Form3->Edit1, Qt::Key_A, Qt::ControlModifier);
-  QTest::keyClick(Form3->Edit1, Qt::Key_Delete);
-  QCOMPARE(Form3->Edit1->text(), QString());
-  QTest::mouseClick(Form3->BitBtn9, Qt::LeftButton);
-  QTRY_COMPARE(windows.messages.boxes().size(), std::size_t(1));
-  QCOMPARE(windows.messages.boxes().front().text, "'' is not a valid floating point value.");
-  QCOMPARE(CellsOf(Form3->StringGrid1), results);
-  QCOMPARE(Form3->Label11->text(), "0,0012829");
-
-  const Snapshot typed = CellsOf(input);
-  QTest::mouseClick(Form3->BitBtn8, Qt::LeftButton);  // "Назад"
-  QVERIFY(Form1->isVisible() && !Form3->isVisible());
-  QCOMPARE(CellsOf(input), typed);
-  QVERIFY(GoToResults());
-  QCOMPARE(CellsOf(Form3->StringGrid1), results);
-  QTest::mouseClick(Form3->BitBtn8, Qt::LeftButton);
+  EmptyCoefficientIsReportedAndChangesNothing(windows.messages, results);
+  if (QTest::currentTestFailed()) return;
+  BackAndForthKeepsBothTables(results);
+  if (QTest::currentTestFailed()) return;
 
   QTest::mouseClick(Form1->BitBtn8, Qt::LeftButton);  // "Выход" ends the program
   QCOMPARE(windows.ends.count(), 1);

@@ -18,6 +18,9 @@
 
 namespace {
 
+// A text as long as a cell read from a file may be: a megabyte of characters.
+constexpr qsizetype kMegabyte = qsizetype{1024} * 1024;
+
 // An editable 4 x 4 grid with a fixed first row, and a button after it in the tab order.
 struct GridWindow {
   QWidget window;
@@ -64,6 +67,13 @@ void PressKeys(const QString& keys) {
 QImage CellPicture(const QImage& view, const TStringGrid* grid, int col, int row, int width) {
   const QRect cell = grid->visualItemRect(grid->item(row, col));
   return view.copy(cell.x(), cell.y(), width, cell.height() - 1);
+}
+
+// What the mouse resting over the cell does: asks its viewport for a tooltip.
+void AskForTooltip(TStringGrid* grid, int col, int row) {
+  const QPoint place = grid->visualItemRect(grid->item(row, col)).center();
+  QHelpEvent help(QEvent::ToolTip, place, grid->viewport()->mapToGlobal(place));
+  QCoreApplication::sendEvent(grid->viewport(), &help);
 }
 
 }  // namespace
@@ -233,7 +243,7 @@ void TestStringGrid::readOnlyGridTakesNoTyping() {
 void TestStringGrid::editorLeavesAnUneditedCellAsItWas_data() {
   QTest::addColumn<QString>("text");
   QTest::addColumn<QString>("keys");
-  const QString megabyte(1024 * 1024, QChar('7'));
+  const QString megabyte(kMegabyte, QChar('7'));
   QTest::newRow("1 MB, F2 Return") << megabyte << "{F2}{Return}";
   QTest::newRow("1 MB, F2 Escape") << megabyte << "{F2}{Escape}";
   QTest::newRow("1 MB, F2 Tab") << megabyte << "{F2}{Tab}";
@@ -349,7 +359,7 @@ void TestStringGrid::textsTooLongAreClippedAtTheCellsEdge() {
   grid.setColumnWidths({60, 300});
   grid.setUniformRowHeight(23);
   grid.resize(400, 80);
-  const QString fromAFile = "21,039" + QString(1024 * 1024, QChar('0'));
+  const QString fromAFile = "21,039" + QString(kMegabyte, QChar('0'));
   for (const QString& text : {QString("12500,0000000"), QString("21,0390000"), fromAFile}) {
     grid.setCell(0, 1, text);
     grid.setCell(1, 1, text);
@@ -371,26 +381,24 @@ void TestStringGrid::tooltipShowsTheWholeText() {
   GridWindow w;
   QVERIFY(QTest::qWaitForWindowActive(&w.window));
   const QString text = "12500,0000000 " + QString(2000, QChar('9'));
-  w.grid->setCell(2, 2, text);
-  const QPoint place = w.grid->visualItemRect(w.grid->item(2, 2)).center();
-  QHelpEvent help(QEvent::ToolTip, place, w.grid->viewport()->mapToGlobal(place));
-  QCoreApplication::sendEvent(w.grid->viewport(), &help);
-  QTRY_VERIFY(QToolTip::isVisible());
-  QCOMPARE(QToolTip::text(), text);
   // A megabyte from a file: its first ten thousand characters and "…".
-  const QString fromAFile(1024 * 1024, QChar('7'));
-  w.grid->setCell(2, 2, fromAFile);
-  QCoreApplication::sendEvent(w.grid->viewport(), &help);
-  QTRY_COMPARE(QToolTip::text(), fromAFile.left(10000) + QChar(0x2026));
+  const QString fromAFile(kMegabyte, QChar('7'));
   // A surrogate pair across the ten-thousandth unit is left out whole, not cut in half.
   const QString pairs = QString(9999, QChar('7')) + QString::fromUtf8("\xF0\x9F\x98\x80").repeated(100);
-  w.grid->setCell(2, 2, pairs);
-  QCoreApplication::sendEvent(w.grid->viewport(), &help);
-  QTRY_COMPARE(QToolTip::text(), pairs.left(9999) + QChar(0x2026));
+  const struct {
+    QString text;
+    QString shown;
+  } cells[] = {{text, text},
+               {fromAFile, fromAFile.left(10000) + QChar(0x2026)},
+               {pairs, pairs.left(9999) + QChar(0x2026)}};
+  for (const auto& [cellText, shown] : cells) {
+    w.grid->setCell(2, 2, cellText);
+    AskForTooltip(w.grid, 2, 2);
+    QTRY_VERIFY(QToolTip::isVisible());
+    QTRY_COMPARE(QToolTip::text(), shown);
+  }
   // An empty cell has nothing to show.
-  const QPoint empty = w.grid->visualItemRect(w.grid->item(3, 3)).center();
-  QHelpEvent none(QEvent::ToolTip, empty, w.grid->viewport()->mapToGlobal(empty));
-  QCoreApplication::sendEvent(w.grid->viewport(), &none);
+  AskForTooltip(w.grid, 3, 3);
   QTRY_VERIFY(!QToolTip::isVisible());
 }
 

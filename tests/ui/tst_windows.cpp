@@ -37,6 +37,31 @@ QStringList ItemCaptions(const QList<QAction*>& actions) {
 
 enum class Way { Button, MenuItem, CloseBox };
 
+// The input window: a client area of 635 x 373 below the menu bar, fixed.
+void CheckInputWindowFrameIsFixed() {
+  QCOMPARE(Form1->centralWidget()->size(), QSize(635, 373));
+  QCOMPARE(Form1->centralWidget()->y(), Form1->menuBar()->height());
+  QCOMPARE(Form1->minimumSize(), Form1->maximumSize());
+  QCOMPARE(Form1->pos(), QPoint(198, 171));
+  const Qt::WindowFlags flags = Form1->windowFlags();
+  QVERIFY(flags & Qt::WindowCloseButtonHint);
+  QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+}
+
+// The results window: resizable, scrolling over 553 x 454 when smaller.
+void CheckResultsWindowResizesAndScrolls() {
+  QCOMPARE(Form3->pos(), QPoint(415, 336));
+  QVERIFY(Form3->minimumSize() != Form3->maximumSize());
+  QVERIFY(Form3->windowFlags() & Qt::WindowMaximizeButtonHint);
+  Form3->show();
+  Form3->resize(500, 300);
+  QTRY_VERIFY(Form3->ScrollBox->horizontalScrollBar()->isVisible());
+  QCOMPARE(Form3->ScrollBox->horizontalScrollBar()->maximum(), 553 - Form3->ScrollBox->viewport()->width());
+  Form3->resize(760, 600);
+  QTRY_VERIFY(!Form3->ScrollBox->verticalScrollBar()->isVisible());
+  QVERIFY(!Form3->ScrollBox->horizontalScrollBar()->isVisible());
+}
+
 }  // namespace
 
 Q_DECLARE_METATYPE(Way)
@@ -72,25 +97,9 @@ void TestWindows::startsWithOnlyTheInputWindowShown() {
 
 void TestWindows::windowFrames() {
   LabWindows windows;
-  // The input window: a client area of 635 x 373 below the menu bar, fixed.
-  QCOMPARE(Form1->centralWidget()->size(), QSize(635, 373));
-  QCOMPARE(Form1->centralWidget()->y(), Form1->menuBar()->height());
-  QCOMPARE(Form1->minimumSize(), Form1->maximumSize());
-  QCOMPARE(Form1->pos(), QPoint(198, 171));
-  const Qt::WindowFlags flags = Form1->windowFlags();
-  QVERIFY(flags & Qt::WindowCloseButtonHint);
-  QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
-  // The results window: resizable, scrolling over 553 x 454 when smaller.
-  QCOMPARE(Form3->pos(), QPoint(415, 336));
-  QVERIFY(Form3->minimumSize() != Form3->maximumSize());
-  QVERIFY(Form3->windowFlags() & Qt::WindowMaximizeButtonHint);
-  Form3->show();
-  Form3->resize(500, 300);
-  QTRY_VERIFY(Form3->ScrollBox->horizontalScrollBar()->isVisible());
-  QCOMPARE(Form3->ScrollBox->horizontalScrollBar()->maximum(), 553 - Form3->ScrollBox->viewport()->width());
-  Form3->resize(760, 600);
-  QTRY_VERIFY(!Form3->ScrollBox->verticalScrollBar()->isVisible());
-  QVERIFY(!Form3->ScrollBox->horizontalScrollBar()->isVisible());
+  CheckInputWindowFrameIsFixed();
+  if (QTest::currentTestFailed()) return;
+  CheckResultsWindowResizesAndScrolls();
 }
 
 // The program's icon is the application's, as start-up sets it; the input
