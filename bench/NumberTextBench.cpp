@@ -18,12 +18,14 @@
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <optional>
 #include <random>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "RandomNumberTexts.h"
+#include "WholeNumber.h"
 #include "core/errors/Errors.h"
 #include "core/number/NumberText.h"
 
@@ -146,11 +148,24 @@ struct FixedPlan {
   bool scientific;        // too many digits before the point
 };
 
+// The power of ten of snprintf's "%Le", from its 'e' to the end of the text:
+//   "e+05" -> 5, "e-4951" -> -4951
+int PowerAfterE(const char* e) {
+  const char* digits = e + 1;
+  if (*digits == '+') ++digits;
+  const std::optional<int> power = WholeNumber<int>(digits);
+  if (!power) {
+    std::fprintf(stderr, "number_text_bench: no power of ten in snprintf's \"%s\"\n", e);
+    std::exit(2);
+  }
+  return *power;
+}
+
 int DecimalExponent(long double value) {
   if (value == 0 || !std::isfinite(value)) return 0;
   char text[64];
   snprintf(text, sizeof text, "%.17Le", std::fabs(value));
-  return std::atoi(std::strchr(text, 'e') + 1) + 1;
+  return PowerAfterE(std::strchr(text, 'e')) + 1;
 }
 
 // "d.dddde±X" of snprintf laid out in fixed notation with `decimals` decimals.
@@ -162,7 +177,7 @@ std::string FixedLayout(const char* scientific, int decimals) {
   if (*rest == '.') {
     for (++rest; *rest >= '0' && *rest <= '9'; ++rest) digits += *rest;
   }
-  const int exponent = std::atoi(rest + 1) + 1;
+  const int exponent = PowerAfterE(rest) + 1;
   std::string text = negative ? "-" : "";
   if (exponent > 0) {
     text.append(digits, 0, static_cast<std::size_t>(exponent));
@@ -187,7 +202,7 @@ std::string GeneralLayout(const char* scientific) {
     for (++rest; *rest >= '0' && *rest <= '9'; ++rest) digits += *rest;
   }
   while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
-  const int exponent = std::atoi(rest + 1) + 1;
+  const int exponent = PowerAfterE(rest) + 1;
   std::string text = negative ? "-" : "";
   if (exponent >= -3 && exponent <= kPrecision) {
     if (exponent > 0) {
@@ -259,13 +274,16 @@ void RegisterTextClass(const TextClass& textClass) {
       });
 }
 
-void RegisterValueClass(const ValueClass& valueClass) {
+std::vector<FixedPlan> FixedPlans(const ValueClass& valueClass) {
   std::vector<FixedPlan> plans;
   for (long double value : valueClass.values) {
     const int digits = std::min(DecimalExponent(value) + kFixedDecimals, kPrecision);
     plans.push_back({value, digits, DecimalExponent(value) > kPrecision});
   }
-  const std::string name = valueClass.name;
+  return plans;
+}
+
+void RegisterNumberToFixedText(const std::string& name, const ValueClass& valueClass) {
   benchmark::RegisterBenchmark(("NumberToFixedText/" + name).c_str(), [valueClass](benchmark::State& state) {
     SetDecimalSeparator(",");
     for (auto _ : state) {
@@ -274,6 +292,9 @@ void RegisterValueClass(const ValueClass& valueClass) {
     }
     state.SetItemsProcessed(state.iterations() * static_cast<long>(valueClass.values.size()));
   });
+}
+
+void RegisterSnprintfFixed(const std::string& name, const std::vector<FixedPlan>& plans) {
   benchmark::RegisterBenchmark(("snprintf_fixed/" + name).c_str(), [plans](benchmark::State& state) {
     char text[64];
     for (auto _ : state) {
@@ -288,6 +309,9 @@ void RegisterValueClass(const ValueClass& valueClass) {
     }
     state.SetItemsProcessed(state.iterations() * static_cast<long>(plans.size()));
   });
+}
+
+void RegisterNumberToGeneralText(const std::string& name, const ValueClass& valueClass) {
   benchmark::RegisterBenchmark(
       ("NumberToGeneralText/" + name).c_str(), [valueClass](benchmark::State& state) {
         SetDecimalSeparator(",");
@@ -297,6 +321,9 @@ void RegisterValueClass(const ValueClass& valueClass) {
         }
         state.SetItemsProcessed(state.iterations() * static_cast<long>(valueClass.values.size()));
       });
+}
+
+void RegisterSnprintfGeneral(const std::string& name, const ValueClass& valueClass) {
   benchmark::RegisterBenchmark(("snprintf_general/" + name).c_str(), [valueClass](benchmark::State& state) {
     char text[64];
     for (auto _ : state) {
@@ -307,6 +334,14 @@ void RegisterValueClass(const ValueClass& valueClass) {
     }
     state.SetItemsProcessed(state.iterations() * static_cast<long>(valueClass.values.size()));
   });
+}
+
+void RegisterValueClass(const ValueClass& valueClass) {
+  const std::string name = valueClass.name;
+  RegisterNumberToFixedText(name, valueClass);
+  RegisterSnprintfFixed(name, FixedPlans(valueClass));
+  RegisterNumberToGeneralText(name, valueClass);
+  RegisterSnprintfGeneral(name, valueClass);
 }
 
 // Keeps the median CPU time of each benchmark and prints ours over the C library's, per class.

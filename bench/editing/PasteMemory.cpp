@@ -35,8 +35,8 @@ double PeakMegabytes() {
 }
 
 constexpr int kPastes = 100;
-constexpr qsizetype kPasteCharacters = 1024 * 1024;
-constexpr qsizetype kBlockCharacters = 50 * 1024 * 1024;
+constexpr qsizetype kPasteCharacters = qsizetype{1024} * 1024;
+constexpr qsizetype kBlockCharacters = qsizetype{50} * 1024 * 1024;
 
 }  // namespace
 

@@ -23,10 +23,12 @@
 #include <cstdio>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "LabWindows.h"
+#include "WholeNumber.h"
 #include "core/lab/TrialCoefficients.h"
 #include "platform/application/LabApplication.h"
 #include "platform/dialogs/MessageBox.h"
@@ -78,6 +80,10 @@ class BoxWatch : public QObject {
   }
 };
 
+// Nanoseconds as milliseconds: a double holds every whole number of
+// nanoseconds up to 2^53, over a hundred days, so nothing is lost.
+double Milliseconds(qint64 nanoseconds) { return static_cast<double>(nanoseconds) / 1e6; }
+
 BoxTiming TimeBox(QPushButton* button) {
   BoxWatch watch;
   qApp->installEventFilter(&watch);
@@ -90,14 +96,14 @@ BoxTiming TimeBox(QPushButton* button) {
   const qint64 closedNs = watch.clock.nsecsElapsed();
   qApp->removeEventFilter(&watch);
   if (!watch.painted) return {-1, -1, 0};
-  return {watch.paintedAtNs / 1e6, closedNs / 1e6, watch.textLength};
+  return {Milliseconds(watch.paintedAtNs), Milliseconds(closedNs), watch.textLength};
 }
 
 double TimeMs(const std::function<void()>& step) {
   QElapsedTimer clock;
   clock.start();
   step();
-  return clock.nsecsElapsed() / 1e6;
+  return Milliseconds(clock.nsecsElapsed());
 }
 
 double Median(std::vector<double> values) {
@@ -187,14 +193,30 @@ void BenchOneText(const QString& kind, int megabytes, int runs) {
   Print("copy", kind, megabytes, copy);
 }
 
+// A command-line number: below 1 counts as 1; a message and nullopt if the
+// text is not a whole number.
+std::optional<int> CountArgument(const char* what, const char* text) {
+  const std::optional<int> count = WholeNumber<int>(text);
+  if (!count) {
+    std::fprintf(stderr, "huge_cell_bench: the %s must be a whole number, not \"%s\"\n", what, text);
+    return std::nullopt;
+  }
+  return std::max(1, *count);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   LabApplication application(argc, argv);
-  const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
+  const std::optional<int> runs = argc > 1 ? CountArgument("number of runs", argv[1]) : 5;
+  if (!runs) return 2;
   std::vector<int> sizes;
-  for (int i = 2; i < argc; ++i) sizes.push_back(std::max(1, std::atoi(argv[i])));
+  for (int i = 2; i < argc; ++i) {
+    const std::optional<int> megabytes = CountArgument("size in MB", argv[i]);
+    if (!megabytes) return 2;
+    sizes.push_back(*megabytes);
+  }
   if (sizes.empty()) sizes = {1};
   const LabWindows windows;
   // The real box: its layout is what is timed.
@@ -202,7 +224,7 @@ int main(int argc, char** argv) {
   for (const int megabytes : sizes)
     for (const QString& kind :
          {QStringLiteral("latin"), QStringLiteral("cyrillic"), QStringLiteral("digits")})
-      BenchOneText(kind, megabytes, runs);
+      BenchOneText(kind, megabytes, *runs);
   std::printf("peak resident memory %ld MB\n", PeakResidentKb() / 1024);
   return 0;
 }

@@ -15,6 +15,9 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
+
+#include "WholeNumber.h"
 
 namespace {
 
@@ -27,7 +30,12 @@ void WriteTime() {
   char line[64];
   const int length = std::snprintf(line, sizeof line, "frame %lld\n",
                                    static_cast<long long>(std::chrono::nanoseconds(now).count()));
-  if (write(std::atoi(descriptor), line, static_cast<std::size_t>(length)) < 0) std::perror("startup hook");
+  const std::optional<int> fd = WholeNumber<int>(descriptor);
+  if (!fd) {
+    std::fprintf(stderr, "startup hook: STARTUP_PROBE_FD is \"%s\", not a file descriptor\n", descriptor);
+    _exit(2);
+  }
+  if (write(*fd, line, static_cast<std::size_t>(length)) < 0) std::perror("startup hook");
 }
 
 class FirstFrameFilter final : public QObject {

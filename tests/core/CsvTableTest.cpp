@@ -134,7 +134,7 @@ TEST_P(CsvRejected, NamesFileAndLineAndLeavesTableAlone) {
     CsvToTable(GetParam().file, "/home/student/опыт.csv", table);
     ADD_FAILURE() << "accepted";
   } catch (const EFileError& error) {
-    const std::string message = error.message();
+    const std::string& message = error.message();
     EXPECT_NE(message.find("«/home/student/опыт.csv»"), std::string::npos) << message;
     EXPECT_NE(message.find(GetParam().where), std::string::npos) << message;
   }

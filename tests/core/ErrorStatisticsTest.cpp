@@ -238,7 +238,8 @@ TEST_P(ErrorStatisticsFailures, StopsAtTheFailingStepKeepingWhatWasWritten) {
   EXPECT_EQ(ChangedResults(), c.expectedCells);
 }
 
-std::function<void(CellGrid&)> Coefficients(std::vector<std::string> coefficients, std::string mean) {
+std::function<void(CellGrid&)> Coefficients(const std::vector<std::string>& coefficients,
+                                            const std::string& mean) {
   return [coefficients, mean](CellGrid& input) {
     for (int row = 1; row <= 10; ++row)
       input.setCell(4, row, coefficients[static_cast<std::size_t>(row - 1)]);

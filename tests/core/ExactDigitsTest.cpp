@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -8,6 +9,7 @@
 #include <cstring>
 #include <random>
 #include <string>
+#include <system_error>
 
 #include "core/number/ExactDigits.h"
 #include "core/system/CLocale.h"
@@ -21,7 +23,13 @@ RoundedDigits Reference(long double value) {
   SnprintfInCLocale(text, sizeof text, "%.17Le", value);
   std::string digits(1, text[0]);
   digits.append(text + 2, 17);
-  return {std::strtoull(digits.c_str(), nullptr, 10), std::atoi(text + 20) + 1};
+  // "d.dddddddddddddddddde±X": the power's sign at 20, its digits after it.
+  const char* sign = text + 20;
+  const char* end = text + std::strlen(text);
+  int power = 0;
+  const auto [stop, error] = std::from_chars(sign + 1, end, power);
+  EXPECT_TRUE((*sign == '+' || *sign == '-') && error == std::errc{} && stop == end) << text;
+  return {std::strtoull(digits.c_str(), nullptr, 10), (*sign == '-' ? -power : power) + 1};
 }
 
 struct Split {

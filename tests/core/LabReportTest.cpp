@@ -167,7 +167,7 @@ TEST_F(LabReportTest, PlainTextHoldsTheTablesTheStatementAndTheChecks) {
 // (leading zeros do not count), so the report states its result; its table
 // shows only the text's first 200 characters.
 TEST_F(LabReportTest, PlainTextShowsTheBeginningOfALongCellText) {
-  const std::string longHeight = std::string(1024 * 1024, '0') + "0,048";
+  const std::string longHeight = std::string(std::size_t{1024} * 1024, '0') + "0,048";
   input.setCell(1, 3, longHeight);
   CalculateBoth("2,3");
   const LabReport report = Report();
@@ -181,7 +181,7 @@ TEST_F(LabReportTest, PlainTextShowsTheBeginningOfALongCellText) {
 
 TEST_F(LabReportTest, AnInputThatFailsOnALongTextQuotesItsBeginning) {
   CalculateBoth("2,3");
-  input.setCell(2, 5, std::string(1024 * 1024, 'x'));
+  input.setCell(2, 5, std::string(std::size_t{1024} * 1024, 'x'));
   const LabReport report = Report();
   ASSERT_EQ(report.readiness, Readiness::InputNotCalculated);
   EXPECT_NE(

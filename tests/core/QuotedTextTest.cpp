@@ -114,7 +114,7 @@ TEST(QuotedText, ConversionErrorQuotesTheBeginningOfALongText) {
   EXPECT_EQ(EConvertError("0.05").message(), "'0.05' is not a valid floating point value");
   EXPECT_EQ(EConvertError(Times(200, kZhe)).message(),
             "'" + Times(200, kZhe) + "' is not a valid floating point value");
-  const std::string huge = Times(3 * 1024 * 1024, "1") + "x";
+  const std::string huge = Times(std::size_t{3} * 1024 * 1024, "1") + "x";
   EXPECT_EQ(
       EConvertError(huge).message(),
       "'" + Times(200, "1") + kEllipsis + "' (всего символов: 3145729) is not a valid floating point value");

@@ -77,12 +77,13 @@ TEST(DecimalSeparator, MultiByteCharacter) {
   EXPECT_EQ(TextToNumber(" -1" + momayyez + "5E1 "), -15.0L);
   EXPECT_EQ(TextToNumber(momayyez), 0.0L);
   EXPECT_EQ(TextToNumber(momayyez + "25"), 0.25L);
+  const std::string separatorTwice = "1" + momayyez + momayyez;
   for (const std::string& text : {std::string("1\xd9"),
                                   std::string("1\xd9"
                                               "5"),
                                   std::string("1\xab"
                                               "5"),
-                                  std::string("1,5"), std::string("1.5"), "1" + momayyez + momayyez}) {
+                                  std::string("1,5"), std::string("1.5"), separatorTwice}) {
     EXPECT_THROW(TextToNumber(text), EConvertError) << text;
   }
 }

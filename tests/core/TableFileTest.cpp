@@ -14,7 +14,6 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -233,11 +232,14 @@ bool IsKind(const fs::path& path, mode_t kind) {
 }
 
 bool MakeSocket(const fs::path& path) {
-  const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
   sockaddr_un address{};
   address.sun_family = AF_UNIX;
-  if (fd < 0 || path.native().size() >= sizeof address.sun_path) return false;
-  std::strcpy(address.sun_path, path.c_str());
+  // The name and the zero after it must fit; the zero is already there.
+  const std::string& name = path.native();
+  if (name.size() >= sizeof address.sun_path) return false;
+  name.copy(address.sun_path, name.size());
+  const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (fd < 0) return false;
   const bool bound = bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
   close(fd);  // the socket file stays after its descriptor is closed
   return bound;

@@ -3,6 +3,7 @@
 // stops with what it leaves written.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <ostream>
 #include <string>
 #include <typeinfo>
@@ -49,6 +50,11 @@ class TrialCoefficientsTest : public ::testing::Test {
       for (int col = 0; col < kColumnCount; ++col) cells.push_back(grid_.cell(col, row));
     return cells;
   }
+  // Where a cell stands in snapshot(): row after row.
+  static std::size_t indexInSnapshot(int column, int row) {
+    return static_cast<std::size_t>(row) * static_cast<std::size_t>(kColumnCount) +
+           static_cast<std::size_t>(column);
+  }
 
  private:
   std::string previousSeparator_;
@@ -61,8 +67,8 @@ TEST_F(TrialCoefficientsTest, TenRowsGiveTenCoefficientsAndTheirMeanAndNothingEl
   std::vector<std::string> expected = snapshot();
   CalculateTrialCoefficients(grid_);
   for (int row = 1; row <= kTrialCount; ++row)
-    expected[static_cast<std::size_t>(row * kColumnCount + kCoefficientColumn)] = "0,0428570";
-  expected[static_cast<std::size_t>(kMeanRow * kColumnCount + kMeanColumn)] = "0,0428570";
+    expected[indexInSnapshot(kCoefficientColumn, row)] = "0,0428570";
+  expected[indexInSnapshot(kMeanColumn, kMeanRow)] = "0,0428570";
   EXPECT_EQ(snapshot(), expected);
   CalculateTrialCoefficients(grid_);  // again, on unchanged cells: the same texts
   EXPECT_EQ(snapshot(), expected);
@@ -216,7 +222,7 @@ TEST_P(MeanFailures, LeaveTheMeanAndEveryOtherCell) {
   grid_.setCell(kMeanColumn, kMeanRow, failure.meanBefore);
   std::vector<std::string> expected = snapshot();
   for (int row = 1; row <= kTrialCount; ++row)
-    expected[static_cast<std::size_t>(row * kColumnCount + kCoefficientColumn)] =
+    expected[indexInSnapshot(kCoefficientColumn, row)] =
         failure.column4After[static_cast<std::size_t>(row - 1)];
   try {
     CalculateTrialCoefficients(grid_);
