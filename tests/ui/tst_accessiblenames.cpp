@@ -98,7 +98,8 @@ void AccessibleNamesTest::columnNamesComeFromTheHiddenHeaders() {
 // Every value the picture shows, with its trial count and level, in order.
 void AccessibleNamesTest::studentTableDescriptionHoldsEveryValue() {
   const QString description = Text(Form4->Image1, QAccessible::Description);
-  int from = 0, values = 0;
+  qsizetype from = 0;
+  int values = 0;
   for (int row = 1; row < kStudentTableRows; ++row) {
     const QString trials = QStringLiteral("n = %1:").arg(StudentTableCellText(0, row));
     from = description.indexOf(trials, from);

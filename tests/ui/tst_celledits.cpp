@@ -276,27 +276,27 @@ void TestCellEdits::deleteClearsAndBackspaceOpensTheEditorEmpty() {
   QCOMPARE(grid->cell(2, 5), QString("7"));
 }
 
-// A cell typed, a block pasted, cells cleared, a file opened and the
-// writes of "Рассчитать": each one step of Ctrl+Z, and Ctrl+Shift+Z and
-// Ctrl+Y bring them back; the results table keeps what it showed.
-void TestCellEdits::everyKindOfEditIsOneStepBackAndForth() {
-  LabWindows windows;
-  QTemporaryDir folder;
-  TStringGrid* grid = Form1->StringGrid1;
-  const QString file = folder.filePath("saved.csv");
-  {
-    CellGrid saved(grid->columnCount(), grid->rowCount());
-    for (int col = 0; col < grid->columnCount(); ++col)
-      saved.setCell(col, 0, grid->cell(col, 0).toStdString());
-    for (int row = 1; row <= 10; ++row) {
-      saved.setCell(0, row, TrialLabel(row));
-      saved.setCell(1, row, "0,2" + std::to_string(row - 1));
-      saved.setCell(2, row, "1,5");
-      saved.setCell(3, row, "1,3");
-    }
-    SaveTableFile(saved, file.toStdString());
+namespace {
+
+// A saved table of ten trials, the first coefficient row by row different,
+// for "Открыть" to read.
+void SaveTenTrials(const TStringGrid* grid, const QString& file) {
+  CellGrid saved(grid->columnCount(), grid->rowCount());
+  for (int col = 0; col < grid->columnCount(); ++col) saved.setCell(col, 0, grid->cell(col, 0).toStdString());
+  for (int row = 1; row <= 10; ++row) {
+    saved.setCell(0, row, TrialLabel(row));
+    saved.setCell(1, row, "0,2" + std::to_string(row - 1));
+    saved.setCell(2, row, "1,5");
+    saved.setCell(3, row, "1,3");
   }
-  std::vector<QStringList> states{Cells(grid)};
+  SaveTableFile(saved, file.toStdString());
+}
+
+// Opens `file` (the open dialog answers it), types a cell, pastes a block,
+// clears empty cells (no step), calculates and clears cells, keeping the
+// input table after each step in `states` after the table it started from.
+void MakeEveryKindOfEdit(TStringGrid* grid, const QString& file, std::vector<QStringList>& states) {
+  states = {Cells(grid)};
   FakeOpenDialog dialog(file);
   Form1->N2->trigger();
   states.push_back(Cells(grid));
@@ -316,14 +316,23 @@ void TestCellEdits::everyKindOfEditIsOneStepBackAndForth() {
   QTest::keyClick(grid, Qt::Key_Delete);
   states.push_back(Cells(grid));
   for (std::size_t i = 1; i < states.size(); ++i) QVERIFY(states[i] != states[i - 1]);
+}
 
+// Goes to the results window, calculates there with a typed coefficient and
+// comes back, keeping the results table in `results`.
+void CalculateResultsAndComeBack(QStringList& results) {
   Form1->BitBtn9Click();
   Form3->Edit1->setText("2,3");
   Form3->BitBtn9Click();
-  const QStringList results = Cells(Form3->StringGrid1);
+  results = Cells(Form3->StringGrid1);
   Form3->BitBtn8Click();
   QVERIFY(QTest::qWaitForWindowActive(Form1));
+}
 
+// Ctrl+Z back through every step in `states` and once more with nothing left;
+// the undone step shows its cells, the first current, and Shift and the
+// arrows go on from there.
+void UndoEveryStep(TStringGrid* grid, const std::vector<QStringList>& states) {
   grid->setFocus();
   for (std::size_t step = states.size() - 1; step > 0; --step) {
     Control(grid, Qt::Key_Z);
@@ -331,8 +340,6 @@ void TestCellEdits::everyKindOfEditIsOneStepBackAndForth() {
   }
   Control(grid, Qt::Key_Z);  // nothing more to undo
   QCOMPARE(Cells(grid), states.front());
-  // The undone step shows its cells, the first current: Shift and the arrows
-  // go on from there.
   QCOMPARE(QPoint(grid->currentColumn(), grid->currentRow()), QPoint(1, 1));
   QTest::keyClick(grid, Qt::Key_Right, Qt::ShiftModifier);
   QCOMPARE(grid->selectedRanges().size(), 1);
@@ -340,6 +347,10 @@ void TestCellEdits::everyKindOfEditIsOneStepBackAndForth() {
   QCOMPARE(grid->selectedRanges()[0].topRow(), 1);
   QCOMPARE(grid->selectedRanges()[0].rightColumn(), 2);
   QCOMPARE(grid->selectedRanges()[0].bottomRow(), 1);
+}
+
+// Every step in `states` again, Ctrl+Shift+Z and Ctrl+Y in turn.
+void RedoEveryStep(TStringGrid* grid, const std::vector<QStringList>& states) {
   for (std::size_t step = 1; step < states.size(); ++step) {
     if (step % 2)
       Control(grid, Qt::Key_Z, Qt::ShiftModifier);
@@ -347,6 +358,29 @@ void TestCellEdits::everyKindOfEditIsOneStepBackAndForth() {
       Control(grid, Qt::Key_Y);
     QCOMPARE(Cells(grid), states[step]);
   }
+}
+
+}  // namespace
+
+// A cell typed, a block pasted, cells cleared, a file opened and the
+// writes of "Рассчитать": each one step of Ctrl+Z, and Ctrl+Shift+Z and
+// Ctrl+Y bring them back; the results table keeps what it showed.
+void TestCellEdits::everyKindOfEditIsOneStepBackAndForth() {
+  LabWindows windows;
+  QTemporaryDir folder;
+  TStringGrid* grid = Form1->StringGrid1;
+  const QString file = folder.filePath("saved.csv");
+  SaveTenTrials(grid, file);
+  std::vector<QStringList> states;
+  MakeEveryKindOfEdit(grid, file, states);
+  if (QTest::currentTestFailed()) return;
+  QStringList results;
+  CalculateResultsAndComeBack(results);
+  if (QTest::currentTestFailed()) return;
+  UndoEveryStep(grid, states);
+  if (QTest::currentTestFailed()) return;
+  RedoEveryStep(grid, states);
+  if (QTest::currentTestFailed()) return;
   QCOMPARE(Cells(Form3->StringGrid1), results);
   QVERIFY(windows.messages.boxes().empty());
 }
@@ -389,7 +423,7 @@ void TestCellEdits::historyKeepsToItsByteBudget() {
   TStringGrid* grid = Form1->StringGrid1;
   constexpr int kCharacters = 1000;
   // Each paste over the previous one keeps both texts: 4 bytes a character.
-  constexpr std::size_t kStepBytes = 4 * kCharacters;
+  constexpr std::size_t kStepBytes = std::size_t{4} * kCharacters;
   grid->history().setByteBudget(3 * kStepBytes + kStepBytes / 2);
   QStringList pasted{grid->cell(1, 1)};
   for (char letter = 'a'; letter <= 'e'; ++letter) {
@@ -465,6 +499,34 @@ void TestCellEdits::contextMenuRunsTheCommands() {
   QCOMPARE(resultItems, QStringList({"Копировать", "Копировать с заголовком"}));
 }
 
+namespace {
+
+// Text, two files or a link to a web page are no table: each drag is refused.
+void DragsOfNoTableAreRefused(const QString& file) {
+  QMimeData text;
+  text.setText("0,12\t1,5");
+  QMimeData two;
+  two.setUrls({QUrl::fromLocalFile(file), QUrl::fromLocalFile(file)});
+  QMimeData web;
+  web.setUrls({QUrl("https://example.org/table.csv")});
+  for (QMimeData* data : {&text, &two, &web}) QVERIFY(!DropOnInputWindow(data));
+}
+
+// A file that is not a table, written at `bad` and dropped: the one box is
+// its file error.
+void DroppedFileOfNoTableIsReported(const QString& bad, const MessageBoxRecorder& messages) {
+  QFile badFile(bad);
+  QVERIFY(badFile.open(QIODevice::WriteOnly));
+  badFile.write("nothing;of;ours\n");
+  badFile.close();
+  std::unique_ptr<QMimeData> badDrag(FileDrag(bad));
+  QVERIFY(DropOnInputWindow(badDrag.get()));
+  QTRY_COMPARE(messages.boxes().size(), size_t(1));
+  QVERIFY(messages.boxes()[0].text.contains(bad));
+}
+
+}  // namespace
+
 void TestCellEdits::droppedFileOpensAsFileOpenDoes() {
   LabWindows windows;
   QTemporaryDir folder;
@@ -477,29 +539,13 @@ void TestCellEdits::droppedFileOpensAsFileOpenDoes() {
   }
   grid->setCell(1, 1, "changed");
   const QStringList changed = Cells(grid);
-  // Text, two files or a link to a web page are no table: the drag is refused.
-  auto* text = new QMimeData;
-  text->setText("0,12\t1,5");
-  auto* two = new QMimeData;
-  two->setUrls({QUrl::fromLocalFile(file), QUrl::fromLocalFile(file)});
-  auto* web = new QMimeData;
-  web->setUrls({QUrl("https://example.org/table.csv")});
-  for (QMimeData* data : {text, two, web}) {
-    QVERIFY(!DropOnInputWindow(data));
-    delete data;
-  }
+  DragsOfNoTableAreRefused(file);
+  if (QTest::currentTestFailed()) return;
   QCOMPARE(Cells(grid), changed);
   QCOMPARE(Form1->windowTitle(), kInputTitle);
-  // A file that is not a table: the file error, the table as it was.
-  const QString bad = folder.filePath("bad.csv");
-  QFile badFile(bad);
-  QVERIFY(badFile.open(QIODevice::WriteOnly));
-  badFile.write("nothing;of;ours\n");
-  badFile.close();
-  std::unique_ptr<QMimeData> badDrag(FileDrag(bad));
-  QVERIFY(DropOnInputWindow(badDrag.get()));
-  QTRY_COMPARE(windows.messages.boxes().size(), size_t(1));
-  QVERIFY(windows.messages.boxes()[0].text.contains(bad));
+  // A file that is not a table: the table as it was.
+  DroppedFileOfNoTableIsReported(folder.filePath("bad.csv"), windows.messages);
+  if (QTest::currentTestFailed()) return;
   QCOMPARE(Cells(grid), changed);
   QCOMPARE(Form1->windowTitle(), kInputTitle);
   // The saved table: read, the title set, one step to undo.

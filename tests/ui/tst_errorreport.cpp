@@ -277,6 +277,46 @@ void TestErrorReport::directCallLetsTheExceptionOut() {
   QVERIFY_THROWS_EXCEPTION(EConvertError, handler.Click());
 }
 
+namespace {
+
+// What the real box showed when it came up, before OK answered it.
+struct SeenBox {
+  QString caption;
+  QString text;
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+  QStringList buttons;
+  bool otherWindowsBlocked = false;
+};
+
+// The box comes up from a queued call after the handler: this watches for
+// it, reads it and answers it with OK once it is there.
+class RealBoxAnswer {
+ public:
+  RealBoxAnswer() {
+    poll_.setInterval(10);
+    QObject::connect(&poll_, &QTimer::timeout, &poll_, [this] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box) return;
+      poll_.stop();
+      seen_.caption = box->windowTitle();
+      seen_.text = box->text();
+      seen_.icon = box->icon();
+      for (const QAbstractButton* button : box->buttons()) seen_.buttons << button->text();
+      seen_.otherWindowsBlocked = box->windowModality() == Qt::ApplicationModal;
+      box->button(QMessageBox::Ok)->click();
+    });
+    poll_.start();
+  }
+
+  const SeenBox& seen() const { return seen_; }
+
+ private:
+  QTimer poll_;
+  SeenBox seen_;
+};
+
+}  // namespace
+
 void TestErrorReport::realBoxHasOneOkAndGivesTheFocusBack() {
   QWidget window;
   new QLineEdit(&window);  // would take the focus if nothing gave it back
@@ -287,31 +327,13 @@ void TestErrorReport::realBoxHasOneOkAndGivesTheFocusBack() {
   QVERIFY(QTest::qWaitForWindowActive(&window));
   second->setFocus();
 
-  QString caption, text;
-  QMessageBox::Icon icon = QMessageBox::NoIcon;
-  QStringList buttons;
-  bool otherWindowsBlocked = false;
-  // The box comes up from a queued call after the handler; answer it once it is there.
-  QTimer poll;
-  poll.setInterval(10);
-  connect(&poll, &QTimer::timeout, this, [&] {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (!box) return;
-    poll.stop();
-    caption = box->windowTitle();
-    text = box->text();
-    icon = box->icon();
-    for (const QAbstractButton* button : box->buttons()) buttons << button->text();
-    otherWindowsBlocked = box->windowModality() == Qt::ApplicationModal;
-    box->button(QMessageBox::Ok)->click();
-  });
-  poll.start();
+  const RealBoxAnswer answer;
   RunGuarded([] { throw EZeroDivide(); });
-  QTRY_COMPARE(caption, ProgramTitle());
-  QCOMPARE(text, QString("Floating point division by zero."));
-  QCOMPARE(icon, QMessageBox::Critical);
-  QCOMPARE(buttons, QStringList{"OK"});
-  QVERIFY(otherWindowsBlocked);
+  QTRY_COMPARE(answer.seen().caption, ProgramTitle());
+  QCOMPARE(answer.seen().text, QString("Floating point division by zero."));
+  QCOMPARE(answer.seen().icon, QMessageBox::Critical);
+  QCOMPARE(answer.seen().buttons, QStringList{"OK"});
+  QVERIFY(answer.seen().otherWindowsBlocked);
   QTRY_COMPARE(QApplication::activeWindow(), &window);
   QCOMPARE(QApplication::focusWidget(), second);
 }

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cerrno>
@@ -54,9 +55,10 @@ class FakeFileDialogs {
         qWarning("unexpected file dialog");
         return std::nullopt;
       }
-      const std::optional<QString> answer = answers.front();
-      answers.pop_front();
-      return answer;
+      // The front is returned, then dropped: moving it out through a local
+      // std::optional<QString> trips a false -Wmaybe-uninitialized in g++ 12.
+      const auto takeAnswer = qScopeGuard([this] { answers.pop_front(); });
+      return answers.front();
     });
   }
   ~FakeFileDialogs() { SetFileDialogRunner({}); }
@@ -212,7 +214,7 @@ void FileCommandsTest::failedSaveKeepsTitleAndExistingFile() {
   QVERIFY(QFileInfo(pipe).exists() && !QFileInfo(pipe).isFile() && !QFileInfo(pipe).isDir());
 
   // A table that Open would refuse is not saved over the good file.
-  Form1->StringGrid1->setCell(1, 4, QString(2 * 1024 * 1024, 'x'));
+  Form1->StringGrid1->setCell(1, 4, QString(qsizetype{2} * 1024 * 1024, 'x'));
   dialogs.answers = {good};
   QVERIFY(FileErrorOf("input", "save")
               .startsWith("Не удалось сохранить файл «" + good + "»: таблица заняла бы в нём "));

@@ -88,7 +88,7 @@ struct CraftedFolder {
     QFile::link(outside + "/picture.png", help + "/escape.png");
     ::mkfifo(QFile::encodeName(help + "/fifo.png").constData(), 0600);
     QFile big(help + "/big.png");
-    if (big.open(QIODevice::WriteOnly)) big.resize(64 * 1024 * 1024);  // sparse: no disk used
+    if (big.open(QIODevice::WriteOnly)) big.resize(qint64{64} * 1024 * 1024);  // sparse: no disk used
     PutFile(help + "/bomb.png",
             QByteArray::fromHex("89504e470d0a1a0a0000000d4948445200004e2000004e200806000000e3704639"));
   }
@@ -98,6 +98,21 @@ struct CraftedFolder {
   }
   QString helpFile() const { return help + "/help.hlp"; }
 };
+
+// Writes `bytes` to the pipe's end `descriptor` in one write.
+void WriteAll(int descriptor, const QByteArray& bytes) {
+  QCOMPARE(::write(descriptor, bytes.constData(), static_cast<size_t>(bytes.size())), ssize_t(bytes.size()));
+}
+
+// Sends a request split across two writes, then a line too long for any
+// request that would read as one, a line of nonsense and a last request,
+// waiting for `requests` to hold each request taken.
+void SendLinesInPieces(int descriptor, const std::vector<HelpTopicRequest>& requests) {
+  WriteAll(descriptor, "1 help.hlp\n7 oth");
+  QTRY_COMPARE(requests.size(), size_t(1));
+  WriteAll(descriptor, "er.hlp\n3 " + QByteArray(10000, 'a') + "\nnonsense\n2 help.hlp\n");
+  QTRY_COMPARE(requests.size(), size_t(3));
+}
 
 // Clicks the page's first link as the mouse does.
 void ClickFirstLink(QTextBrowser& browser) {
@@ -499,13 +514,8 @@ void HelpViewerTest::requestInputTakesWholeLinesUntilItCloses() {
   connect(&input, &HelpRequestInput::requested, this,
           [&requests](const HelpTopicRequest& request) { requests.push_back(request); });
   QSignalSpy ended(&input, &HelpRequestInput::ended);
-  const auto send = [&ends](const QByteArray& bytes) {
-    QCOMPARE(::write(ends[1], bytes.constData(), static_cast<size_t>(bytes.size())), ssize_t(bytes.size()));
-  };
-  send("1 help.hlp\n7 oth");
-  QTRY_COMPARE(requests.size(), size_t(1));
-  send("er.hlp\n3 " + QByteArray(10000, 'a') + "\nnonsense\n2 help.hlp\n");
-  QTRY_COMPARE(requests.size(), size_t(3));
+  SendLinesInPieces(ends[1], requests);
+  if (QTest::currentTestFailed()) return;
   ::close(ends[1]);
   QTRY_COMPARE(ended.count(), 1);
   ::close(ends[0]);

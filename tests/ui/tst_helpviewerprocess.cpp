@@ -139,23 +139,40 @@ void HelpViewerProcessTest::closedViewerIsStartedAgain_data() {
   QTest::newRow("died, asked at once") << int(SIGKILL) << true;
 }
 
+namespace {
+
+// Asks `viewer` for topic 1 and waits for its one answer in `answers`.
+void ShowTopicOne(HelpViewerProcess& viewer, const QSignalSpy& answers) {
+  QVERIFY(viewer.Show({kHelpFileName, 1}));
+  QTRY_COMPARE(answers.count(), 1);
+}
+
+// Sends `signal` to the viewer process `pid` of `viewer` and waits until
+// `viewer` has seen it end, or, `unseen`, only until it has ended: without
+// the event loop, so its end is not yet seen there.
+void EndViewer(const HelpViewerProcess& viewer, qint64 pid, int signal, bool unseen) {
+  QCOMPARE(::kill(static_cast<pid_t>(pid), signal), 0);
+  if (unseen) {
+    for (QDeadlineTimer deadline(5000); ViewerRuns(pid) && !deadline.hasExpired();) QThread::msleep(5);
+    QVERIFY(!ViewerRuns(pid));
+  } else {
+    QTRY_COMPARE(viewer.processId(), qint64(0));
+  }
+}
+
+}  // namespace
+
 void HelpViewerProcessTest::closedViewerIsStartedAgain() {
   QFETCH(int, signal);
   QFETCH(bool, askedAtOnce);
   ViewerFolder folder;
   HelpViewerProcess viewer(folder.program(), nullptr);
   QSignalSpy answers(&viewer, &HelpViewerProcess::answered);
-  QVERIFY(viewer.Show({kHelpFileName, 1}));
-  QTRY_COMPARE(answers.count(), 1);
+  ShowTopicOne(viewer, answers);
+  if (QTest::currentTestFailed()) return;
   const qint64 first = viewer.processId();
-  QCOMPARE(::kill(static_cast<pid_t>(first), signal), 0);
-  if (askedAtOnce) {
-    // Waits without the event loop, so the viewer's end is not yet seen here.
-    for (QDeadlineTimer deadline(5000); ViewerRuns(first) && !deadline.hasExpired();) QThread::msleep(5);
-    QVERIFY(!ViewerRuns(first));
-  } else {
-    QTRY_COMPARE(viewer.processId(), qint64(0));
-  }
+  EndViewer(viewer, first, signal, askedAtOnce);
+  if (QTest::currentTestFailed()) return;
   QVERIFY(viewer.Show({kHelpFileName, 4}));
   QTRY_COMPARE(answers.count(), 2);
   QCOMPARE(answers.last().at(0).toByteArray(), QByteArray("topic 4"));
@@ -169,17 +186,29 @@ void HelpViewerProcessTest::viewerEndsWithTheProgram_data() {
   QTest::newRow("program is killed") << false;
 }
 
+namespace {
+
+// Starts this test as the program that runs `viewerProgram` (RunAsProgram),
+// to end its loop (`ends`) or to wait, and reads the pid of its viewer.
+void StartProgramWithViewer(QProcess& program, const QString& viewerProgram, bool ends, qint64& viewer) {
+  program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  program.start(QCoreApplication::applicationFilePath(),
+                {"--as-program", viewerProgram, ends ? "end" : "wait"});
+  QTRY_VERIFY(program.canReadLine());
+  const QByteArray line = program.readLine().trimmed();
+  QVERIFY2(line.startsWith("viewer "), line.constData());
+  viewer = line.mid(7).toLongLong();
+}
+
+}  // namespace
+
 void HelpViewerProcessTest::viewerEndsWithTheProgram() {
   QFETCH(bool, ends);
   ViewerFolder folder;
   QProcess program;
-  program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-  program.start(QCoreApplication::applicationFilePath(),
-                {"--as-program", folder.program(), ends ? "end" : "wait"});
-  QTRY_VERIFY(program.canReadLine());
-  const QByteArray line = program.readLine().trimmed();
-  QVERIFY2(line.startsWith("viewer "), line.constData());
-  const qint64 viewer = line.mid(7).toLongLong();
+  qint64 viewer = 0;
+  StartProgramWithViewer(program, folder.program(), ends, viewer);
+  if (QTest::currentTestFailed()) return;
   // A viewer left behind would hold the test's output open: it goes in any case.
   const auto endLeftViewer = qScopeGuard([viewer] {
     if (ViewerRuns(viewer)) ::kill(static_cast<pid_t>(viewer), SIGKILL);
