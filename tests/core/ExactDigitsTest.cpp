@@ -18,7 +18,7 @@ namespace {
 // reference for the 18 digits.
 RoundedDigits Reference(long double value) {
   char text[64];
-  SnprintfInCLocale(text, sizeof text, "%.17Le", value);
+  ScientificTextInCLocale(text, sizeof text, value, 18);
   std::string digits(1, text[0]);
   digits.append(text + 2, 17);
   return {std::strtoull(digits.c_str(), nullptr, 10), std::atoi(text + 20) + 1};
