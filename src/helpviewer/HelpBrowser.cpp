@@ -11,7 +11,7 @@ namespace {
 // All that one page may bring in: its own text and its pictures, each picture
 // counted at its decoded size (four bytes a pixel), which a small compressed
 // file can make huge.
-constexpr qint64 kPageBudgetBytes = 256 * 1024 * 1024;
+constexpr qint64 kPageBudgetBytes = qint64{256} * 1024 * 1024;
 constexpr qint64 kBytesPerPixel = 4;
 
 // Not a null QVariant: on a null one QTextDocument would read the file itself.

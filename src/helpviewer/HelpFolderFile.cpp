@@ -51,7 +51,7 @@ QString HelpFolderFilePath(const QString& folder, const QUrl& url) {
   if (!file.isAbsolute()) return {};
   // The canonical path has every "..", "." and link resolved, so a path that
   // still begins with the folder lies inside it.
-  const QString canonical = file.canonicalFilePath();
+  QString canonical = file.canonicalFilePath();
   const QString inside = folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
   if (canonical.isEmpty() || !canonical.startsWith(inside)) return {};
   if (!QFileInfo(canonical).isFile()) return {};

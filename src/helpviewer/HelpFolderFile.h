@@ -13,7 +13,7 @@ class QUrl;
 
 // A help page or picture is a few hundred kilobytes; 16 MiB leaves ample room
 // and still keeps a crafted file from filling memory.
-constexpr qint64 kMaxHelpFileBytes = 16 * 1024 * 1024;
+constexpr qint64 kMaxHelpFileBytes = qint64{16} * 1024 * 1024;
 
 // What a path names, told by its status alone: nothing is opened, so a
 // named pipe with no writer cannot keep the caller waiting. Links are followed.

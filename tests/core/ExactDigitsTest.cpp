@@ -20,7 +20,7 @@ namespace {
 // reference for the 18 digits.
 RoundedDigits Reference(long double value) {
   char text[64];
-  SnprintfInCLocale(text, sizeof text, "%.17Le", value);
+  ScientificTextInCLocale(text, sizeof text, value, 18);
   std::string digits(1, text[0]);
   digits.append(text + 2, 17);
   // "d.dddddddddddddddddde±X": the power's sign at 20, its digits after it.

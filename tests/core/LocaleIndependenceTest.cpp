@@ -68,8 +68,10 @@ TEST_P(LocaleIndependence, CLocaleConversionsKeepThePoint) {
   HostileLocale locale(GetParam());
   if (!locale.active()) GTEST_SKIP() << "locale " << GetParam() << " is not generated on this machine";
   char text[32];
-  EXPECT_EQ(SnprintfInCLocale(text, sizeof text, "%.3Lf|%.2Le", 1.5L, -1234.5L), 15);
-  EXPECT_STREQ(text, "1.500|-1.23e+03");
+  EXPECT_EQ(ScientificTextInCLocale(text, sizeof text, 1.5L, 4), 9);
+  EXPECT_STREQ(text, "1.500e+00");
+  EXPECT_EQ(ScientificTextInCLocale(text, sizeof text, -1234.5L, 3), 9);
+  EXPECT_STREQ(text, "-1.23e+03");
   char* end = nullptr;
   const char point[] = "2.75e1";
   EXPECT_EQ(StrtoldInCLocale(point, &end), 27.5L);

@@ -1,8 +1,9 @@
 #include "core/number/DecimalForm.h"
 
 #include <cassert>
-#include <cstdlib>
+#include <charconv>
 #include <cstring>
+#include <system_error>
 
 #include "core/number/ExactDigits.h"
 #include "core/system/CLocale.h"
@@ -38,16 +39,25 @@ void TrimTrailingZeros(std::string& digits) {
 constexpr int kExponentBias = 16383;
 constexpr int kSignificandPower = 63;
 
+// The power of ten the C library writes after the 'e': a sign, then digits.
+int PowerAfterE(const char* sign) {
+  const char* const end = sign + std::strlen(sign);
+  int power = 0;
+  [[maybe_unused]] const std::from_chars_result read = std::from_chars(sign + 1, end, power);
+  assert((*sign == '+' || *sign == '-') && read.ec == std::errc{} && read.ptr == end);
+  return *sign == '-' ? -power : power;
+}
+
 // 18 significant digits, correctly rounded, from the C library's exact
 // conversion ("d.ddddddddddddddddde+X"), for magnitudes our own exact
 // method leaves out.
 void WriteEighteenDigitsOfLibrary(long double magnitude, DecimalForm& form) {
   char text[64];
-  SnprintfInCLocale(text, sizeof text, "%.*Le", DecimalForm::kMaxDigits - 1, magnitude);
+  ScientificTextInCLocale(text, sizeof text, magnitude, DecimalForm::kMaxDigits);
   assert(text[1] == '.' && text[DecimalForm::kMaxDigits + 1] == 'e');
   form.digits.assign(1, text[0]);
   form.digits.append(text + 2, DecimalForm::kMaxDigits - 1);
-  form.exponent = std::atoi(text + DecimalForm::kMaxDigits + 2) + 1;
+  form.exponent = PowerAfterE(text + DecimalForm::kMaxDigits + 2) + 1;
   TrimTrailingZeros(form.digits);
   // The first digit of a non-zero magnitude is never '0'.
   assert(!form.digits.empty() && form.digits.front() != '0');

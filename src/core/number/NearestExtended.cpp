@@ -196,7 +196,15 @@ int LeadingZeros(UInt128 value) {
   return value == 0 ? 128 : 64 + __builtin_clzll(static_cast<std::uint64_t>(value));
 }
 
+// Precondition: `kept` is not zero (a zero would be shifted by 128 bits).
+// NearestExtended returns zero for an N without a non-zero digit before it
+// asks, moving trailing zeros into the power keeps N non-zero, and the
+// callers' kept + 1 is at most 10^38, far below 2^128.
 BinaryCandidate CandidateOf(UInt128 kept, int power) {
+  // Stated so that the compiler and the static analyzer know it in every
+  // build, NDEBUG included; the sanitized build traps if it is ever reached.
+  // An early return here instead made the fast path 10 % slower.
+  if (kept == 0) __builtin_unreachable();
   const int leadingZeros = LeadingZeros(kept);
   const PowerOfTenBits ten = PowerOfTen(power);
   bool lowPartNonZero = false;

@@ -10,5 +10,9 @@
 // std::strtold in the "C" locale.
 long double StrtoldInCLocale(const char* text, char** end);
 
-// std::snprintf in the "C" locale.
-[[gnu::format(printf, 3, 4)]] int SnprintfInCLocale(char* buffer, std::size_t size, const char* format, ...);
+// `value` written as std::snprintf's "%.*Le" writes it in the "C" locale:
+// `significantDigits` (1 or more) digits, correctly rounded, as "d.ddd…e±XX" with a "-"
+// before a negative value. Returns the length of the whole text, as snprintf
+// does; the buffer holds as much of it as fits, with its terminating zero.
+//   ScientificTextInCLocale(text, sizeof text, -1234.5L, 3) -> 9, "-1.23e+03"
+int ScientificTextInCLocale(char* buffer, std::size_t size, long double value, int significantDigits);

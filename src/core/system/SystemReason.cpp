@@ -1,70 +1,56 @@
 #include "core/system/SystemReason.h"
 
 #include <cerrno>
+#include <string_view>
+
+namespace {
+
+struct OwnReason {
+  int error;
+  std::string_view text;
+};
+
+// The common reasons a file operation fails, in the words of the C
+// library's Russian messages.
+constexpr OwnReason kOwnReasons[] = {
+    {ENOENT, "Нет такого файла или каталога"},
+    {EACCES, "Отказано в доступе"},
+    {EPERM, "Операция не позволена"},
+    {EISDIR, "Это каталог"},
+    {ENOTDIR, "Часть пути не является каталогом"},
+    {ENOSPC, "На устройстве не осталось свободного места"},
+    {EDQUOT, "Превышена дисковая квота"},
+    {EROFS, "Файловая система доступна только для чтения"},
+    {EFBIG, "Файл слишком велик"},
+    {ENAMETOOLONG, "Слишком длинное имя файла"},
+    {ELOOP, "Слишком много уровней символьных ссылок"},
+    {EEXIST, "Файл уже существует"},
+    {EIO, "Ошибка ввода-вывода"},
+    {EBUSY, "Устройство или ресурс занято"},
+    {ETXTBSY, "Текстовый файл занят"},
+    {EMFILE, "Слишком много открытых файлов"},
+    {ENFILE, "Слишком много открытых файлов в системе"},
+    {ENOMEM, "Не хватает памяти"},
+    {EINVAL, "Недопустимый аргумент"},
+    {EXDEV, "Ссылка между устройствами"},
+    {ENXIO, "Нет такого устройства или адреса"},
+    {ENODEV, "Нет такого устройства"},
+    {EAGAIN, "Ресурс временно недоступен"},
+    {EINTR, "Прерван системный вызов"},
+    {ESTALE, "Устаревший дескриптор файла"},
+    {ENOTEMPTY, "Каталог не пуст"},
+    {EOPNOTSUPP, "Операция не поддерживается"},
+    {EBADF, "Неправильный дескриптор файла"},
+    {EPIPE, "Обрыв канала"},
+};
+
+}  // namespace
 
 std::string OwnSystemReason(int error) {
-  switch (error) {
-    case ENOENT:
-      return "Нет такого файла или каталога";
-    case EACCES:
-      return "Отказано в доступе";
-    case EPERM:
-      return "Операция не позволена";
-    case EISDIR:
-      return "Это каталог";
-    case ENOTDIR:
-      return "Часть пути не является каталогом";
-    case ENOSPC:
-      return "На устройстве не осталось свободного места";
-    case EDQUOT:
-      return "Превышена дисковая квота";
-    case EROFS:
-      return "Файловая система доступна только для чтения";
-    case EFBIG:
-      return "Файл слишком велик";
-    case ENAMETOOLONG:
-      return "Слишком длинное имя файла";
-    case ELOOP:
-      return "Слишком много уровней символьных ссылок";
-    case EEXIST:
-      return "Файл уже существует";
-    case EIO:
-      return "Ошибка ввода-вывода";
-    case EBUSY:
-      return "Устройство или ресурс занято";
-    case ETXTBSY:
-      return "Текстовый файл занят";
-    case EMFILE:
-      return "Слишком много открытых файлов";
-    case ENFILE:
-      return "Слишком много открытых файлов в системе";
-    case ENOMEM:
-      return "Не хватает памяти";
-    case EINVAL:
-      return "Недопустимый аргумент";
-    case EXDEV:
-      return "Ссылка между устройствами";
-    case ENXIO:
-      return "Нет такого устройства или адреса";
-    case ENODEV:
-      return "Нет такого устройства";
-    case EAGAIN:
-      return "Ресурс временно недоступен";
-    case EINTR:
-      return "Прерван системный вызов";
-    case ESTALE:
-      return "Устаревший дескриптор файла";
-    case ENOTEMPTY:
-      return "Каталог не пуст";
-    case EOPNOTSUPP:
-      return "Операция не поддерживается";
-    case EBADF:
-      return "Неправильный дескриптор файла";
-    case EPIPE:
-      return "Обрыв канала";
-    default:
-      return "Системная ошибка с кодом " + std::to_string(error);
+  for (const OwnReason& reason : kOwnReasons) {
+    if (reason.error == error) return std::string(reason.text);
   }
+  return "Системная ошибка с кодом " + std::to_string(error);
 }
 
 std::string SystemReason(int error) { return SystemReasonInLocale(error, "ru_RU.UTF-8"); }

@@ -35,7 +35,8 @@ class CellGrid final : public CellTable {
  private:
   std::size_t index(int column, int row) const {
     assert(column >= 0 && column < columns_ && row >= 0 && row < rows_);
-    return static_cast<std::size_t>(row * columns_ + column);
+    return static_cast<std::size_t>(row) * static_cast<std::size_t>(columns_) +
+           static_cast<std::size_t>(column);
   }
 
   int columns_;

@@ -16,7 +16,7 @@
 // A full table of measurements is a few hundred bytes; a file beyond this is
 // not one of ours, and reading it whole would only waste memory. Save keeps
 // to the same limit, so what is saved opens again.
-constexpr std::size_t kMaxTableFileBytes = 1024 * 1024;
+constexpr std::size_t kMaxTableFileBytes = std::size_t{1024} * 1024;
 // A cell holds at most as much text as a table file may: no more UTF-16
 // units than the file has bytes. Units, because the cell's editor counts
 // them (its maxLength) and lays out each of them; every unit takes at least

@@ -24,23 +24,27 @@ std::size_t WalkCharacters(std::string_view text, std::size_t most, std::size_t&
   return characters;
 }
 
-// Whether the byte announces more than `d` bytes: a lead of C0 … F7 two or
-// more, of E0 … F7 three or more, of F0 … F7 four.
-bool AnnouncesMoreThan(unsigned char byte, int d) {
+// 1 when the byte is a continuation byte, else 0. The rule below works on
+// such numbers, not on bools, so it combines them with & and | and no branch.
+unsigned ContinuationBit(unsigned char byte) { return static_cast<unsigned>(IsUtf8Continuation(byte)); }
+
+// 1 when the byte announces more than `d` bytes, else 0: a lead of C0 … F7
+// two or more, of E0 … F7 three or more, of F0 … F7 four.
+unsigned AnnouncesMoreThan(unsigned char byte, int d) {
   constexpr unsigned char kLeadsFrom[] = {0, 0xC0, 0xE0, 0xF0};
-  return byte >= kLeadsFrom[d] && byte <= 0xF7;
+  return static_cast<unsigned>(byte >= kLeadsFrom[d] && byte <= 0xF7);
 }
 
-// Whether the byte at `i` (3 or more) is a continuation byte that a lead
-// before it takes in, the rule of WalkCharacters seen from the byte: the
-// nearest byte before it that is no continuation byte lies d = 1, 2 or 3
+// 1 when the byte at `i` (3 or more) is a continuation byte that a lead
+// before it takes in, else 0: the rule of WalkCharacters seen from the byte.
+// The nearest byte before it that is no continuation byte lies d = 1, 2 or 3
 // bytes back and announces more than d bytes. Each byte is looked at apart
 // from the others, with no branch, so the loop over a text of tens of
 // megabytes runs on whole vectors of bytes.
-bool IsTakenIn(const unsigned char* bytes, std::size_t i) {
-  const bool afterOne = IsUtf8Continuation(bytes[i - 1]);
-  const bool afterTwo = afterOne & IsUtf8Continuation(bytes[i - 2]);
-  return IsUtf8Continuation(bytes[i]) &
+unsigned TakenIn(const unsigned char* bytes, std::size_t i) {
+  const unsigned afterOne = ContinuationBit(bytes[i - 1]);
+  const unsigned afterTwo = afterOne & ContinuationBit(bytes[i - 2]);
+  return ContinuationBit(bytes[i]) &
          (AnnouncesMoreThan(bytes[i - 1], 1) | (afterOne & AnnouncesMoreThan(bytes[i - 2], 2)) |
           (afterTwo & AnnouncesMoreThan(bytes[i - 3], 3)));
 }
@@ -54,7 +58,7 @@ std::size_t Utf8CharacterCount(std::string_view text) {
   std::size_t walked = 0;
   std::size_t characters = WalkCharacters(text.substr(0, kLookBack), kLookBack, walked);
   const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
-  for (std::size_t i = kLookBack; i < text.size(); ++i) characters += !IsTakenIn(bytes, i);
+  for (std::size_t i = kLookBack; i < text.size(); ++i) characters += !TakenIn(bytes, i);
   return characters;
 }
 

@@ -32,7 +32,7 @@ void ShowReport(const QString& message) {
 
 }  // namespace
 
-void ReportError(std::exception_ptr error) {
+void ReportError(const std::exception_ptr& error) {
   if (!error) return;
   const QString message = MessageOf(error);
   if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
@@ -80,14 +80,14 @@ QString ReadableText(const QString& text) {
 }
 
 QString ErrorReportText(const QString& message) {
-  const QString shown = ReadableText(message);
+  QString shown = ReadableText(message);
   if (!message.isEmpty() && message.back().unicode() > u'.') return shown + u'.';
   return shown;
 }
 
 QString ProgramTitleFromPath(const QString& executablePath) {
   const QString fileName = QFileInfo(executablePath).fileName();
-  const QString stem = fileName.left(fileName.indexOf(u'.'));
+  QString stem = fileName.left(fileName.indexOf(u'.'));
   if (stem.isEmpty()) return stem;
   return stem.left(1) + stem.mid(1).toLower();
 }

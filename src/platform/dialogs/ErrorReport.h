@@ -10,7 +10,7 @@
 // the current event is done (a queued call, so no exception is still in
 // flight and no handler's frames are on the stack when the box runs its loop).
 // Without an application object the box is shown at once.
-void ReportError(std::exception_ptr error);
+void ReportError(const std::exception_ptr& error);
 
 // The message as the report shows it: a "." is appended when the message is
 // not empty and its last character's code is above that of "."; the text is

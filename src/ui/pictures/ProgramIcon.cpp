@@ -54,7 +54,7 @@ const char* const kProgramIconXpm[] = {
 }  // namespace
 
 QImage ProgramIconPicture() {
-  const QImage picture(kProgramIconXpm);
+  QImage picture(kProgramIconXpm);
   Q_ASSERT(picture.width() == kProgramIconSide && picture.height() == kProgramIconSide);
   return picture;
 }

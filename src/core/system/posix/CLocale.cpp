@@ -3,7 +3,6 @@
 #include <locale.h>
 #include <stdlib.h>
 
-#include <cstdarg>
 #include <cstdio>
 
 namespace {
@@ -24,14 +23,11 @@ locale_t CLocale() {
 
 long double StrtoldInCLocale(const char* text, char** end) { return strtold_l(text, end, CLocale()); }
 
-int SnprintfInCLocale(char* buffer, std::size_t size, const char* format, ...) {
+int ScientificTextInCLocale(char* buffer, std::size_t size, long double value, int significantDigits) {
   // snprintf has no form that takes a locale: the thread takes the "C"
   // locale for the call.
   const locale_t previous = uselocale(CLocale());
-  va_list arguments;
-  va_start(arguments, format);
-  const int written = std::vsnprintf(buffer, size, format, arguments);
-  va_end(arguments);
+  const int written = std::snprintf(buffer, size, "%.*Le", significantDigits - 1, value);
   uselocale(previous);
   return written;
 }
