@@ -244,6 +244,11 @@ void RemoveLeftoversOfKilledSaves(const std::wstring& folder) {
   FindClose(search);
 }
 
+// What a replaced file's attributes say of it, which the new one takes
+// (read-only is refused before, a folder or a link is never replaced).
+constexpr DWORD kKeptAttributes = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE |
+                                  FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
+
 // The new file, under a hidden name in the target's folder until it is put
 // in place, and removed unless it was.
 class NewFile {
@@ -278,12 +283,14 @@ class NewFile {
     if (!FlushFileBuffers(file_.handle)) FailedNow(failure_);
   }
 
-  // ReplaceFileW keeps the replaced file's attributes, security and creation
-  // time; where the file system cannot, a rename over it still replaces it
-  // in one step. A new name is taken only if it is still free.
-  void PutInPlace(const std::wstring& target, bool replacing) {
+  // ReplaceFileW keeps the replaced file's security and creation time;
+  // where the file system cannot, a rename over it still replaces it in one
+  // step. The attributes are set here, as not every ReplaceFileW merges
+  // them. A new name is taken only if it is still free.
+  void PutInPlace(const std::wstring& target, bool replacing, DWORD attributes) {
     if (!file_.Close()) FailedNow(failure_);
     if (replacing) {
+      if (!SetFileAttributesW(name_.c_str(), attributes & kKeptAttributes)) FailedNow(failure_);
       if (!ReplaceFileW(target.c_str(), name_.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr,
                         nullptr) &&
           !MoveFileExW(name_.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
@@ -312,7 +319,7 @@ void ReplaceFileSafely(const std::string& path, std::string_view bytes, Temporar
   const std::wstring folder = FolderOf(target.name);
   NewFile file(folder, failure);
   file.Write(bytes);
-  file.PutInPlace(target.name, target.replacing);
+  file.PutInPlace(target.name, target.replacing, target.attributes);
   RemoveLeftoversOfKilledSaves(folder);
 }
 
