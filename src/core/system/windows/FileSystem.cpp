@@ -399,20 +399,18 @@ std::string MakePrivateFolder(const std::string& parent, std::string_view namePr
   if (!ConvertStringSecurityDescriptorToSecurityDescriptorW(L"D:P(A;OICI;FA;;;OW)", SDDL_REVISION_1,
                                                             &descriptor, nullptr))
     FailedNow(failure);
+  struct Freed {
+    PSECURITY_DESCRIPTOR descriptor;
+    ~Freed() { LocalFree(descriptor); }
+  } freed{descriptor};
   SECURITY_ATTRIBUTES security{sizeof security, descriptor, FALSE};
   static std::minstd_rand generator{std::random_device{}()};
   constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
   for (int attempt = 0;; ++attempt) {
     std::string path = parent + "\\" + std::string(namePrefix);
     for (int i = 0; i < 6; ++i) path += kLetters[generator() % (sizeof kLetters - 1)];
-    if (CreateDirectoryW(LongName(FullName(path, failure)).c_str(), &security)) {
-      LocalFree(descriptor);
-      return path;
-    }
+    if (CreateDirectoryW(LongName(FullName(path, failure)).c_str(), &security)) return path;
     const DWORD code = GetLastError();
-    if (code != ERROR_ALREADY_EXISTS || attempt >= kNameAttempts) {
-      LocalFree(descriptor);
-      Failed(failure, ErrnoOf(code));
-    }
+    if (code != ERROR_ALREADY_EXISTS || attempt >= kNameAttempts) Failed(failure, ErrnoOf(code));
   }
 }
