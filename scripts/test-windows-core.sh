@@ -27,13 +27,14 @@ cmake --build "$build" -j "$jobs" --target core_tests
 prefix=$(mktemp -d "${TMPDIR:-/tmp}/wine-core-tests.XXXXXX")
 cleanup() {
   WINEPREFIX=$prefix wineserver -k 2>/dev/null || true
+  WINEPREFIX=$prefix wineserver -w 2>/dev/null || true
   rm -rf "$prefix"
 }
 trap cleanup EXIT
 export WINEPREFIX=$prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-# Debian's 64-bit loader is not on PATH.
+# Debian's 64-bit loader is not on PATH. The tests reuse the server that
+# made the prefix (waiting for it to end would cost seconds).
 wine64=/usr/lib/wine/wine64
 "$wine64" wineboot --init >/dev/null 2>&1
-wineserver -w
 
 "$wine64" "$build/tests/core/core_tests.exe" --gtest_brief=1 "${@:2}"
