@@ -2,7 +2,23 @@
 # Installs the Debian packages that building, running and testing the program need.
 # Run as root (CI does); safe to run again, it only installs what is missing.
 #   install-deps.sh --check   lists what is missing, exit status 1 if anything is
+#   install-deps.sh --windows [--check]
+#                             also what cross-building the core for Windows and
+#                             running its tests under Wine need
 set -euo pipefail
+
+windows=false
+check=false
+for arg in "$@"; do
+  case $arg in
+    --windows) windows=true ;;
+    --check) check=true ;;
+    *)
+      echo "install-deps: unknown option $arg (known: --check, --windows)" >&2
+      exit 2
+      ;;
+  esac
+done
 
 packages=(
   # toolchain and test frameworks
@@ -30,13 +46,21 @@ packages=(
   # messages, which give file errors their reason in Russian
   locales libc-l10n
 )
+if $windows; then
+  packages+=(
+    # MinGW-w64's g++ with POSIX threads (std::thread and std::mutex need them)
+    g++-mingw-w64-x86-64-posix
+    # the 64-bit Wine that runs the cross-built tests
+    wine wine64
+  )
+fi
 
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep 'install ok installed' >/dev/null || missing+=("$p")
 done
 
-if [[ ${1:-} == --check ]]; then
+if $check; then
   ((${#missing[@]} == 0)) || { echo "missing: ${missing[*]}"; exit 1; }
   exit 0
 fi

@@ -1,4 +1,3 @@
-#include <fpu_control.h>
 #include <gtest/gtest.h>
 
 #include <cfenv>
@@ -8,6 +7,7 @@
 #include <limits>
 
 #include "NumberTextSupport.h"
+#include "X87ControlWord.h"
 #include "core/errors/Errors.h"
 #include "core/number/Arithmetic.h"
 

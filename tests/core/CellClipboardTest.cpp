@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <sys/mman.h>
 #include <unistd.h>
+#endif
 
 #include <cctype>
 #include <cstring>
@@ -331,21 +335,37 @@ TEST(ClipboardTextPaste, ChecksTheEditorsLengthAfterAPaste) {
 class TextBeforeAWall {
  public:
   TextBeforeAWall(std::u16string_view unit, std::size_t readableBytes) : readable_(readableBytes) {
+#ifdef _WIN32
+    // Reserved and not committed, the wall is address space no read may touch.
+    mapping_ = VirtualAlloc(nullptr, readable_ + kWallBytes, MEM_RESERVE, PAGE_NOACCESS);
+    if (mapping_ == nullptr || VirtualAlloc(mapping_, readable_, MEM_COMMIT, PAGE_READWRITE) == nullptr) {
+      mapping_ = kNotMade;
+      return;
+    }
+#else
     mapping_ = mmap(nullptr, readable_ + kWallBytes, PROT_READ | PROT_WRITE,
                     MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
-    if (mapping_ == MAP_FAILED) return;
+    if (mapping_ == kNotMade) return;
+#endif
     auto* chars = static_cast<char16_t*>(mapping_);
     const std::size_t count = readable_ / sizeof(char16_t);
     for (std::size_t i = 0; i < count; ++i) chars[i] = unit[i % unit.size()];
+#ifndef _WIN32
     mprotect(static_cast<char*>(mapping_) + readable_, kWallBytes, PROT_NONE);
+#endif
   }
   ~TextBeforeAWall() {
-    if (mapping_ != MAP_FAILED) munmap(mapping_, readable_ + kWallBytes);
+    if (mapping_ == kNotMade) return;
+#ifdef _WIN32
+    VirtualFree(mapping_, 0, MEM_RELEASE);
+#else
+    munmap(mapping_, readable_ + kWallBytes);
+#endif
   }
   TextBeforeAWall(const TextBeforeAWall&) = delete;
   TextBeforeAWall& operator=(const TextBeforeAWall&) = delete;
 
-  bool made() const { return mapping_ != MAP_FAILED; }
+  bool made() const { return mapping_ != kNotMade; }
   // The readable rows and the wall behind them, as one text of over a gigabyte.
   std::u16string_view text() const {
     return {static_cast<const char16_t*>(mapping_), (readable_ + kWallBytes) / sizeof(char16_t)};
@@ -353,6 +373,11 @@ class TextBeforeAWall {
 
  private:
   static constexpr std::size_t kWallBytes = std::size_t{1} << 30;
+#ifdef _WIN32
+  static inline void* const kNotMade = nullptr;
+#else
+  static inline void* const kNotMade = MAP_FAILED;
+#endif
   std::size_t readable_;
   void* mapping_;
 };

@@ -61,9 +61,16 @@ const TextKind kKinds[] = {
      [](std::mt19937_64& r) { return "3." + RandomDigits(r, 1 + static_cast<int>(r() % 30)) + "E-4932"; }},
 };
 
-locale_t CLocaleOfLibrary() {
+// The C library's own conversion in the "C" locale. MinGW's strtold (its
+// own, which rounds correctly) has no locale form; these tests leave the
+// process in the "C" locale.
+long double LibraryStrtold(const std::string& text) {
+#ifdef _WIN32
+  return __mingw_strtold(text.c_str(), nullptr);
+#else
   static locale_t locale = newlocale(LC_ALL_MASK, "C", nullptr);
-  return locale;
+  return strtold_l(text.c_str(), nullptr, locale);
+#endif
 }
 
 class CorrectRounding : public ::testing::TestWithParam<TextKind> {
@@ -74,7 +81,7 @@ TEST_P(CorrectRounding, MatchesTheCorrectlyRoundedLibraryResult) {
   std::mt19937_64 random(12345);
   for (int i = 0; i < 4000; ++i) {
     const std::string text = GetParam().make(random);
-    const long double expected = strtold_l(text.c_str(), nullptr, CLocaleOfLibrary());
+    const long double expected = LibraryStrtold(text);
     if (std::isinf(expected)) {
       EXPECT_THROW(TextToNumber(text), EConvertError) << text;
       continue;
@@ -93,7 +100,7 @@ using HalfwayPoints = ::testing::TestWithParam<ParseRow>;
 TEST_P(HalfwayPoints, AgreeWithTheCorrectlyRoundedLibraryResult) {
   std::string text = GetParam().text;
   std::replace(text.begin(), text.end(), ',', '.');
-  const long double expected = strtold_l(text.c_str(), nullptr, CLocaleOfLibrary());
+  const long double expected = LibraryStrtold(text);
   EXPECT_TRUE(SameExtended(expected, GetParam().value)) << expected << " instead of " << GetParam().value;
 }
 INSTANTIATE_TEST_SUITE_P(HandDerived, HalfwayPoints, ::testing::ValuesIn(HalfwayTextRows()), RowName());

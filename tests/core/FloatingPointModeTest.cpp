@@ -1,8 +1,8 @@
-#include <fpu_control.h>
 #include <gtest/gtest.h>
 
 #include <cfenv>
 
+#include "X87ControlWord.h"
 #include "core/system/FloatingPointMode.h"
 
 namespace {

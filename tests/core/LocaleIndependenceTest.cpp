@@ -72,6 +72,9 @@ TEST_P(LocaleIndependence, CLocaleConversionsKeepThePoint) {
   EXPECT_STREQ(text, "1.500e+00");
   EXPECT_EQ(ScientificTextInCLocale(text, sizeof text, -1234.5L, 3), 9);
   EXPECT_STREQ(text, "-1.23e+03");
+  // Cut short by the buffer, the text is still written with ".".
+  EXPECT_EQ(ScientificTextInCLocale(text, 4, -1234.5L, 3), 9);
+  EXPECT_STREQ(text, "-1.");
   char* end = nullptr;
   const char point[] = "2.75e1";
   EXPECT_EQ(StrtoldInCLocale(point, &end), 27.5L);
@@ -79,12 +82,22 @@ TEST_P(LocaleIndependence, CLocaleConversionsKeepThePoint) {
   const char comma[] = "2,75";
   EXPECT_EQ(StrtoldInCLocale(comma, &end), 2.0L);
   EXPECT_EQ(end, comma + 1);
+  // Longer than any number text the core converts: 10^-301 x 10^301.
+  const std::string longText = "0." + std::string(300, '0') + "1e301";
+  EXPECT_EQ(StrtoldInCLocale(longText.c_str(), &end), 1.0L);
+  EXPECT_EQ(end, longText.c_str() + longText.size());
   // The process locale is in force again.
   std::snprintf(text, sizeof text, "%.1f", 0.5);
   EXPECT_STREQ(text, "0,5");
 }
 
-INSTANTIATE_TEST_SUITE_P(Locales, LocaleIndependence, ::testing::Values("de_DE.UTF-8", "ru_RU.UTF-8"),
+// Windows' C run-time names its locales by language, country and code page.
+#ifdef _WIN32
+#define LAB_HOSTILE_LOCALES "German_Germany.1252", "Russian_Russia.1251"
+#else
+#define LAB_HOSTILE_LOCALES "de_DE.UTF-8", "ru_RU.UTF-8"
+#endif
+INSTANTIATE_TEST_SUITE_P(Locales, LocaleIndependence, ::testing::Values(LAB_HOSTILE_LOCALES),
                          [](const ::testing::TestParamInfo<const char*>& row) {
                            return std::string(row.param).substr(0, 5);
                          });

@@ -78,7 +78,7 @@ std::string ReadRegularFile(const std::string& path, std::size_t maxBytes, const
 bool SameFile(const std::string& first, const std::string& second);
 
 // The folder for temporary files: TMPDIR when it is an absolute name of a
-// folder, else /tmp.
+// folder, else /tmp (on Windows, the folder GetTempPathW names).
 std::string TemporaryFolder();
 
 // Makes a new folder in `parent` that only this user may enter, named

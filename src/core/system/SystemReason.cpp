@@ -19,7 +19,10 @@ constexpr OwnReason kOwnReasons[] = {
     {EISDIR, "Это каталог"},
     {ENOTDIR, "Часть пути не является каталогом"},
     {ENOSPC, "На устройстве не осталось свободного места"},
+// MinGW's errno.h has no EDQUOT or ESTALE: Windows' own errors never map to them.
+#ifdef EDQUOT
     {EDQUOT, "Превышена дисковая квота"},
+#endif
     {EROFS, "Файловая система доступна только для чтения"},
     {EFBIG, "Файл слишком велик"},
     {ENAMETOOLONG, "Слишком длинное имя файла"},
@@ -37,7 +40,9 @@ constexpr OwnReason kOwnReasons[] = {
     {ENODEV, "Нет такого устройства"},
     {EAGAIN, "Ресурс временно недоступен"},
     {EINTR, "Прерван системный вызов"},
+#ifdef ESTALE
     {ESTALE, "Устаревший дескриптор файла"},
+#endif
     {ENOTEMPTY, "Каталог не пуст"},
     {EOPNOTSUPP, "Операция не поддерживается"},
     {EBADF, "Неправильный дескриптор файла"},
