@@ -21,7 +21,7 @@ ln -sfn /usr/include/boost "$build/host-boost/boost"
 cmake -S . -B "$build" -G Ninja --no-warn-unused-cli -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/mingw-w64-x86_64.cmake \
   -DLAB_BUILD_GUI=OFF -DLAB_BUILD_BENCH=OFF -DLAB_WERROR=ON \
-  -DLAB_GTEST_SOURCE=/usr/src/googletest -DLAB_BOOST_INCLUDE_DIR="$PWD/$build/host-boost" >/dev/null
+  -DLAB_GTEST_SOURCE=/usr/src/googletest -DLAB_BOOST_INCLUDE_DIR="$(realpath "$build")/host-boost" >/dev/null
 cmake --build "$build" -j "$jobs" --target core_tests
 
 prefix=$(mktemp -d "${TMPDIR:-/tmp}/wine-core-tests.XXXXXX")

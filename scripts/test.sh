@@ -37,6 +37,9 @@ run_ctest() {
 run_ctest tests --test-dir build
 # Formatting, shell scripts and clang-tidy's checks (scripts/lint.sh).
 LAB_JOBS=$jobs bash scripts/lint.sh build || failed+=("lint")
+# The Qt-free core cross-built for Windows with MinGW-w64 and its tests
+# run under Wine (scripts/test-windows-core.sh installs what it needs).
+LAB_JOBS=$jobs bash scripts/test-windows-core.sh || failed+=("Windows core tests")
 
 # Everything once more under AddressSanitizer and UndefinedBehaviorSanitizer:
 # the core, the windows, the program and the help viewer, and every test
