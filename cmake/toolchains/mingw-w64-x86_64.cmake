@@ -18,6 +18,11 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
-# The programs carry MinGW's own run-time (libstdc++, libgcc, winpthread),
-# so they start on any Windows PC without its DLLs beside them.
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
+# The core's test programs carry MinGW's own run-time (libstdc++, libgcc,
+# winpthread), so they start without its DLLs beside them. Qt and the
+# programs built on it share one run-time in DLLs instead
+# (-DLAB_MINGW_STATIC_RUNTIME=OFF): an exception thrown in the program and
+# passing through Qt's frames must meet one C++ run-time, not two.
+if(NOT DEFINED LAB_MINGW_STATIC_RUNTIME OR LAB_MINGW_STATIC_RUNTIME)
+  set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
+endif()
