@@ -4,6 +4,16 @@ set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 # One target, autogen, runs moc for every target: lint needs its output, not a build.
 set(CMAKE_GLOBAL_AUTOGEN_TARGET ON)
 
+# The folder of each layer's system-specific sources: posix/ (Linux and its
+# C library) or windows/ (Win32 with UTF-16 names).
+if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
+  set(LAB_SYSTEM_FOLDER posix)
+elseif(CMAKE_SYSTEM_NAME STREQUAL "Windows")
+  set(LAB_SYSTEM_FOLDER windows)
+else()
+  message(FATAL_ERROR "No sources for ${CMAKE_SYSTEM_NAME}: write them beside each posix/ folder")
+endif()
+
 # Warnings and floating-point discipline shared by every target of the project.
 add_library(lab_options INTERFACE)
 target_compile_options(lab_options INTERFACE

@@ -6,8 +6,8 @@
 #
 # Only what the program uses is built: Core, Gui, Widgets, PrintSupport, the
 # Windows platform plugin and the Windows styles. The folder's name carries
-# Qt's version and a hash of this script, the toolchain file and the compiler,
-# so a build is reused while none of them changes.
+# Qt's version and a hash of the options, the toolchain file and the
+# compiler, so a build is reused while none of them changes.
 #   scripts/build-qt-windows.sh          prints the installed Qt's folder
 #   LAB_QT_WINDOWS_CACHE=DIR             where the builds are kept
 #                                        (default ~/.cache/vagonetka)
@@ -39,7 +39,7 @@ options=(
 )
 key=$( (
   printf '%s\n' "$version" "${options[@]}"
-  cat "$0" "$toolchain"
+  cat "$toolchain"
   x86_64-w64-mingw32-g++-posix --version | head -1
 ) | sha256sum | cut -c1-12)
 prefix=$cache/qt-$version-mingw64-$key

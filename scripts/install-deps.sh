@@ -3,8 +3,8 @@
 # Run as root (CI does); safe to run again, it only installs what is missing.
 #   install-deps.sh --check   lists what is missing, exit status 1 if anything is
 #   install-deps.sh --windows [--check]
-#                             also what cross-building the core for Windows and
-#                             running its tests under Wine need
+#                             also what cross-building for Windows, packing the
+#                             Windows edition and running its tests under Wine need
 set -euo pipefail
 
 windows=false
@@ -52,6 +52,8 @@ if $windows; then
     g++-mingw-w64-x86-64-posix
     # the 64-bit Wine that runs the cross-built tests
     wine wine64
+    # the Windows edition's zip and the icon file of its programs (imagemagick)
+    zip
   )
 fi
 

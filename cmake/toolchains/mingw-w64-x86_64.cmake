@@ -10,9 +10,10 @@ set(CMAKE_C_COMPILER ${LAB_MINGW_PREFIX}-gcc-posix)
 set(CMAKE_CXX_COMPILER ${LAB_MINGW_PREFIX}-g++-posix)
 set(CMAKE_RC_COMPILER ${LAB_MINGW_PREFIX}-windres)
 
-# Libraries and headers of the target come from the MinGW sysroot only;
+# Libraries and headers of the target come from the MinGW sysroot and the
+# Qt built for it (scripts/build-qt-windows.sh prints its folder) only;
 # programs (the host's tools) from the host.
-set(CMAKE_FIND_ROOT_PATH /usr/${LAB_MINGW_PREFIX})
+set(CMAKE_FIND_ROOT_PATH /usr/${LAB_MINGW_PREFIX} ${LAB_QT_WINDOWS_PREFIX})
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)

@@ -41,6 +41,7 @@ OffscreenPainting::OffscreenPainting() {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString(runtimeFolder_.path()));
   application_ = std::make_unique<QGuiApplication>(argc_, argv_);
+  LoadFontsBesideProgram();
   InstallFontSubstitutes();
   LoadReportFonts();
 }

@@ -57,6 +57,7 @@ int main(int argc, char** argv) {
   // pool of helper threads for the first large fills, at a cost in start-up
   // time and memory.
   QThreadPool::globalInstance()->setMaxThreadCount(1);
+  LoadFontsBesideProgram();
   InstallFontSubstitutes();
   application.setWindowIcon(QIcon(QPixmap::fromImage(ProgramIconPicture())));
 

@@ -1,7 +1,6 @@
 #include "app/StandardStreams.h"
 
 #include <cerrno>
-#include <cstdio>
 #include <string>
 
 #include "core/errors/Errors.h"
@@ -22,13 +21,9 @@ void KeepStandardStreamsOpen() { outputWasClosed = ReopenClosedStandardStreams()
 
 void WriteStandardOutput(std::string_view text) {
   if (outputWasClosed) OutputFailed(EBADF);
-  errno = 0;
-  if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() || std::fflush(stdout) != 0)
-    OutputFailed(errno);
+  if (!WriteStandardStream(1, text)) OutputFailed(errno);
 }
 
 void WriteStandardError(std::string_view line) {
-  const std::string text = std::string(line) + "\n";
-  std::fwrite(text.data(), 1, text.size(), stderr);
-  std::fflush(stderr);
+  WriteStandardStream(2, std::string(line) + "\n");
 }

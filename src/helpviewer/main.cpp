@@ -4,8 +4,6 @@
 // With --follow-input (how the program runs it) further requests come on
 // standard input, each answered on standard output, and the viewer ends when
 // its input closes (HelpViewerRequests.h).
-#include <unistd.h>
-
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QTimer>
@@ -13,6 +11,10 @@
 
 #include "helpviewer/HelpViewer.h"
 #include "platform/help/HelpViewerRequests.h"
+
+namespace {
+constexpr int kStandardInput = 0;  // the descriptor of standard input on every system
+}  // namespace
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
@@ -55,7 +57,7 @@ int main(int argc, char** argv) {
   QTimer::singleShot(0, &viewer, [&application, &viewer, show, first, follows] {
     show(first);
     if (!follows) return;
-    auto* input = new HelpRequestInput(STDIN_FILENO, &application);
+    auto* input = new HelpRequestInput(kStandardInput, &application);
     QObject::connect(input, &HelpRequestInput::requested, &viewer,
                      [&viewer, show](const HelpTopicRequest& request) {
                        show(request);

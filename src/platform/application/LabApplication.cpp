@@ -16,6 +16,13 @@ LabApplication::LabApplication(int& argc, char** argv) : QApplication(argc, argv
   setQuitOnLastWindowClosed(false);
   setDesktopFileName(kApplicationId);
   LoadQtTranslations(QLocale::system());
+#ifdef Q_OS_WIN
+  // Windows' own style draws its controls in the system's colours and
+  // ignores the designed palette; the style Linux draws in takes it, and the
+  // windows look the same on every PC of the lab. Frames and file dialogs
+  // stay the system's.
+  setStyle(QStringLiteral("Fusion"));
+#endif
   UseDesignedPalette();
 }
 

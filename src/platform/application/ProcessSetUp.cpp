@@ -1,10 +1,10 @@
 #include "platform/application/ProcessSetUp.h"
 
-#include <QLocale>
 #include <utility>
 
 #include "core/number/Arithmetic.h"
 #include "core/number/NumberText.h"
+#include "platform/application/SystemDecimalPoint.h"
 
 namespace {
 LocaleDecimalPointSource& CurrentSource() {
@@ -20,7 +20,7 @@ void SetUpProcess() {
 
 void ReadDecimalSeparatorFromLocale() {
   const LocaleDecimalPointSource& source = CurrentSource();
-  const QString decimalPoint = source ? source() : QLocale::system().decimalPoint();
+  const QString decimalPoint = source ? source() : SystemDecimalPoint();
   SetDecimalSeparator(DecimalSeparatorFromLocale(decimalPoint.toStdString()));
 }
 

@@ -1,12 +1,7 @@
 #include "platform/help/HelpViewerRequests.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <QSocketNotifier>
 #include <QUrl>
 #include <algorithm>
-#include <cerrno>
 #include <utility>
 
 namespace {
@@ -14,7 +9,6 @@ namespace {
 // A file name is at most 255 bytes, 765 characters percent-encoded; a line
 // of more than this is no request.
 constexpr qsizetype kMaxRequestLineBytes = 4096;
-constexpr qsizetype kReadChunkBytes = 4096;
 
 }  // namespace
 
@@ -63,29 +57,10 @@ QByteArray HelpAnswerLine(HelpShown shown, unsigned long context) {
   return QByteArray(word) + ' ' + QByteArray::number(static_cast<qulonglong>(context)) + '\n';
 }
 
-HelpRequestInput::HelpRequestInput(int descriptor, QObject* parent)
-    : QObject(parent),
-      descriptor_(descriptor),
-      notifier_(new QSocketNotifier(descriptor, QSocketNotifier::Read, this)) {
-  // Readiness can be spurious; a read that would wait must return instead.
-  ::fcntl(descriptor_, F_SETFL, ::fcntl(descriptor_, F_GETFL) | O_NONBLOCK);
-  connect(notifier_, &QSocketNotifier::activated, this, &HelpRequestInput::readAvailable);
-}
+void HelpRequestInput::endOfInput() { Q_EMIT ended(); }
 
-void HelpRequestInput::readAvailable() {
-  char chunk[kReadChunkBytes];
-  const ssize_t got = ::read(descriptor_, chunk, sizeof chunk);
-  if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) return;
-  if (got <= 0) {
-    notifier_->setEnabled(false);
-    Q_EMIT ended();
-    return;
-  }
-  pending_.append(chunk, got);
-  takeLines();
-}
-
-void HelpRequestInput::takeLines() {
+void HelpRequestInput::takeBytes(const char* bytes, qsizetype size) {
+  pending_.append(bytes, size);
   for (qsizetype end = pending_.indexOf('\n'); end >= 0; end = pending_.indexOf('\n')) {
     const QByteArray line = pending_.left(end);
     pending_.remove(0, end + 1);

@@ -12,9 +12,8 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <optional>
-
-class QSocketNotifier;
 
 inline const QString kFollowInputOption = QStringLiteral("follow-input");
 inline const QString kContextOption = QStringLiteral("context");
@@ -48,17 +47,19 @@ class HelpRequestInput : public QObject {
   Q_OBJECT
  public:
   HelpRequestInput(int descriptor, QObject* parent);
+  ~HelpRequestInput() override;
 
  Q_SIGNALS:
   void requested(const HelpTopicRequest& request);
   void ended();  // the writer closed its end, or the descriptor failed
 
  private:
-  void readAvailable();
-  void takeLines();
+  // How the system tells that input came: help/posix or help/windows.
+  struct Source;
+  void takeBytes(const char* bytes, qsizetype size);
+  void endOfInput();
 
-  int descriptor_;
-  QSocketNotifier* notifier_;
+  std::unique_ptr<Source> source_;
   QByteArray pending_;
   bool droppingLongLine_ = false;
 };

@@ -15,7 +15,11 @@ enum class HelpCommand { Context };  // show the topic with the given context nu
 constexpr HelpCommand HELP_CONTEXT = HelpCommand::Context;
 
 inline const QString kHelpFileName = QStringLiteral("help.hlp");
+#ifdef Q_OS_WIN
+inline const QString kHelpViewerProgram = QStringLiteral("vagonetka-help.exe");
+#else
 inline const QString kHelpViewerProgram = QStringLiteral("vagonetka-help");
+#endif
 
 // `window` is the requesting window; `helpFile` a name without a folder,
 // which the viewer looks up in the program's own folders.

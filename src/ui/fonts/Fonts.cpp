@@ -1,5 +1,7 @@
 #include "ui/fonts/Fonts.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFontDatabase>
 #include <QStringList>
 #include <cstring>
@@ -31,6 +33,12 @@ QString InstalledFace(const char* face) {
 }
 
 }  // namespace
+
+void LoadFontsBesideProgram() {
+  const QDir folder(QCoreApplication::applicationDirPath() + QStringLiteral("/fonts"));
+  for (const QString& file : folder.entryList({QStringLiteral("*.ttf")}, QDir::Files))
+    QFontDatabase::addApplicationFont(folder.filePath(file));
+}
 
 void InstallFontSubstitutes() {
   QFont::insertSubstitutions(kSansSerifFace, InstalledFaces(kSansSerifFace));

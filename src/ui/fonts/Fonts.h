@@ -8,6 +8,11 @@
 inline constexpr char kSansSerifFace[] = "MS Sans Serif";
 inline constexpr char kSerifFace[] = "Times New Roman";
 
+// Makes the faces in the "fonts" folder beside the program usable by this
+// process alone: the Windows program brings its stand-ins along, as Linux
+// has them installed. Call before the first font is asked for.
+void LoadFontsBesideProgram();
+
 // Maps the designed faces to installed metric-compatible ones, for anything
 // that names a designed face itself; call once before the first window is
 // built (idempotent).

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <initializer_list>
 
 namespace {
@@ -21,4 +22,10 @@ bool ReopenClosedStandardStreams() {
     open("/dev/null", descriptor == STDIN_FILENO ? O_RDONLY : O_WRONLY);
   }
   return outputWasClosed;
+}
+
+bool WriteStandardStream(int descriptor, std::string_view utf8) {
+  FILE* stream = descriptor == STDERR_FILENO ? stderr : stdout;
+  errno = 0;
+  return std::fwrite(utf8.data(), 1, utf8.size(), stream) == utf8.size() && std::fflush(stream) == 0;
 }

@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Cross-builds the Windows edition on Debian 12 and packs it:
+#   dist/vagonetka-VERSION-win64/       the program's folder, as the zip holds it
+#   dist/vagonetka-VERSION-win64.zip    unpack anywhere and run vagonetka.exe
+# Qt for Windows comes from scripts/build-qt-windows.sh (built once, then
+# reused from its cache); the program's icon is drawn by the Linux build.
+#   scripts/build-windows.sh [BUILD_FOLDER]   (default build-windows)
+#   LAB_HOST_BUILD=DIR   the Linux build that draws the icon (default build)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+build=${1:-build-windows}
+host=${LAB_HOST_BUILD:-build}
+jobs=${LAB_JOBS:-$(nproc)}
+
+if ! bash scripts/install-deps.sh --windows --check >/dev/null; then
+  bash scripts/install-deps.sh --windows
+fi
+qt=$(bash scripts/build-qt-windows.sh)
+
+# The icon at each size, from the program's own picture, as one .ico file.
+if [[ ! -f $host/CMakeCache.txt ]]; then
+  cmake -S . -B "$host" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+fi
+cmake --build "$host" -j "$jobs" --target program_icons >/dev/null
+mkdir -p "$build/host-boost"
+icons=()
+for side in 16 32 48 64 128 256; do icons+=("$host/icons/hicolor/${side}x$side/apps/ru.lab.vagonetka.png"); done
+convert "${icons[@]}" "$build/vagonetka.ico"
+
+# Boost.Math is header-only and the same for every target: the host's
+# headers, seen through a folder that holds nothing else.
+ln -sfn /usr/include/boost "$build/host-boost/boost"
+cmake -S . -B "$build" -G Ninja --no-warn-unused-cli -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/mingw-w64-x86_64.cmake -DLAB_MINGW_STATIC_RUNTIME=OFF \
+  -DLAB_QT_WINDOWS_PREFIX="$qt" -DCMAKE_PREFIX_PATH=/ \
+  -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+  -DBUILD_TESTING=OFF -DLAB_BUILD_BENCH=OFF -DLAB_WERROR=ON \
+  -DLAB_BOOST_INCLUDE_DIR="$(realpath "$build")/host-boost" -DLAB_WINDOWS_ICON="$(realpath "$build")/vagonetka.ico" \
+  >/dev/null
+cmake --build "$build" -j "$jobs"
+
+version=$(sed -n 's/^project(vagonetka VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+name=vagonetka-$version-win64
+rm -rf "dist/$name" "dist/$name.zip"
+cmake --install "$build" --prefix "dist/$name" --strip >/dev/null
+(cd dist && zip -qrX9 "$name.zip" "$name")
+echo "dist/$name.zip"

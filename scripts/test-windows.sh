@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Builds the Windows edition (scripts/build-windows.sh) and runs its tests
+# under Wine: each tests/windows/*_test.sh is given the program's folder,
+# unpacked from the zip into a fresh folder as a user would, and the Linux
+# build whose results it must match. Exit status non-zero on any failure.
+#   scripts/test-windows.sh [LINUX_BUILD]   (default build)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+linux=$(realpath "${1:-build}")
+
+zip=$(bash scripts/build-windows.sh | tail -1)
+unpacked=$(mktemp -d "${TMPDIR:-/tmp}/vagonetka-zip.XXXXXX")
+trap 'rm -rf "$unpacked"' EXIT
+unzip -q "$zip" -d "$unpacked"
+program=$(find "$unpacked" -mindepth 1 -maxdepth 1 -type d)
+
+failed=()
+for test in tests/windows/*_test.sh; do
+  echo "== $(basename "$test" .sh)"
+  bash "$test" "$program" "$linux" || failed+=("$(basename "$test" .sh)")
+done
+if ((${#failed[@]})); then
+  echo "test-windows: failed: ${failed[*]}" >&2
+  exit 1
+fi

@@ -1,0 +1,5 @@
+#include "platform/application/SystemDecimalPoint.h"
+
+#include <QLocale>
+
+QString SystemDecimalPoint() { return QLocale::system().decimalPoint(); }

@@ -1,0 +1,15 @@
+#include "platform/application/SystemDecimalPoint.h"
+
+#include <windows.h>
+
+#include <QLocale>
+
+QString SystemDecimalPoint() {
+  // Asked afresh each time, so a change in the regional settings is seen at
+  // the next locale change without a restart. LOCALE_SDECIMAL is at most
+  // three characters.
+  wchar_t separator[8] = {};
+  const int length = ::GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SDECIMAL, separator, 8);
+  if (length <= 1) return QLocale::system().decimalPoint();
+  return QString::fromWCharArray(separator, length - 1);
+}
