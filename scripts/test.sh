@@ -40,6 +40,10 @@ LAB_JOBS=$jobs bash scripts/lint.sh build || failed+=("lint")
 # The Qt-free core cross-built for Windows with MinGW-w64 and its tests
 # run under Wine (scripts/test-windows-core.sh installs what it needs).
 LAB_JOBS=$jobs bash scripts/test-windows-core.sh || failed+=("Windows core tests")
+# The Windows edition: Qt for MinGW (built once into a cache outside the
+# clone), the program, its zip and installer, and their tests under Wine
+# against this Linux build (scripts/test-windows.sh).
+LAB_JOBS=$jobs bash scripts/test-windows.sh build || failed+=("Windows edition tests")
 
 # Everything once more under AddressSanitizer and UndefinedBehaviorSanitizer:
 # the core, the windows, the program and the help viewer, and every test
