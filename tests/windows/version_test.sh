@@ -15,3 +15,12 @@ for arguments in --version --help; do
   cmp "$out.linux" "$out.windows" || { echo "FAIL: vagonetka.exe $arguments differs:"; diff "$out.linux" "$out.windows" | head; exit 1; }
 done
 echo "ok: --version and --help print what the Linux build prints"
+
+# In a console (Wine makes one of a terminal) the text goes out as UTF-16 and
+# must read right whatever the console's code page: the same characters as
+# on Linux, once the console's own line ends and escapes are taken off.
+command -v script >/dev/null || { echo "FAIL: script (util-linux) is missing"; exit 1; }
+"$linux/src/app/vagonetka" --help >"$out.linux"
+script -qec "$wine $program/vagonetka.exe --help" /dev/null | sed -e 's/\x1b\[[0-9;?]*[a-zA-Z]//g' -e 's/\r//g' >"$out.console"
+cmp "$out.linux" "$out.console" || { echo "FAIL: --help in a console differs:"; diff "$out.linux" "$out.console" | head; exit 1; }
+echo "ok: --help reads right in a console"
