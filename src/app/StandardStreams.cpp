@@ -24,6 +24,4 @@ void WriteStandardOutput(std::string_view text) {
   if (!WriteStandardStream(1, text)) OutputFailed(errno);
 }
 
-void WriteStandardError(std::string_view line) {
-  WriteStandardStream(2, std::string(line) + "\n");
-}
+void WriteStandardError(std::string_view line) { WriteStandardStream(2, std::string(line) + "\n"); }

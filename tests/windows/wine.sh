@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the Windows edition's tests: a Wine prefix of the test's own,
 # made at wine_start and deleted with its server when the test exits, so no
 # run sees what another left behind.
@@ -18,4 +19,8 @@ wine_stop() {
   rm -rf "$WINEPREFIX"
 }
 
-wine_path() { printf 'Z:%s' "$(realpath "$1" | tr / '\\')"; }
+wine_path() {
+  local path
+  path=$(realpath "$1")
+  printf 'Z:%s' "${path//\//\\}"
+}

@@ -1,12 +1,12 @@
 // What a help file is and how it is read, told by POSIX calls.
+#include "helpviewer/HelpFolderFile.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <QFile>
 #include <cerrno>
-
-#include "helpviewer/HelpFolderFile.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 // What a help file is and how it is read, told by Win32 calls on UTF-16
 // names. Windows has no named pipes or sockets in its folders; a device
 // name (CON, NUL, COM1 …) is no regular file and is opened by no one here.
+#include "helpviewer/HelpFolderFile.h"
+
 #include <windows.h>
 
 #include <QDir>
-
-#include "helpviewer/HelpFolderFile.h"
 
 namespace {
 
@@ -29,8 +29,9 @@ class FileHandle {
 // Opens for reading what the name leads to, links followed; a folder opens
 // too (backup semantics), so that its kind can be told.
 HANDLE OpenForReading(const QString& path, DWORD access) {
-  return ::CreateFileW(NativeName(path).c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                       nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  return ::CreateFileW(NativeName(path).c_str(), access,
+                       FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                       FILE_FLAG_BACKUP_SEMANTICS, nullptr);
 }
 
 bool IsDiskFile(HANDLE file, BY_HANDLE_FILE_INFORMATION& information) {
@@ -63,7 +64,8 @@ std::optional<QByteArray> ReadRegularFile(const QString& path, qint64 maxBytes) 
   qsizetype filled = 0;
   while (filled < bytes.size()) {
     DWORD got = 0;
-    if (!::ReadFile(file.get(), bytes.data() + filled, static_cast<DWORD>(bytes.size() - filled), &got, nullptr))
+    if (!::ReadFile(file.get(), bytes.data() + filled, static_cast<DWORD>(bytes.size() - filled), &got,
+                    nullptr))
       return std::nullopt;
     if (got == 0) break;
     filled += got;

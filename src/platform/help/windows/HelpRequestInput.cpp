@@ -1,8 +1,8 @@
 // The request input on Windows: a pipe cannot be watched by the event loop,
 // so a thread of its own waits in ReadFile and hands each chunk to the
 // input's thread as a queued call.
-#include <windows.h>
 #include <io.h>
+#include <windows.h>
 
 #include <QByteArray>
 #include <QMetaObject>
@@ -36,16 +36,17 @@ struct HelpRequestInput::Source {
           Qt::QueuedConnection);
     }
     if (!stopping)
-      QMetaObject::invokeMethod(input, [target = input] { target->endOfInput(); }, Qt::QueuedConnection);
+      QMetaObject::invokeMethod(
+          input, [target = input] { target->endOfInput(); }, Qt::QueuedConnection);
   }
 };
 
 HelpRequestInput::HelpRequestInput(int descriptor, QObject* parent)
-    : QObject(parent),
-      source_(new Source{this, reinterpret_cast<HANDLE>(::_get_osfhandle(descriptor))}) {
+    : QObject(parent), source_(new Source{this, reinterpret_cast<HANDLE>(::_get_osfhandle(descriptor))}) {
   source_->thread = ::CreateThread(nullptr, 0, &Source::Run, source_.get(), 0, nullptr);
   if (!source_->thread)
-    QMetaObject::invokeMethod(this, [this] { endOfInput(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { endOfInput(); }, Qt::QueuedConnection);
 }
 
 HelpRequestInput::~HelpRequestInput() {
