@@ -42,7 +42,8 @@ wine64=/usr/lib/wine/wine64
 # The core's digits: the Windows build's results for the same texts are the
 # Linux build's, byte for byte (tests/core/identity). The Linux build is the
 # one scripts/test.sh makes (build/, or LAB_LINUX_BUILD); without it, a
-# core-only one of this script's own.
+# core-only one of this script's own. Both run in the lab's Russian locale,
+# which the windows give the C library.
 linux_build=${LAB_LINUX_BUILD:-build}
 if [[ ! -f $linux_build/CMakeCache.txt ]]; then
   linux_build="build-linux-core"
@@ -51,6 +52,7 @@ if [[ ! -f $linux_build/CMakeCache.txt ]]; then
 fi
 cmake --build "$linux_build" -j "$jobs" --target number_identity >/dev/null
 texts=tests/core/data/number-texts.txt
-"$linux_build/tests/core/number_identity" "$texts" "$build/number-identity-linux.txt" >/dev/null
-"$wine64" "$build/tests/core/number_identity.exe" "$texts" "$build/number-identity-windows.txt" >/dev/null
+"$linux_build/tests/core/number_identity" "$texts" "$build/number-identity-linux.txt" ru_RU.UTF-8 >/dev/null
+"$wine64" "$build/tests/core/number_identity.exe" "$texts" "$build/number-identity-windows.txt" \
+  Russian_Russia.1251 >/dev/null
 bash tests/core/identity/compare-digits.sh "$build/number-identity-linux.txt" "$build/number-identity-windows.txt"

@@ -6,13 +6,15 @@
 // it as a double; its square root; and the four operations and the stated
 // result with the next entry.
 //
-//   number_identity TEXTS_FILE OUTPUT_FILE
+//   number_identity TEXTS_FILE OUTPUT_FILE [C_LOCALE]
 //
 // The entries are the texts of TEXTS_FILE (one a line, written with the
 // comma; lines that begin with "#" are notes), the texts and values of the
 // core's conversion tables, and seeded texts (SeededNumberTexts). Output
 // lines are "<separator> <index> <text|value> <shown> <results…>", fields
-// separated by tabs.
+// separated by tabs. C_LOCALE is the C library's locale for the run (the
+// program's windows switch it to the user's, and no digit may follow it).
+#include <clocale>
 #include <cstdint>
 #include <cstring>
 #include <fstream>
@@ -197,9 +199,13 @@ std::vector<std::string> FileTexts(std::ifstream& file) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::cerr << "usage: number_identity TEXTS_FILE OUTPUT_FILE\n";
+  if (argc != 3 && argc != 4) {
+    std::cerr << "usage: number_identity TEXTS_FILE OUTPUT_FILE [C_LOCALE]\n";
     return 2;
+  }
+  if (argc == 4 && std::setlocale(LC_ALL, argv[3]) == nullptr) {
+    std::cerr << "number_identity: the C library has no locale " << argv[3] << "\n";
+    return 1;
   }
   // Binary both ways: Windows' C run-time would otherwise turn "\n" into "\r\n".
   std::ifstream input(argv[1], std::ios::binary);
