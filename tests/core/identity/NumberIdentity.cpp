@@ -43,7 +43,8 @@ struct Entry {
   std::string name;
 };
 
-// Control bytes as \xHH, so that every result stays on its line and field.
+// Control bytes (and the backslash) as \xHH, so that every result stays on
+// its line and field.
 std::string Escaped(const std::string& text) {
   static const char kHex[] = "0123456789abcdef";
   std::string escaped;
