@@ -22,7 +22,7 @@ cmake -S . -B "$build" -G Ninja --no-warn-unused-cli -DCMAKE_BUILD_TYPE=RelWithD
   -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/mingw-w64-x86_64.cmake \
   -DLAB_BUILD_GUI=OFF -DLAB_BUILD_BENCH=OFF -DLAB_WERROR=ON \
   -DLAB_GTEST_SOURCE=/usr/src/googletest -DLAB_BOOST_INCLUDE_DIR="$(realpath "$build")/host-boost" >/dev/null
-cmake --build "$build" -j "$jobs" --target core_tests
+cmake --build "$build" -j "$jobs" --target core_tests number_identity
 
 prefix=$(mktemp -d "${TMPDIR:-/tmp}/wine-core-tests.XXXXXX")
 cleanup() {
@@ -38,3 +38,21 @@ wine64=/usr/lib/wine/wine64
 "$wine64" wineboot --init >/dev/null 2>&1
 
 "$wine64" "$build/tests/core/core_tests.exe" --gtest_brief=1 "${@:2}"
+
+# The core's digits: the Windows build's results for the same texts are the
+# Linux build's, byte for byte (tests/core/identity). The Linux build is the
+# one scripts/test.sh makes (build/, or LAB_LINUX_BUILD); without it, a
+# core-only one of this script's own. Both run in the lab's Russian locale,
+# which the windows give the C library.
+linux_build=${LAB_LINUX_BUILD:-build}
+if [[ ! -f $linux_build/CMakeCache.txt ]]; then
+  linux_build="build-linux-core"
+  cmake -S . -B "$linux_build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLAB_BUILD_GUI=OFF \
+    -DLAB_BUILD_BENCH=OFF >/dev/null
+fi
+cmake --build "$linux_build" -j "$jobs" --target number_identity >/dev/null
+texts=tests/core/data/number-texts.txt
+"$linux_build/tests/core/number_identity" "$texts" "$build/number-identity-linux.txt" ru_RU.UTF-8 >/dev/null
+"$wine64" "$build/tests/core/number_identity.exe" "$texts" "$build/number-identity-windows.txt" \
+  Russian_Russia.1251 >/dev/null
+bash tests/core/identity/compare-digits.sh "$build/number-identity-linux.txt" "$build/number-identity-windows.txt"

@@ -7,8 +7,10 @@
 
 __extension__ typedef unsigned __int128 WideInteger;
 
-// `count` random decimal digits, the first not zero.
-inline std::string RandomDigits(std::mt19937_64& random, int count) {
+// `count` random decimal digits, the first not zero, from any generator of
+// 64-bit numbers (the standard's, or one that is the same on every system).
+template <class Generator>
+std::string RandomDigits(Generator& random, int count) {
   std::string digits(1, static_cast<char>('1' + random() % 9));
   while (static_cast<int>(digits.size()) < count) digits += static_cast<char>('0' + random() % 10);
   return digits;
