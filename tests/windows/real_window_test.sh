@@ -54,6 +54,7 @@ input_title="Исследование сопротивления движени�
 # Ten trials: h rises by 0,01 m and L1 + L2 = 2,8 m, so x_i = h / 2,8 and
 # x̄ = 0,145 / 2,8 = 0,05178571..., shown to five significant digits.
 heights=("0,10" "0,11" "0,12" "0,13" "0,14" "0,15" "0,16" "0,17" "0,18" "0,19")
+expected_first="0,0357140"  # 0,10 / 2,8 = 0,0357142857...
 expected_mean="0,0517860"
 # With t = 2,3: the deviations are ±(0,5 … 4,5) × 0,01/2,8, so S_x =
 # √(82,5 × (0,01/2,8)² / 9) = 0,010813, S_x̄ = S_x / √10 = 0,0034194 and
@@ -122,6 +123,7 @@ click_at "$input" 523 330  # "Выход"
 wait_until ended || fail "linux: \"Выход\" did not end the program"
 wait "$program_pid" || fail "linux: the program exited with status $?"
 program_pid=""
+[[ $(cell_of "$(<"$work/linux.input")" 1 4) == "$expected_first" ]] || fail "linux: x_1 is $(cell_of "$(<"$work/linux.input")" 1 4)"
 [[ $(cell_of "$(<"$work/linux.input")" 6 5) == "$expected_mean" ]] || fail "linux: x̄ is $(cell_of "$(<"$work/linux.input")" 6 5)"
 [[ $(cell_of "$(<"$work/linux.results")" 5 6) == "$expected_error" ]] || fail "linux: Δx is $(cell_of "$(<"$work/linux.results")" 5 6)"
 [[ $(<"$work/linux.statement") == "$expected_statement" ]] || fail "linux: the result is '$(<"$work/linux.statement")'"
