@@ -52,6 +52,8 @@ if $windows; then
     g++-mingw-w64-x86-64-posix
     # the 64-bit Wine that runs the cross-built tests
     wine wine64
+    # Wine's own symbol font: the window buttons of its frames and dialogs
+    fonts-wine
     # the Windows edition's zip and the icon file of its programs (imagemagick)
     zip
   )

@@ -1,0 +1,87 @@
+#!/usr/bin/env bash
+# Makes the README's screenshots of the Windows edition: vagonetka.exe under
+# Wine on Xvfb (with openbox), the input window with ten trials and their
+# coefficients and the results window after its calculation, each with its
+# frame, as docs/windows-input.png and docs/windows-results.png. The trials
+# are those of scripts/screenshots.sh, so both editions show the same lab.
+#   scripts/screenshots-windows.sh [PROGRAM_FOLDER]   (default: the one scripts/build-windows.sh packs)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+version=$(sed -n 's/^project(vagonetka VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+folder=${1:-dist/vagonetka-$version-win64}
+[[ -f $folder/vagonetka.exe ]] || { echo "build the Windows edition first: bash scripts/build-windows.sh" >&2; exit 1; }
+for tool in Xvfb openbox xdotool xwininfo xdpyinfo xprop xclip import compare; do
+  command -v "$tool" >/dev/null || { echo "$tool is missing: bash scripts/install-deps.sh --windows" >&2; exit 1; }
+done
+fail() { echo "screenshots-windows: $*" >&2; exit 1; }
+
+source tests/windows/wine.sh
+work=$(mktemp -d /tmp/screenshots-windows.XXXXXX)
+xvfb_pid="" wm_pid="" program_pid="" WINEPREFIX=""
+cleanup() {
+  [[ -z $program_pid ]] || kill "$program_pid" 2>/dev/null || true
+  [[ -z $WINEPREFIX ]] || wine_stop
+  stop_x_session
+  rm -rf "$work"
+}
+trap cleanup EXIT
+source tests/system/x_session.sh
+source tests/windows/lab_windows.sh
+start_x_session 1280x1024 || fail "the X session did not start"
+LANG=ru_RU.UTF-8 wine_start  # on the display, Russian regional settings
+trap cleanup EXIT
+
+# The window with its frame, once two captures in a row are the same: Wine
+# paints a newly shown window black at first.
+capture() { import -window "$1" -frame "$2" 2>/dev/null; }
+settled() {
+  capture "$1" "$work/next.png" || return 1
+  local same
+  same=$(compare -metric AE "$work/last.png" "$work/next.png" null: 2>&1 || true)
+  mv "$work/next.png" "$work/last.png"
+  [[ $same == 0 ]]
+}
+shoot() {
+  capture "$1" "$work/last.png" || fail "no capture of window $1"
+  wait_until settled "$1" || fail "window $1 kept changing"
+  cp "$work/last.png" "docs/$2"
+  echo "docs/$2"
+}
+
+LANG=ru_RU.UTF-8 "$wine" "$folder/vagonetka.exe" >"$work/program.log" 2>&1 &
+program_pid=$!
+input=$(wait_window "Исследование сопротивления движения вагонетки") || fail "no input window"
+# shellcheck disable=SC2034 # the menu bar's height, read by click_at
+menu=$(($(geometry "$input" Height) - 373))
+activate_window "$input" || fail "the input window took no focus"
+
+heights=("0,12" "0,11" "0,13" "0,12" "0,12" "0,11" "0,13" "0,12" "0,12" "0,13")
+lengths1=("1,52" "1,48" "1,55" "1,50" "1,47" "1,53" "1,49" "1,51" "1,54" "1,46")
+lengths2=("1,31" "1,35" "1,28" "1,33" "1,36" "1,30" "1,34" "1,29" "1,32" "1,37")
+click_at "$input" 190 58
+for trial in $(seq 0 9); do
+  for text in "${heights[trial]}" "${lengths1[trial]}" "${lengths2[trial]}"; do
+    xdotool type --delay 5 "$text"
+    xdotool key Return Right
+  done
+  xdotool key Down Left Left Left
+done
+click_at "$input" 354 330  # "Рассчитать"
+# The mean appears in (5, 6): copy that cell and look.
+click_at "$input" 520 $((22 + 24 * 6 + 12))
+numeric() { [[ $1 == 0,* ]]; }
+copied ctrl+c -- numeric >/dev/null || fail "no mean after \"Рассчитать\""
+click_at "$input" 30 150  # a trial label cell, as on Linux's picture
+shoot "$input" windows-input.png
+
+click_at "$input" 126 330  # "Обработка результатов"
+results=$(wait_window "Обработка результатов") || fail "no results window"
+activate_window "$results" || fail "the results window took no focus"
+click_at "$results" 503 54  # the Student coefficient field
+type_field "2,3" || fail "the Student coefficient field did not take 2,3"
+click_at "$results" 378 441  # "Рассчитать"
+# The maximum error appears in (6, 5) of the results table.
+click_at "$results" 584 262
+copied ctrl+c -- numeric >/dev/null || fail "no maximum error after \"Рассчитать\""
+click_at "$results" 60 262  # the label cell of that trial
+shoot "$results" windows-results.png
