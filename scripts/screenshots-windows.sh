@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Makes the README's screenshots of the Windows edition: vagonetka.exe under
 # Wine on Xvfb (with openbox), the input window with ten trials and their
-# coefficients and the results window after its calculation, each with its
-# frame, as docs/windows-input.png and docs/windows-results.png. The trials
+# coefficients, the results window after its calculation and the report of
+# both, each with its frame, as docs/windows-input.png,
+# docs/windows-results.png and docs/windows-report.png. The trials
 # are those of scripts/screenshots.sh, so both editions show the same lab.
 #   scripts/screenshots-windows.sh [PROGRAM_FOLDER]   (default: the one scripts/build-windows.sh packs)
 set -euo pipefail
@@ -85,3 +86,12 @@ click_at "$results" 584 262
 copied ctrl+c -- numeric >/dev/null || fail "no maximum error after \"Рассчитать\""
 click_at "$results" 60 262  # the label cell of that trial
 shoot "$results" windows-results.png
+
+# "Отчёт о работе…", the first item of the menu on the window's background.
+known=$(program_windows)
+click_at "$results" 745 300 3
+# shellcheck disable=SC2086 # one window id a word
+wait_new_window $known >/dev/null || fail "no menu on the results window's background"
+xdotool key Down Return
+report=$(wait_window "Отчёт о лабораторной работе") || fail "no report window"
+shoot "$report" windows-report.png
