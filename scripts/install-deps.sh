@@ -54,6 +54,9 @@ if $windows; then
     wine wine64
     # the Windows edition's zip and the icon file of its programs (imagemagick)
     zip
+    # the Windows edition's installer: makensis, its 64-bit stubs and the
+    # Russian pages of its Modern UI
+    nsis
   )
 fi
 
