@@ -23,6 +23,7 @@ ManifestDPIAware true
 RequestExecutionLevel admin
 
 !include MUI2.nsh
+!include LogicLib.nsh
 
 !define APP_ID "ru.lab.vagonetka" ; the program's id, as on Linux
 !define APP_NAME "Вагонетка"
@@ -33,6 +34,8 @@ RequestExecutionLevel admin
 Name "${APP_NAME}"
 OutFile "${OUTPUT}"
 InstallDir "$PROGRAMFILES64\Vagonetka"
+; Installing again offers the folder of the last install.
+InstallDirRegKey HKLM "${UNINSTALL_KEY}" "InstallLocation"
 BrandingText "${APP_NAME} ${VERSION}"
 
 VIProductVersion "${VERSION}.0"
@@ -69,7 +72,22 @@ Function un.onInit
   !insertmacro ForEveryUser
 FunctionEnd
 
+; An earlier install is removed first by its own uninstaller, wherever it
+; is: otherwise a file this version no longer has would stay, and an install
+; into another folder would leave the old one without an uninstaller.
+Function RemoveEarlierInstall
+  ReadRegStr $0 HKLM "${UNINSTALL_KEY}" "InstallLocation"
+  ${If} $0 != ""
+  ${AndIf} ${FileExists} "$0\uninstall.exe"
+    ; _?= runs it in place and waits; it cannot delete itself then.
+    ExecWait '"$0\uninstall.exe" /S _?=$0'
+    Delete "$0\uninstall.exe"
+    RMDir "$0"
+  ${EndIf}
+FunctionEnd
+
 Section
+  Call RemoveEarlierInstall
   !include "${FILE_LISTS}/install-files.nsh"
   SetOutPath "$INSTDIR"
   WriteUninstaller "$INSTDIR\uninstall.exe"

@@ -25,15 +25,15 @@ key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\ru.lab.vagonetka'
 shortcut="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Вагонетка.lnk"
 version_line=$("$linux/src/app/vagonetka" --version)
 version=${version_line##* }
-uninstall_seconds=30 # 0.7 s here; a loaded machine still takes only a few
+uninstall_deadline=30 # 0.7 s here; a loaded machine still takes only a few
 
 # C:\... as the Linux file it is in the prefix.
 unix_path() {
   local name=${1#C:\\}
   printf '%s/drive_c/%s' "$WINEPREFIX" "${name//\\//}"
 }
-# The files under a folder, one relative name a line, sorted.
-files_in() { (cd "$1" 2>/dev/null && find . -type f -printf '%P\n' | LC_ALL=C sort); }
+# The files under a folder, one relative name a line, sorted; none if no folder.
+files_in() { [[ ! -d $1 ]] || (cd "$1" && find . -type f -printf '%P\n' | LC_ALL=C sort); }
 # The key as a .reg file says it (UTF-8, no header); 1 if there is no key.
 key_text() {
   "$wine" reg export "$key" 'C:\key.reg' /reg:64 /y >/dev/null 2>&1 || return 1
@@ -73,7 +73,7 @@ leftovers() {
 uninstaller_runs() {
   local pid
   for pid in $(pgrep -f '_\?='); do
-    tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -Fx "WINEPREFIX=$WINEPREFIX" >/dev/null && return 0
+    tr '\0' '\n' 2>/dev/null <"/proc/$pid/environ" | grep -Fx "WINEPREFIX=$WINEPREFIX" >/dev/null && return 0
   done
   return 1
 }
@@ -87,34 +87,23 @@ fail() {
   failed=1
 }
 
-# case | the folder it goes to | /D= (blank: none) | a file of somebody else's already there
-cases=(
-  "default folder|C:\\Program Files\\Vagonetka||"
-  "chosen folder, Cyrillic and blanks|C:\\Учебная лаборатория\\Вагонетка 1.0|C:\\Учебная лаборатория\\Вагонетка 1.0|"
-  "a folder with another file in it|C:\\Lab|C:\\Lab|notes.txt"
-)
-for row in "${cases[@]}"; do
-  IFS='|' read -r case folder chosen foreign <<<"$row"
+# Installs into FOLDER (/D=CHOSEN unless blank) and checks what is there.
+install_and_check() {
+  local folder=$1 chosen=$2 foreign=$3 start arguments expected_files text size bytes files answer
+  local installed
   installed=$(unix_path "$folder")
-  if [[ -n $foreign ]]; then
-    mkdir -p "$installed"
-    echo "not the program's" >"$installed/$foreign"
-  fi
-  before=""
-  [[ ! -d $installed ]] || before=$(files_in "$installed")
-
   start=$EPOCHREALTIME
   # /D= takes the rest of the command line as it stands, quotes and all:
   # a folder with blanks goes in as words, which Wine joins unquoted.
   arguments=(/S)
   [[ -z $chosen ]] || read -ra arguments <<<"/S /D=$chosen"
-  "$wine" "$setup" "${arguments[@]}" || { fail "the installer ended with status $?"; continue; }
+  "$wine" "$setup" "${arguments[@]}" || { fail "the installer ended with status $?"; return; }
   install_seconds=$(seconds_since "$start")
 
   expected_files=$( { files_in "$program"; echo uninstall.exe; [[ -z $foreign ]] || echo "$foreign"; } | LC_ALL=C sort)
-  if [[ $(files_in "$installed" 2>/dev/null) != "$expected_files" ]]; then
+  if [[ $(files_in "$installed") != "$expected_files" ]]; then
     fail "the installed files differ from the zip's:"
-    diff <(echo "$expected_files") <(files_in "$installed" 2>/dev/null) | head
+    diff <(echo "$expected_files") <(files_in "$installed") | head
   else
     while IFS= read -r file; do
       cmp -s "$program/$file" "$installed/$file" || fail "$file differs from the zip's"
@@ -145,13 +134,18 @@ for row in "${cases[@]}"; do
 
   answer=$("$wine" "$folder\\vagonetka.exe" --version) || fail "the installed program ended with status $?"
   [[ $answer == "$version_line" ]] || fail "the installed program says '$answer', not '$version_line'"
+}
 
+# Uninstalls from FOLDER, which held BEFORE (file names) before the install.
+uninstall_and_check() {
+  local folder=$1 before=$2 start deadline installed
+  installed=$(unix_path "$folder")
   # The uninstaller copies itself to the temporary folder, starts the copy
   # and returns at once: wait till all is gone, or the copy has ended and
   # left something behind, or the deadline.
   start=$EPOCHREALTIME
   "$wine" "$folder\\uninstall.exe" /S || fail "the uninstaller ended with status $?"
-  deadline=$((SECONDS + uninstall_seconds))
+  deadline=$((SECONDS + uninstall_deadline))
   until [[ -z $(leftovers "$installed" "$before") ]]; do
     if ! uninstaller_runs || ((SECONDS >= deadline)); then
       [[ -z $(leftovers "$installed" "$before") ]] && break
@@ -161,11 +155,39 @@ for row in "${cases[@]}"; do
     fi
     sleep 0.1
   done
-  uninstall_seconds_taken=$(seconds_since "$start")
+  uninstall_seconds=$(seconds_since "$start")
+}
+
+# case | the folder it goes to | /D= (blank: none) | a file of somebody else's already there
+cases=(
+  "default folder|C:\\Program Files\\Vagonetka||"
+  "chosen folder, Cyrillic and blanks|C:\\Учебная лаборатория\\Вагонетка 1.0|C:\\Учебная лаборатория\\Вагонетка 1.0|"
+  "a folder with another file in it|C:\\Lab|C:\\Lab|notes.txt"
+)
+for row in "${cases[@]}"; do
+  IFS='|' read -r case folder chosen foreign <<<"$row"
+  installed=$(unix_path "$folder")
+  if [[ -n $foreign ]]; then
+    mkdir -p "$installed"
+    echo "not the program's" >"$installed/$foreign"
+  fi
+  before=$(files_in "$installed")
+  install_and_check "$folder" "$chosen" "$foreign"
+  uninstall_and_check "$folder" "$before"
   [[ -z $foreign || -f $installed/$foreign ]] || fail "the uninstaller removed $foreign, which it did not install"
   rm -rf "$installed"
-  echo "$case: installed in $install_seconds s, uninstalled in $uninstall_seconds_taken s"
+  echo "$case: installed in $install_seconds s, uninstalled in $uninstall_seconds s"
 done
 
+# Installing again into another folder takes the first install away; once
+# more without /D= goes to the folder of the last install.
+case="installed again elsewhere, then over it"
+install_and_check 'C:\First' 'C:\First' ""
+install_and_check 'C:\Second' 'C:\Second' ""
+[[ ! -e $(unix_path 'C:\First') ]] || fail "the first install stays: $(files_in "$(unix_path 'C:\First')" | tr '\n' ' ')"
+install_and_check 'C:\Second' "" ""
+uninstall_and_check 'C:\Second' ""
+echo "$case: installed in $install_seconds s, uninstalled in $uninstall_seconds s"
+
 ((failed == 0)) || exit 1
-echo "ok: the installer installs the zip's files, a Start menu entry and the key; the uninstaller removes them"
+echo "ok: the installer installs the zip's files, a Start menu entry and the key, and takes an earlier install away; the uninstaller removes them"
