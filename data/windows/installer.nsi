@@ -31,7 +31,8 @@ RequestExecutionLevel admin
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\${APP_ID}"
 !define SHORTCUT "$SMPROGRAMS\${APP_NAME}.lnk"
 
-Name "${APP_NAME}"
+; In quotes, the name reads right in the pages' sentences ("установки «Вагонетка»").
+Name "«${APP_NAME}»"
 OutFile "${OUTPUT}"
 InstallDir "$PROGRAMFILES64\Vagonetka"
 ; Installing again offers the folder of the last install.
