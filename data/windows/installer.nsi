@@ -60,7 +60,18 @@ VIAddVersionKey /LANG=1049 "LegalCopyright" "© 2026 ${PUBLISHER}"
 !insertmacro MUI_LANGUAGE "Russian"
 
 ; For every user of the PC: the Start menu of all users, the 64-bit registry.
+; Those need an administrator; without one (UAC turned off, a user's own
+; account) the files could not be written, so it stops at once, and a
+; silent run ends with Windows' "elevation required" status for the script
+; that started it.
 !macro ForEveryUser
+  UserInfo::GetAccountType
+  Pop $0
+  ${If} $0 != "admin"
+    MessageBox MB_ICONSTOP|MB_OK "Программу устанавливает и удаляет администратор компьютера." /SD IDOK
+    SetErrorLevel 740
+    Quit
+  ${EndIf}
   SetShellVarContext all
   SetRegView 64
 !macroend
