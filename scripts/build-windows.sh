@@ -2,6 +2,8 @@
 # Cross-builds the Windows edition on Debian 12 and packs it:
 #   dist/vagonetka-VERSION-win64/       the program's folder, as the zip holds it
 #   dist/vagonetka-VERSION-win64.zip    unpack anywhere and run vagonetka.exe
+#   dist/vagonetka-VERSION-win64-setup.exe   the same folder as an installer
+#                                       (scripts/build-installer.sh)
 # Qt for Windows comes from scripts/build-qt-windows.sh (built once, then
 # reused from its cache); the program's icon is drawn by the Linux build.
 #   scripts/build-windows.sh [BUILD_FOLDER]   (default build-windows)
@@ -42,7 +44,10 @@ cmake --build "$build" -j "$jobs"
 
 version=$(sed -n 's/^project(vagonetka VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 name=vagonetka-$version-win64
-rm -rf "dist/$name" "dist/$name.zip"
+rm -rf "dist/$name" "dist/$name.zip" "dist/$name-setup.exe"
 cmake --install "$build" --prefix "dist/$name" --strip >/dev/null
 (cd dist && zip -qrX9 "$name.zip" "$name")
+bash scripts/build-installer.sh "dist/$name" "$build/vagonetka.ico" "$version" "dist/$name-setup.exe" >/dev/null
+# The zip last: the tests take it from the last line.
+echo "dist/$name-setup.exe"
 echo "dist/$name.zip"

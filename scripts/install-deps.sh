@@ -56,6 +56,9 @@ if $windows; then
     fonts-wine
     # the Windows edition's zip and the icon file of its programs (imagemagick)
     zip
+    # the Windows edition's installer: makensis, its 64-bit stubs and the
+    # Russian pages of its Modern UI
+    nsis
   )
 fi
 
