@@ -25,7 +25,7 @@ fail() {
   if [[ -n ${print_spooler_pid:-} ]]; then
     echo "--- the spooler's jobs:"
     lpstat -l -W all -o || true
-    grep '^E' "$work/spooler/log/error_log" | tail -n 20 || true
+    [[ ! -f $work/spooler/log/error_log ]] || grep '^E' "$work/spooler/log/error_log" | tail -n 20 || true
   fi
   exit 1
 }
@@ -135,7 +135,8 @@ wineserver -k
 wineserver -w
 "$wine" wineboot -u >/dev/null 2>&1
 
-jobs_done() { [[ -z $(lpstat -W not-completed -o "$queue") && $(lpstat -W completed -o "$queue" | wc -l) -ge $1 ]]; }
+# Counted over all queues, so a job sent to the wrong one fails at once.
+jobs_done() { [[ -z $(lpstat -W not-completed -o) && $(lpstat -W completed -o | wc -l) -ge $1 ]]; }
 printed=0
 # One print: the dialog, its answer (OK or Cancel), one page on the default
 # queue, the notice.
@@ -151,7 +152,8 @@ print_once() {
     fail "print $printed ($window_title, $answer) did not complete within 60 s: $(lpstat -o)"
   local completed offset pages
   completed=$(lpstat -W completed -o "$queue" | wc -l)
-  [[ $completed -eq $printed ]] || fail "expected $printed completed jobs after $window_title, $answer; found $completed"
+  [[ $completed -eq $printed ]] ||
+    fail "expected $printed completed jobs on $queue, the default printer, after $window_title, $answer; found $completed"
   offset=$(grep -abo '%PDF' "$work/spooler/out/page" | head -1 | cut -d: -f1)
   [[ -n $offset ]] || fail "print $printed holds no PDF"
   tail -c +"$((offset + 1))" "$work/spooler/out/page" >"$work/page.pdf"
@@ -170,5 +172,4 @@ print_once "$input_title" Cancel
 # "Обработка результатов", where the designed layout puts it.
 xdotool mousemove --window "$(wait_window "$input_title")" 125 348 click 1
 print_once "$results_title" OK
-[[ -z $(lpstat -W all -o "$other_queue") ]] || fail "a job went to $other_queue, not the default printer"
 echo "ok: the printer dialog names the default printer: every print reached it"
