@@ -14,10 +14,19 @@ trap 'rm -rf "$unpacked"' EXIT
 unzip -q "$zip" -d "$unpacked"
 program=$(find "$unpacked" -mindepth 1 -maxdepth 1 -type d)
 
+# Status 77: a part could not run here (a tool missing, not root). CI runs
+# as root with everything installed, so there it is a failure.
 failed=()
 for test in tests/windows/*_test.sh; do
-  echo "== $(basename "$test" .sh)"
-  bash "$test" "$program" "$linux" || failed+=("$(basename "$test" .sh)")
+  name=$(basename "$test" .sh)
+  echo "== $name"
+  status=0
+  bash "$test" "$program" "$linux" || status=$?
+  if ((status == 77)) && [[ ${CI:-} != true ]]; then
+    echo "test-windows: $name: skipped a part (above)" >&2
+  elif ((status != 0)); then
+    failed+=("$name")
+  fi
 done
 if ((${#failed[@]})); then
   echo "test-windows: failed: ${failed[*]}" >&2

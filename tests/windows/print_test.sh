@@ -121,7 +121,7 @@ echo "ok: without a printer, the notice and \"There is no default printer curren
 
 if ! reason=$(print_spooler_usable); then
   echo "SKIP: printing through a spooler: $reason"
-  exit 0
+  exit 77
 fi
 # The spooler's filters run as user lp and must reach its folder.
 chmod 755 "$work"
