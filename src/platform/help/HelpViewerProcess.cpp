@@ -5,6 +5,8 @@
 #include <QProcess>
 #include <algorithm>
 
+#include "platform/help/FrontPermission.h"
+
 namespace {
 
 // How long the program's end waits for the viewer at each step: a
@@ -26,6 +28,7 @@ bool HelpViewerProcess::Show(const HelpTopicRequest& request) {
   lastRequest_ = request;
   restarted_ = false;
   if (process_ && process_->state() != QProcess::NotRunning) {
+    LetComeToFront(process_->processId());
     process_->write(HelpRequestLine(request));  // buffered; sent as the pipe takes it
     ++unanswered_;
     return true;

@@ -1,0 +1,3 @@
+#include "platform/help/FrontPermission.h"
+
+void LetComeToFront(qint64 /*processId*/) {}
