@@ -71,6 +71,7 @@ tar -xf "$work"/qt6-base_*.orig.tar.xz -C "$work"
 src=$(find "$work" -maxdepth 1 -type d -name 'qtbase-*' | head -1)
 
 echo "build-qt-windows: building Qt $version for Windows into $prefix" >&2
+started=$SECONDS
 cmake -S "$src" -B "$work/build" -G Ninja -Wno-dev \
   -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DLAB_MINGW_STATIC_RUNTIME=OFF \
   -DCMAKE_INSTALL_PREFIX="$prefix" "${options[@]}" >"$work/configure.log" 2>&1 ||
@@ -80,4 +81,5 @@ cmake --build "$work/build" -j "$jobs" >"$work/build.log" 2>&1 ||
 rm -rf "$prefix"
 cmake --install "$work/build" >/dev/null
 touch "$prefix/.complete"
+echo "build-qt-windows: built in $((SECONDS - started)) s with $jobs jobs" >&2
 echo "$prefix"
