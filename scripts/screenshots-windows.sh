@@ -16,21 +16,12 @@ for tool in Xvfb openbox xdotool xwininfo xdpyinfo xprop xclip import compare; d
 done
 fail() { echo "screenshots-windows: $*" >&2; exit 1; }
 
-source tests/windows/wine.sh
 work=$(mktemp -d /tmp/screenshots-windows.XXXXXX)
 xvfb_pid="" wm_pid="" program_pid="" WINEPREFIX=""
-cleanup() {
-  [[ -z $program_pid ]] || kill "$program_pid" 2>/dev/null || true
-  [[ -z $WINEPREFIX ]] || wine_stop
-  stop_x_session
-  rm -rf "$work"
-}
-trap cleanup EXIT
+source tests/windows/wine.sh
 source tests/system/x_session.sh
 source tests/windows/lab_windows.sh
-start_x_session 1280x1024 || fail "the X session did not start"
-LANG=ru_RU.UTF-8 wine_start  # on the display, Russian regional settings
-trap cleanup EXIT
+start_wine_session || fail "the X session did not start"
 
 # The window with its frame, once two captures in a row are the same: Wine
 # paints a newly shown window black at first.

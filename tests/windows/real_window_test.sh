@@ -28,24 +28,12 @@ done
 locale -a 2>/dev/null | grep -i '^ru_RU\.utf-\?8$' >/dev/null || fail "the ru_RU.UTF-8 locale is not generated (scripts/install-deps.sh generates it)"
 
 here=$(dirname "$0")
-source "$here/wine.sh"
 work=$(mktemp -d "${TMPDIR:-/tmp}/real-window-test.XXXXXX")
 xvfb_pid="" wm_pid="" program_pid="" WINEPREFIX=""
-cleanup() {
-  [[ -z $program_pid ]] || kill "$program_pid" 2>/dev/null || true
-  [[ -z $WINEPREFIX ]] || wine_stop
-  stop_x_session
-  rm -rf "$work"
-}
-trap cleanup EXIT
+source "$here/wine.sh"
 source "$here/../system/x_session.sh"
 source "$here/lab_windows.sh"
-start_x_session 1280x1024 || fail "the X session did not start (see the step above)"
-# The prefix made on the display and in the locale the program then runs in,
-# as a Russian Windows is installed: Wine's desktop process, started here,
-# serves the program's windows, and the regional settings are Russian from the start.
-LANG=ru_RU.UTF-8 wine_start
-trap cleanup EXIT
+start_wine_session || fail "the X session did not start (see the step above)"
 
 alive() { kill -0 "$program_pid" 2>/dev/null; }
 ended() { ! alive; }

@@ -24,3 +24,23 @@ wine_path() {
   path=$(realpath "$1")
   printf 'Z:%s' "${path//\//\\}"
 }
+
+# An X session (tests/system/x_session.sh, which the caller sources) with a
+# Wine prefix made on its display in Russian, as a Russian Windows is
+# installed: Wine's desktop process, started then, serves the program's
+# windows, and the regional settings are Russian from the start.
+# wine_session_end, run when the script exits, ends the program
+# ($program_pid), Wine and X and removes the caller's $work.
+start_wine_session() {
+  trap wine_session_end EXIT
+  start_x_session 1280x1024 || return 1
+  LANG=ru_RU.UTF-8 wine_start
+  trap wine_session_end EXIT
+}
+
+wine_session_end() {
+  [[ -z ${program_pid:-} ]] || kill "$program_pid" 2>/dev/null || true
+  [[ -z ${WINEPREFIX:-} ]] || wine_stop
+  stop_x_session
+  rm -rf "${work:?}"
+}
