@@ -66,12 +66,7 @@ copied ctrl+c -- numeric >/dev/null || fail "no mean after \"Рассчитат�
 click_at "$input" 30 150  # a trial label cell, as on Linux's picture
 shoot "$input" windows-input.png
 
-click_at "$input" 126 330  # "Обработка результатов"
-results=$(wait_window "Обработка результатов") || fail "no results window"
-activate_window "$results" || fail "the results window took no focus"
-click_at "$results" 503 54  # the Student coefficient field
-type_field "2,3" || fail "the Student coefficient field did not take 2,3"
-click_at "$results" 378 441  # "Рассчитать"
+results=$(calculate_results "$input" 2,3) || fail "the results window did not calculate with 2,3"
 # The maximum error appears in (6, 5) of the results table.
 click_at "$results" 584 262
 copied ctrl+c -- numeric >/dev/null || fail "no maximum error after \"Рассчитать\""

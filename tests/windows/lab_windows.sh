@@ -10,6 +10,7 @@
 #   copied KEYS... -- TEST         presses KEYS until the clipboard passes TEST; prints the clipboard
 #   type_field TEXT                types TEXT into the focused text field, checked by copying it back
 #   choose_menu_item WINDOW X DOWN the menu bar's menu at X, its item DOWN places below the top
+#   calculate_results INPUT T      the results window opened and calculated with T; prints its id
 #   choose_file NAME KNOWN...      types NAME into the file dialog that is not among KNOWN
 # shellcheck shell=bash
 
@@ -110,4 +111,17 @@ choose_file() {
   type_field "$1" || return 1
   xdotool key Return
   wait_until not_window "$dialog"
+}
+
+# "Обработка результатов" from the input window, then the Student
+# coefficient T typed and "Рассчитать": prints the results window's id.
+calculate_results() {
+  local results
+  click_at "$1" 126 330  # "Обработка результатов"
+  results=$(wait_window "Обработка результатов") || return 1
+  activate_window "$results" || return 1
+  click_at "$results" 503 54  # the Student coefficient field
+  type_field "$2" || return 1
+  click_at "$results" 378 441  # "Рассчитать"
+  echo "$results"
 }

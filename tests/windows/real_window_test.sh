@@ -76,12 +76,8 @@ calculate_and_save() {
   table=$(copied ctrl+a ctrl+c -- mean_shown) || fail "$kind: no x̄ after \"Рассчитать\": $(clipboard | head -c 400)"
   printf '%s\n' "$table" >"$work/$kind.input"
 
-  click_at "$input" 126 330  # "Обработка результатов"
-  results_window=$(wait_window "Обработка результатов") || fail "$kind: the results window did not appear"
-  activate_window "$results_window" || fail "$kind: the results window did not take the keyboard focus"
-  click_at "$results_window" 503 54  # the Student coefficient field
-  type_field "$coefficient" || fail "$kind: the Student coefficient field holds '$(clipboard)'"
-  click_at "$results_window" 378 441  # "Рассчитать"
+  results_window=$(calculate_results "$input" "$coefficient") ||
+    fail "$kind: the results window did not calculate with $coefficient (the field holds '$(clipboard)')"
   click_at "$results_window" 200 300  # the results table
   results=$(copied ctrl+a ctrl+c -- error_shown) || fail "$kind: no Δx after \"Рассчитать\": $(clipboard | head -c 400)"
   printf '%s\n' "$results" >"$work/$kind.results"
