@@ -25,13 +25,14 @@ if [[ ! -f $host/CMakeCache.txt ]]; then
   cmake -S . -B "$host" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 fi
 cmake --build "$host" -j "$jobs" --target program_icons >/dev/null
-mkdir -p "$build/host-boost"
+mkdir -p "$build"
 icons=()
 for side in 16 32 48 64 128 256; do icons+=("$host/icons/hicolor/${side}x$side/apps/ru.lab.vagonetka.png"); done
 convert "${icons[@]}" "$build/vagonetka.ico"
 
 # Boost.Math is header-only and the same for every target: the host's
 # headers, seen through a folder that holds nothing else.
+mkdir -p "$build/host-boost"
 ln -sfn /usr/include/boost "$build/host-boost/boost"
 cmake -S . -B "$build" -G Ninja --no-warn-unused-cli -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/mingw-w64-x86_64.cmake -DLAB_MINGW_STATIC_RUNTIME=OFF \
