@@ -47,6 +47,9 @@ version=$(sed -n 's/^project(vagonetka VERSION \([0-9.]*\).*/\1/p' CMakeLists.tx
 name=vagonetka-$version-win64
 rm -rf "dist/$name" "dist/$name.zip" "dist/$name-setup.exe"
 cmake --install "$build" --prefix "dist/$name" --strip >/dev/null
+# MinGW's run-time DLLs come with their debugging sections (19 MB of the
+# C++ library's 23 MB), which no user's PC needs.
+x86_64-w64-mingw32-strip --strip-debug "dist/$name"/*.dll "dist/$name"/plugins/*/*.dll
 (cd dist && zip -qrX9 "$name.zip" "$name")
 bash scripts/build-installer.sh "dist/$name" "$build/vagonetka.ico" "$version" "dist/$name-setup.exe" >/dev/null
 # The zip last: the tests take it from the last line.
