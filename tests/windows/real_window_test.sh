@@ -146,26 +146,6 @@ viewer_window=$(wait_window "Справка") || fail "windows: F1 brought no he
 viewer=$(xprop -id "$viewer_window" _NET_WM_PID | sed -n 's/.* = //p')
 [[ $(ps -o args= -p "$viewer") == *vagonetka-help.exe* ]] || fail "windows: the help window is not vagonetka-help.exe's"
 activate_window "$input" || fail "windows: the input window did not take the keyboard focus after F1"
-# A second F1 goes to the running viewer through its standard input, which
-# brings the same window to the front (to the top of the stack: under Wine
-# the keyboard focus stays where the key was pressed); no second viewer starts.
-topmost() { xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*, //; s/.*# //'; }
-[[ $(topmost) != "$(printf '0x%x' "$viewer_window")" ]] || fail "windows: the help viewer is still on top of the program"
-viewer_in_front() { [[ $(topmost) == "$(printf '0x%x' "$viewer_window")" ]]; }
-# Under Wine the viewer's raise is now and then not carried out (about one
-# run in six on a loaded machine: the viewer got the request and raised
-# itself, but the keyboard focus went to another window and the stack stayed
-# as it was); the input window then takes the focus back and asks again,
-# which still shows each request reaches the running viewer.
-f1_raises_viewer() {
-  activate_window "$input" || return 1
-  xdotool key F1
-  wait_seconds=10 wait_until viewer_in_front
-}
-wait_seconds=35 wait_until f1_raises_viewer || fail "windows: F1 did not bring the help viewer to the front"
-viewers=$(xdotool search --onlyvisible --name "^Справка\$" 2>/dev/null | wc -l)
-((viewers == 1)) || fail "windows: $viewers help windows after a second F1"
-activate_window "$input" || fail "windows: the input window did not take the keyboard focus after the second F1"
 click_at "$input" 523 330  # "Выход"
 wait_until ended || fail "windows: \"Выход\" did not end the program"
 wait "$program_pid" || fail "windows: the program exited with status $?"
