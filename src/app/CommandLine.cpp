@@ -245,7 +245,8 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
   const std::vector<std::string> files = line.positional(1);
   // "-" is what standard input looks like on a command line; the program reads no table from there.
   if (!files.empty() && files.front() == "-") throw UsageError("лишний аргумент «-»");
-  return {ProgramAction::StartWindows, {}, line.windowArguments(), files.empty() ? std::string() : files.front()};
+  return {
+      ProgramAction::StartWindows, {}, line.windowArguments(), files.empty() ? std::string() : files.front()};
 }
 
 std::string HelpText() {

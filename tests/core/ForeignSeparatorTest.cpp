@@ -37,10 +37,12 @@ const ConversionRow kConversionRows[] = {
     {"exponent_without_digits", ".", "1,5E", "1.5E"},
     {"out_of_range_but_number", ".", "1,5E4999", "1.5E4999"},
     // a separator of neither kind: numbers from either desktop come in
-    {"arabic_desktop_comma", "\xd9\xab", "1,5", "1\xd9\xab"
-                                                "5"},
-    {"arabic_desktop_point", "\xd9\xab", "1.5", "1\xd9\xab"
-                                                "5"},
+    {"arabic_desktop_comma", "\xd9\xab", "1,5",
+     "1\xd9\xab"
+     "5"},
+    {"arabic_desktop_point", "\xd9\xab", "1.5",
+     "1\xd9\xab"
+     "5"},
     // already this desktop's, or no separator at all: nothing to convert
     {"point_desktop_point", ".", "0.050", std::nullopt},
     {"comma_desktop_comma", ",", "0,050", std::nullopt},
@@ -59,8 +61,9 @@ const ConversionRow kConversionRows[] = {
     {"blank_inside", ".", "1 ,5", std::nullopt},
     {"exponent_first", ".", "e1,5", std::nullopt},
     {"separator_in_exponent", ".", "1e1,5", std::nullopt},
-    {"non_breaking_blank", ".", "\xc2\xa0"
-                               "1,5",
+    {"non_breaking_blank", ".",
+     "\xc2\xa0"
+     "1,5",
      std::nullopt},
 };
 
@@ -99,12 +102,14 @@ TEST(NumberForm, AnySeparatorWhateverTheProgramUses) {
   EXPECT_TRUE(HasNumberForm(" -1.5e+3 ", "."));
   EXPECT_FALSE(HasNumberForm("1,5", "."));
   EXPECT_TRUE(HasNumberForm(",", ","));
-  EXPECT_TRUE(HasNumberForm("1\xd9\xab"
-                            "5",
-                            "\xd9\xab"));
-  EXPECT_FALSE(HasNumberForm("1\xd9"
-                             "5",
-                             "\xd9\xab"));
+  EXPECT_TRUE(
+      HasNumberForm("1\xd9\xab"
+                    "5",
+                    "\xd9\xab"));
+  EXPECT_FALSE(
+      HasNumberForm("1\xd9"
+                    "5",
+                    "\xd9\xab"));
   EXPECT_EQ(DecimalSeparator(), ",");
 }
 
@@ -114,8 +119,8 @@ TEST(ForeignSeparators, ConvertsTheTablesNumbersAndCountsThem) {
   SeparatorScope point(".");
   CellGrid table(4, 3);
   const char* const cells[3][4] = {
-      {"h,мм", "0,5", "", "1,5"},            // header: the program's own, never touched
-      {"1", "0,050", "1,2,3", "1.5"},        // one conversion, a list and a right number kept
+      {"h,мм", "0,5", "", "1,5"},             // header: the program's own, never touched
+      {"1", "0,050", "1,2,3", "1.5"},         // one conversion, a list and a right number kept
       {"2", " -1,5E-3", "нет данных", "7,"},  // two conversions around a word
   };
   for (int row = 0; row < 3; ++row)

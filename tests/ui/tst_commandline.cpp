@@ -106,8 +106,8 @@ void TestCommandLine::tableFileForTheWindows_data() {
                                    << Arguments{"vagonetka", "-platform", "xcb"};
   QTest::newRow("before_qt_option") << Arguments{"a.csv", "-reverse"} << QByteArray("a.csv")
                                     << Arguments{"vagonetka", "-reverse"};
-  QTest::newRow("dash_name_after_double_dash") << Arguments{"--", "-a.csv"} << QByteArray("-a.csv")
-                                                << Arguments{"vagonetka"};
+  QTest::newRow("dash_name_after_double_dash")
+      << Arguments{"--", "-a.csv"} << QByteArray("-a.csv") << Arguments{"vagonetka"};
   QTest::newRow("stray_bytes") << Arguments{"\xff\xfe.csv"} << QByteArray("\xff\xfe.csv")
                                << Arguments{"vagonetka"};
 }
@@ -140,8 +140,8 @@ void TestCommandLine::refused_data() {
       << Arguments{"a.csv", "\xff.csv"} << QByteArray("лишний аргумент «\xff.csv»");
   QTest::newRow("standard_input") << Arguments{"-"} << QByteArray("лишний аргумент «-»");
   QTest::newRow("file_beside_help") << Arguments{"--help", "a.csv"} << QByteArray("лишний аргумент «a.csv»");
-  QTest::newRow("file_beside_report") << Arguments{"--report", "a.csv", "--t", "1", "b.csv"}
-                                      << QByteArray("лишний аргумент «b.csv»");
+  QTest::newRow("file_beside_report")
+      << Arguments{"--report", "a.csv", "--t", "1", "b.csv"} << QByteArray("лишний аргумент «b.csv»");
   QTest::newRow("mistyped_option_beside_file")
       << Arguments{"a.csv", "--reprot"} << QByteArray("неизвестный аргумент «--reprot»");
   QTest::newRow("report_twice") << Arguments{"--report", "a", "--report=b", "--t", "1"}

@@ -238,10 +238,11 @@ void TestReportWindow::savesOnePagePdf() {
 // "Сохранить в PDF…" starts beside the table, named as the table with .pdf;
 // before any table, in the documents folder under the report's title.
 void TestReportWindow::pdfProposedBesideTheTable_data() {
-  QTest::addColumn<QString>("table");  // the file last opened or saved; empty for none
+  QTest::addColumn<QString>("table");   // the file last opened or saved; empty for none
   QTest::addColumn<QString>("folder");  // "~" for the test's home
   QTest::addColumn<QString>("name");
-  QTest::newRow("no table yet") << "" << "~/Documents"
+  QTest::newRow("no table yet") << ""
+                                << "~/Documents"
                                 << "Отчёт о лабораторной работе.pdf";
   QTest::newRow("csv") << "/lab/группа 1/опыт.csv"
                        << "/lab/группа 1"
