@@ -98,6 +98,7 @@ while IFS='|' read -r want_status want_err want_out arguments; do
   arguments=${arguments//POINT/$point}
   arguments=${arguments//MISSING/$work/missing.csv}
   want_err=${want_err//GOOD/$good}
+  want_err=${want_err//POINT/$point}
   want_err=${want_err//MISSING/$work/missing.csv}
   read -r -a words <<<"$arguments"
   run "${words[@]}"
