@@ -124,8 +124,15 @@ class ParsedLine {
         if (FindOption(OptionName(value)) != nullptr)
           throw UsageError("после " + Quoted(Spelling(option)) + " нет значения");
     }
-    if (!parser_.positionalArguments().isEmpty())
-      throw UsageError("лишний аргумент " + Quoted(ToBytes(parser_.positionalArguments().front())));
+  }
+
+  // The file names given; `allowed` of them are taken, the next is one too many.
+  std::vector<std::string> positional(qsizetype allowed) const {
+    const QStringList names = parser_.positionalArguments();
+    if (names.size() > allowed) throw UsageError("лишний аргумент " + Quoted(ToBytes(names.at(allowed))));
+    std::vector<std::string> result;
+    for (const QString& name : names) result.push_back(ToBytes(name));
+    return result;
   }
 
   bool isSet(const char* name) const { return parser_.isSet(QString::fromLatin1(name)); }
@@ -163,14 +170,16 @@ class ParsedLine {
 };
 
 CommandLine AnswerOnly(const ParsedLine& line, ProgramAction action) {
+  line.positional(0);
   const char* answer = action == ProgramAction::PrintHelp ? kHelp : kVersion;
   for (const KnownOption* option : line.given())
     if (std::string_view(option->name) != answer)
       throw UsageError("«--" + std::string(answer) + "» не сочетается с " + Quoted(Spelling(*option)));
-  return {action, {}, {}};
+  return {action, {}, {}, {}};
 }
 
 CommandLine Report(const ParsedLine& line) {
+  line.positional(0);
   for (const KnownOption* option : line.given())
     if (option->kind == OptionKind::Qt)
       throw UsageError(Quoted(Spelling(*option)) + " относится к окнам и не сочетается с «--report»");
@@ -182,17 +191,17 @@ CommandLine Report(const ParsedLine& line) {
     throw UsageError("разделитель " + Quoted(separator) + " должен быть «,» или «.»");
   ReportRequest request{line.value(kReport), line.value(kCoefficient), line.optionalValue(kPdf),
                         line.optionalValue(kSeparator)};
-  return {ProgramAction::WriteReport, std::move(request), {}};
+  return {ProgramAction::WriteReport, std::move(request), {}, {}};
 }
 
 constexpr std::string_view kUsageText =
-    "Использование: vagonetka [ПАРАМЕТР-QT...]\n"
+    "Использование: vagonetka [ПАРАМЕТР-QT...] [ФАЙЛ.csv]\n"
     "               vagonetka --report ФАЙЛ.csv --t КОЭФФИЦИЕНТ [--pdf ОТЧЁТ.pdf] [--separator ,|.]\n"
     "               vagonetka --help | --version\n"
     "Подробнее: vagonetka --help";
 
 constexpr std::string_view kHelpText =
-    "Usage: vagonetka [QT-OPTION...]\n"
+    "Usage: vagonetka [QT-OPTION...] [FILE.csv]\n"
     "       vagonetka --report FILE.csv --t T [--pdf OUT.pdf] [--separator ,|.]\n"
     "       vagonetka --help | --version\n"
     "\n"
@@ -201,7 +210,8 @@ constexpr std::string_view kHelpText =
     "mean, deviations, standard deviations and the maximum and relative error\n"
     "for a Student coefficient.\n"
     "\n"
-    "Without options the program starts with its input window.\n"
+    "Without options the program starts with its input window; given a\n"
+    "FILE.csv saved by the program, the window opens it as File > Open does.\n"
     "\n"
     "The lab report of a saved table, with no display needed:\n"
     "  --report FILE.csv  the table saved by the program\n"
@@ -232,7 +242,11 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
   for (const KnownOption* option : line.given())
     if (option->kind == OptionKind::Report)
       throw UsageError(Quoted(Spelling(*option)) + " задаётся только вместе с «--report»");
-  return {ProgramAction::StartWindows, {}, line.windowArguments()};
+  const std::vector<std::string> files = line.positional(1);
+  // "-" is what standard input looks like on a command line; the program reads no table from there.
+  if (!files.empty() && files.front() == "-") throw UsageError("лишний аргумент «-»");
+  return {
+      ProgramAction::StartWindows, {}, line.windowArguments(), files.empty() ? std::string() : files.front()};
 }
 
 std::string HelpText() {

@@ -1,18 +1,20 @@
 // The program's command line, read before the application object exists, so
 // that nothing of it needs a display:
-//   vagonetka [QT-OPTION...]                          the windows
+//   vagonetka [QT-OPTION...] [FILE.csv]               the windows, with the table opened
 //   vagonetka --report FILE.csv --t T [--pdf OUT.pdf] [--separator ,|.]
 //   vagonetka --help | --version
 // An option's value is the next argument, whatever it looks like, or follows
 // "=" (--t=2,3); a value that is itself one of the options counts as
 // missing, since that is what a forgotten value looks like. Anything the
-// program does not know, a positional argument, an option twice, the report's
-// options without --report, or --help and --version beside anything else is
-// a usage error.
+// program does not know (an unknown option above all: a mistyped option is
+// no file name), a second file, an option twice, the report's options
+// without --report, or --help and --version beside anything else is a usage
+// error. After "--" everything is a file name.
 //   {"vagonetka", "--t=2,3", "--report", "a.csv"}   -> WriteReport, t "2,3"
 //   {"vagonetka", "-platform", "xcb"}               -> StartWindows with "-platform" "xcb"
 //   {"vagonetka", "--t", "--report"}                -> UsageError "после «--t» нет значения"
-//   {"vagonetka", "file.csv"}                       -> UsageError "лишний аргумент «file.csv»"
+//   {"vagonetka", "file.csv"}                       -> StartWindows, tableFile "file.csv"
+//   {"vagonetka", "a.csv", "b.csv"}                 -> UsageError "лишний аргумент «b.csv»"
 #pragma once
 
 #include <optional>
@@ -47,6 +49,8 @@ struct CommandLine {
   // For StartWindows: the program's name and Qt's own options, each written
   // the way the application object reads them ("-platform", "xcb").
   std::vector<std::string> windowArguments;
+  // For StartWindows: the table the input window opens, as given; empty for none.
+  std::string tableFile;
 };
 
 // Throws UsageError.

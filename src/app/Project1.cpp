@@ -3,7 +3,8 @@
 // the decimal separator, the application object with Qt's own options, then
 // the four windows, created once in order; the input window,
 // created first, is the main window and comes on screen at once, the other
-// three start hidden. The message loop runs until the input window is
+// three start hidden; a table named on the command line opens once the loop
+// runs. The message loop runs until the input window is
 // closed; then the four windows go and the process exits.
 #include <QIcon>
 #include <QPixmap>
@@ -66,6 +67,8 @@ int main(int argc, char** argv) {
   About = CreateWindow<TAbout>();
   Form3 = CreateWindow<TForm3>();
   Form4 = CreateWindow<TForm4>();
+  // The name as the system gave it: UTF-8 here, the ANSI code page on Windows.
+  if (!commandLine.tableFile.empty()) Form1->OpenFileAtStart(QString::fromLocal8Bit(commandLine.tableFile));
 
   const int result = application.exec();
   delete Form4;

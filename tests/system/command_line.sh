@@ -68,9 +68,9 @@ cases=$(
 2|неизвестный аргумент «--bogus»||--bogus
 2|неизвестный аргумент «-x»||-x
 2|неизвестный аргумент «--colour=red»||--report GOOD --t 2,3 --colour=red
-2|лишний аргумент «GOOD»||GOOD
+2|лишний аргумент «POINT»||GOOD POINT
 2|лишний аргумент «-»||-
-2|лишний аргумент «--report»||-- --report GOOD
+2|лишний аргумент «GOOD»||-- --report GOOD
 2|после «--t» нет значения||--t --report
 2|после «--t» нет значения||--report GOOD --t
 2|после «--separator» нет значения||--separator --report --t 2,3
@@ -98,6 +98,7 @@ while IFS='|' read -r want_status want_err want_out arguments; do
   arguments=${arguments//POINT/$point}
   arguments=${arguments//MISSING/$work/missing.csv}
   want_err=${want_err//GOOD/$good}
+  want_err=${want_err//POINT/$point}
   want_err=${want_err//MISSING/$work/missing.csv}
   read -r -a words <<<"$arguments"
   run "${words[@]}"

@@ -61,7 +61,8 @@ entry=/usr/share/applications/$id.desktop
 desktop-file-validate --no-hints "$entry" || fail "desktop-file-validate complains about $entry"
 appstreamcli validate --no-net "/usr/share/metainfo/$id.metainfo.xml" >/dev/null ||
   fail "appstreamcli validate complains about the metainfo"
-[[ $(sed -n 's/^Exec=//p' "$entry") == vagonetka ]] || fail "the entry does not start vagonetka"
+[[ $(sed -n 's/^Exec=//p' "$entry") == "vagonetka %f" ]] || fail "the entry does not start vagonetka with the file"
+[[ $(sed -n 's/^MimeType=//p' "$entry") == "text/csv;" ]] || fail "the entry does not open CSV tables"
 [[ $(command -v vagonetka) == /usr/bin/vagonetka ]] || fail "vagonetka is not on the path"
 icon=$(sed -n 's/^Icon=//p' "$entry")
 [[ $icon == "$id" ]] || fail "the entry names the icon $icon"

@@ -9,7 +9,9 @@
 # program goes on after "OK"; F1 opens one help viewer, and with a window
 # manager every later F1 brings that same viewer to the front, never a second
 # one; "Выход" ends the process and its help viewer; the report's options
-# without --report are not read.
+# without --report are not read. A table named on the command line opens in
+# the window (its numbers written with "." rewritten, and said so, under the
+# comma), and a file that cannot be opened is reported over the empty table.
 #   real_window.sh PATH_TO_vagonetka
 set -euo pipefail
 program=$1
@@ -169,4 +171,28 @@ program_pid=""
 # The viewer went with the program (a zombie has ended too).
 viewer_ended() { local state; state=$(ps -o stat= -p "$1" | tr -d ' '); [[ -z $state || $state == Z* ]]; }
 wait_until viewer_ended "$viewer" || fail "the help viewer outlived the program"
+
+# "vagonetka FILE.csv", as the desktop entry starts it: the window, then the
+# file in it. A table written under "." brings one message under the comma.
+table="$work/точки.csv"
+{
+  printf '\xEF\xBB\xBF%s;"      h";"      L1";"       L2";;\r\n' "Количество опытов"
+  for trial in $(seq 10); do printf '%s;0.12;1.5;1.3;;\r\n' "$trial"; done
+} >"$table"
+for file in "$table" "$work/нет.csv"; do
+  title=$input_title
+  [[ $file == "$table" ]] && title=$table
+  QT_QPA_PLATFORM=xcb LC_ALL=ru_RU.UTF-8 XDG_RUNTIME_DIR=$work "$program" "$file" >"$work/program.log" 2>&1 &
+  program_pid=$!
+  box=$(wait_window "vagonetka") || fail "vagonetka $file: no message box"
+  shown "$title" || fail "vagonetka $file: no input window titled $title under the box"
+  focus "$box"
+  xdotool key Return
+  wait_until not_shown vagonetka || fail "vagonetka $file: the box did not close on Enter"
+  shown "$title" || fail "vagonetka $file: the input window is not titled $title"
+  alive || fail "vagonetka $file: the program ended"
+  kill "$program_pid"
+  wait "$program_pid" || true
+  program_pid=""
+done
 echo "PASS"

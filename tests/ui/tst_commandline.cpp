@@ -34,6 +34,8 @@ class TestCommandLine : public QObject {
   void accepted();
   void refused_data();
   void refused();
+  void tableFileForTheWindows_data();
+  void tableFileForTheWindows();
   void helpNamesOnlyOptionsTheParserTakes();
 };
 
@@ -92,6 +94,34 @@ void TestCommandLine::accepted() {
   QCOMPARE(line.windowArguments, windowArguments);
 }
 
+// "vagonetka FILE.csv": the windows start and open the file, the name byte
+// for byte, beside Qt's options; after "--" even a name that looks like one.
+void TestCommandLine::tableFileForTheWindows_data() {
+  QTest::addColumn<Arguments>("arguments");
+  QTest::addColumn<QByteArray>("tableFile");
+  QTest::addColumn<Arguments>("windowArguments");
+  QTest::newRow("none") << Arguments{} << QByteArray() << Arguments{"vagonetka"};
+  QTest::newRow("file") << Arguments{"опыт 1.csv"} << QByteArray("опыт 1.csv") << Arguments{"vagonetka"};
+  QTest::newRow("after_qt_option") << Arguments{"-platform", "xcb", "/tmp/a.csv"} << QByteArray("/tmp/a.csv")
+                                   << Arguments{"vagonetka", "-platform", "xcb"};
+  QTest::newRow("before_qt_option") << Arguments{"a.csv", "-reverse"} << QByteArray("a.csv")
+                                    << Arguments{"vagonetka", "-reverse"};
+  QTest::newRow("dash_name_after_double_dash")
+      << Arguments{"--", "-a.csv"} << QByteArray("-a.csv") << Arguments{"vagonetka"};
+  QTest::newRow("stray_bytes") << Arguments{"\xff\xfe.csv"} << QByteArray("\xff\xfe.csv")
+                               << Arguments{"vagonetka"};
+}
+
+void TestCommandLine::tableFileForTheWindows() {
+  QFETCH(Arguments, arguments);
+  QFETCH(QByteArray, tableFile);
+  QFETCH(Arguments, windowArguments);
+  const CommandLine line = Parse(arguments);
+  QCOMPARE(line.action, ProgramAction::StartWindows);
+  QCOMPARE(QByteArray::fromStdString(line.tableFile), tableFile);
+  QCOMPARE(line.windowArguments, windowArguments);
+}
+
 void TestCommandLine::refused_data() {
   QTest::addColumn<Arguments>("arguments");
   QTest::addColumn<QByteArray>("message");  // the bytes, so a file name's stray byte stays as given
@@ -105,7 +135,15 @@ void TestCommandLine::refused_data() {
       << Arguments{"-platform", "--report=a"} << QByteArray("после «-platform» нет значения");
   QTest::newRow("unknown_as_typed") << Arguments{"-colour=red"}
                                     << QByteArray("неизвестный аргумент «-colour=red»");
-  QTest::newRow("stray_bytes") << Arguments{"\xff.csv"} << QByteArray("лишний аргумент «\xff.csv»");
+  // one table for the windows, none beside the report or the answers
+  QTest::newRow("second_file_stray_bytes")
+      << Arguments{"a.csv", "\xff.csv"} << QByteArray("лишний аргумент «\xff.csv»");
+  QTest::newRow("standard_input") << Arguments{"-"} << QByteArray("лишний аргумент «-»");
+  QTest::newRow("file_beside_help") << Arguments{"--help", "a.csv"} << QByteArray("лишний аргумент «a.csv»");
+  QTest::newRow("file_beside_report")
+      << Arguments{"--report", "a.csv", "--t", "1", "b.csv"} << QByteArray("лишний аргумент «b.csv»");
+  QTest::newRow("mistyped_option_beside_file")
+      << Arguments{"a.csv", "--reprot"} << QByteArray("неизвестный аргумент «--reprot»");
   QTest::newRow("report_twice") << Arguments{"--report", "a", "--report=b", "--t", "1"}
                                 << QByteArray("«--report» задан дважды");
   QTest::newRow("separator_without_report")

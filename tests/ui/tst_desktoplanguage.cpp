@@ -90,7 +90,7 @@ void DesktopLanguageTest::saveDialogSpeaksTheDesktopLanguage() {
     dialog->reject();
   });
   FileDialog dialog(FileDialogKind::Save);
-  QVERIFY(!dialog.Execute(nullptr));
+  QVERIFY(!dialog.Execute(nullptr, {}));
   QTEST(title, "title");
   QTEST(lookIn, "lookIn");
   QTEST(fileName, "fileName");

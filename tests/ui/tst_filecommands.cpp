@@ -1,6 +1,8 @@
 // The open and save commands of both working windows: what reaches the disk,
 // what comes back into the input table, when the input window's title
-// changes, and that a failure changes neither the table, the title nor a file.
+// changes, that a failure changes neither the table, the title nor a file,
+// where the dialogs start, and the numbers of a table written under the
+// other decimal separator.
 #include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -14,6 +16,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
@@ -25,10 +28,12 @@
 #include "TestFiles.h"
 #include "WhenModalOpens.h"
 #include "core/errors/Errors.h"
+#include "core/number/NumberText.h"
 #include "core/system/SystemReason.h"
 #include "core/table/CsvTable.h"
 #include "platform/dialogs/ErrorReport.h"
 #include "platform/dialogs/FileDialog.h"
+#include "platform/dialogs/ProposedFile.h"
 #include "ui/grid/GridCells.h"
 #include "ui/grid/TStringGrid.h"
 #include "ui/windows/Unit1.h"
@@ -41,7 +46,7 @@ const QString kInputTitle = "Исследование сопротивления
 
 struct DialogRun {
   FileDialogKind kind;
-  QString prefilled;
+  FileProposal proposal;
   QWidget* parent;
 };
 
@@ -50,7 +55,7 @@ class FakeFileDialogs {
  public:
   FakeFileDialogs() {
     SetFileDialogRunner([this](const FileDialog& dialog, QWidget* parent) -> std::optional<QString> {
-      runs.push_back({dialog.kind(), dialog.fileName(), parent});
+      runs.push_back({dialog.kind(), dialog.proposal(), parent});
       if (answers.empty()) {
         qWarning("unexpected file dialog");
         return std::nullopt;
@@ -113,6 +118,9 @@ QString Reason(int error) { return QString::fromStdString(SystemReason(error)); 
 class FileCommandsTest : public QObject {
   Q_OBJECT
  private Q_SLOTS:
+  void initTestCase();
+  // The laboratory's desktop writes the decimal comma, as the fixtures' numbers do.
+  void init() { SetDecimalSeparator(","); }
   void saveWritesTheTableAndOpenReadsItBack_data();
   void saveWritesTheTableAndOpenReadsItBack();
   void cancelledDialogsChangeNothing_data();
@@ -121,7 +129,13 @@ class FileCommandsTest : public QObject {
   void refusedFileLeavesTableAndTitle_data();
   void refusedFileLeavesTableAndTitle();
   void menuErrorGoesToTheErrorReport();
-  void eachDialogKeepsItsOwnName();
+  void dialogsStartBesideTheLastTable();
+  void firstProposalIsTheDocumentsFolderOrHome_data();
+  void firstProposalIsTheDocumentsFolderOrHome();
+  void otherSeparatorsNumbersAreRewrittenOnce_data();
+  void otherSeparatorsNumbersAreRewrittenOnce();
+  void fileNamedAtStartOpensOnceTheLoopRuns_data();
+  void fileNamedAtStartOpensOnceTheLoopRuns();
   void systemSaveDialogBlocksEveryWindowAndAsksBeforeReplacing();
   void typingAFolderIntoTheDialogReadsNoFile_data();
   void typingAFolderIntoTheDialogReadsNoFile();
@@ -129,6 +143,14 @@ class FileCommandsTest : public QObject {
  private:
   QTemporaryDir folder_;
 };
+
+// A home of the test's own, so that no dialog starts in the real documents.
+void FileCommandsTest::initTestCase() {
+  QVERIFY(QDir().mkpath(folder_.filePath("home/Documents")));
+  QVERIFY(QDir().mkpath(folder_.filePath("config")));
+  qputenv("HOME", QFile::encodeName(folder_.filePath("home")));
+  qputenv("XDG_CONFIG_HOME", QFile::encodeName(folder_.filePath("config")));
+}
 
 void FileCommandsTest::saveWritesTheTableAndOpenReadsItBack_data() {
   QTest::addColumn<QString>("window");
@@ -285,33 +307,189 @@ void FileCommandsTest::menuErrorGoesToTheErrorReport() {
   QCOMPARE(box.text, "Не удалось открыть файл «" + missing + "»: " + Reason(ENOENT) + ".");
 }
 
-// Four dialogs, four names: a confirmed name comes back pre-filled in the same
-// dialog only, and each dialog runs over its own window.
-void FileCommandsTest::eachDialogKeepsItsOwnName() {
+// Every dialog, of either window, starts where the last table was opened or
+// saved, with its name; a cancelled or failed open leaves that place. Before
+// any table, the documents folder, and the save dialog names the work.
+void FileCommandsTest::dialogsStartBesideTheLastTable() {
   LabWindows windows;
   FakeFileDialogs dialogs;
-  const QString a = folder_.filePath("a.csv");
+  const QString documents = folder_.filePath("home/Documents");
+  const QString first = folder_.filePath("первый/опыт 1.csv");
+  const QString second = folder_.filePath("второй/опыт 2.csv");
+  const QString dropped = folder_.filePath("третий/опыт 3.csv");
   GridCells table(*Form1->StringGrid1);
-  PutFile(a, QByteArray::fromStdString(TableToCsv(table)));
-  dialogs.answers = {a, std::nullopt, std::nullopt, std::nullopt, std::nullopt};
-  Form1->N2Click();  // confirmed open in the input window
-  Form1->N2Click();  // then cancelled
+  for (const QString& file : {second, dropped}) PutFile(file, QByteArray::fromStdString(TableToCsv(table)));
+  QVERIFY(QDir().mkpath(QFileInfo(first).path()));
+
+  struct Step {
+    const char* window;
+    const char* command;  // "open", "save" or "drop"
+    std::optional<QString> answer;
+    FileDialogKind kind;
+    FileProposal proposal;  // of the dialog the step runs
+  };
+  const Step steps[] = {
+      {"input", "open", std::nullopt, FileDialogKind::Open, {documents, ""}},
+      {"results", "save", first, FileDialogKind::Save, {documents, kUntitledTableName}},
+      {"input", "open", std::nullopt, FileDialogKind::Open, {QFileInfo(first).path(), "опыт 1.csv"}},
+      {"results", "open", second, FileDialogKind::Open, {QFileInfo(first).path(), "опыт 1.csv"}},
+      {"input", "save", std::nullopt, FileDialogKind::Save, {QFileInfo(second).path(), "опыт 2.csv"}},
+      {"input",
+       "open",
+       folder_.filePath("нет.csv"),
+       FileDialogKind::Open,
+       {QFileInfo(second).path(), "опыт 2.csv"}},
+      {"results", "save", std::nullopt, FileDialogKind::Save, {QFileInfo(second).path(), "опыт 2.csv"}},
+      {"input", "drop", dropped, FileDialogKind::Open, {}},
+      {"results", "open", std::nullopt, FileDialogKind::Open, {QFileInfo(dropped).path(), "опыт 3.csv"}},
+      {"input", "save", std::nullopt, FileDialogKind::Save, {QFileInfo(dropped).path(), "опыт 3.csv"}},
+  };
+  size_t dialogRuns = 0;
+  for (const Step& step : steps) {
+    const QString name = QString("%1 %2 #%3").arg(step.window, step.command).arg(&step - steps);
+    if (QString(step.command) == "drop") {
+      Form1->OpenDroppedFile(*step.answer);
+      continue;
+    }
+    dialogs.answers = {step.answer};
+    try {
+      RunCommand(step.window, step.command);
+    } catch (const EFileError&) {
+      QVERIFY2(step.answer && !QFileInfo::exists(*step.answer), qPrintable(name));
+    }
+    QVERIFY2(dialogs.runs.size() == ++dialogRuns, qPrintable(name));
+    const DialogRun& run = dialogs.runs.back();
+    QVERIFY2(run.kind == step.kind, qPrintable(name));
+    QCOMPARE(run.proposal.folder, step.proposal.folder);
+    QCOMPARE(run.proposal.name, step.proposal.name);
+    QCOMPARE(run.parent, QString(step.window) == "input" ? static_cast<QWidget*>(Form1) : Form3);
+  }
+  QCOMPARE(Form1->windowTitle(), dropped);
+}
+
+void FileCommandsTest::firstProposalIsTheDocumentsFolderOrHome_data() {
+  QTest::addColumn<bool>("documentsExists");
+  QTest::newRow("documents folder") << true;
+  QTest::newRow("no documents folder: home") << false;
+}
+
+void FileCommandsTest::firstProposalIsTheDocumentsFolderOrHome() {
+  QFETCH(bool, documentsExists);
+  QTemporaryDir home;
+  if (documentsExists) QVERIFY(QDir(home.path()).mkdir("Documents"));
+  const QByteArray previousHome = qgetenv("HOME");
+  const auto restoreHome = qScopeGuard([&] { qputenv("HOME", previousHome); });
+  qputenv("HOME", QFile::encodeName(home.path()));
+  const QString expected = documentsExists ? home.filePath("Documents") : home.path();
+  LabWindows windows;
+  FakeFileDialogs dialogs;
+  dialogs.answers = {std::nullopt, std::nullopt};
   Form3->N2Click();
   Form1->N3Click();
-  Form3->N3Click();
-  const std::vector<std::tuple<FileDialogKind, QString, QWidget*>> expected = {
-      {FileDialogKind::Open, "", Form1},
-      {FileDialogKind::Open, a, Form1},
-      {FileDialogKind::Open, "", Form3},
-      {FileDialogKind::Save, "", Form1},
-      {FileDialogKind::Save, "", Form3}};
-  QCOMPARE(dialogs.runs.size(), expected.size());
-  for (size_t i = 0; i < expected.size(); ++i) {
-    QVERIFY(dialogs.runs[i].kind == std::get<0>(expected[i]));
-    QCOMPARE(dialogs.runs[i].prefilled, std::get<1>(expected[i]));
-    QCOMPARE(dialogs.runs[i].parent, std::get<2>(expected[i]));
+  QCOMPARE(dialogs.runs.size(), size_t(2));
+  QCOMPARE(dialogs.runs[0].proposal.folder, expected);
+  QCOMPARE(dialogs.runs[1].proposal.folder, expected);
+}
+
+// A table saved where the decimal separator is "," opened where it is ".":
+// each number is rewritten, every other text stays, the user is told once,
+// and Undo takes the whole open back. Opened by the menu, by a drop or from
+// the command line alike.
+void FileCommandsTest::otherSeparatorsNumbersAreRewrittenOnce_data() {
+  QTest::addColumn<QString>("how");
+  QTest::newRow("input window's menu") << "input";
+  QTest::newRow("results window's menu") << "results";
+  QTest::newRow("dropped") << "drop";
+  QTest::newRow("command line") << "start";
+}
+
+void FileCommandsTest::otherSeparatorsNumbersAreRewrittenOnce() {
+  QFETCH(QString, how);
+  LabWindows windows;
+  FakeFileDialogs dialogs;
+  FillMeasurements(Form1->StringGrid1, [](int row) {
+    return Trial{QString("0,%1").arg(row), "1,5E-3", row == 2 ? "1,2,3" : "1,3"};
+  });
+  Form1->StringGrid1->setCell(4, 1, "нет 0,5");
+  Form1->StringGrid1->setCell(5, 1, " -,5 ");
+  const QString path = folder_.filePath("запятые " + how + ".csv");
+  dialogs.answers = {path};
+  RunCommand("input", "save");
+  const QStringList saved = InputCells();
+
+  SetDecimalSeparator(".");
+  for (int row = 1; row <= 10; ++row)
+    for (int column = 1; column < 6; ++column) Form1->StringGrid1->setCell(column, row, "");
+  const QStringList beforeOpen = InputCells();
+  dialogs.answers = {path};
+  if (how == "drop") Form1->OpenDroppedFile(path);
+  if (how == "start") Form1->OpenFileAtStart(path);
+  if (how == "input") Form1->N2Click();
+  if (how == "results") Form3->N2Click();
+  QTRY_COMPARE(windows.messages.boxes().size(), size_t(1));
+
+  QStringList expected = saved;
+  for (QString& cell : expected) {
+    if (cell == "1,5E-3") cell = "1.5E-3";
+    if (cell == "1,3") cell = "1.3";
+    if (cell == " -,5 ") cell = " -.5 ";
+    if (QRegularExpression("^0,\\d+$").match(cell).hasMatch()) cell.replace(',', '.');
   }
-  QCOMPARE(Form1->OpenDialog1.fileName(), a);
+  QCOMPARE(InputCells(), expected);
+  QCOMPARE(Form1->StringGrid1->cell(3, 2), QString("1,2,3"));
+  QCOMPARE(Form1->StringGrid1->cell(4, 1), QString("нет 0,5"));
+  QCOMPARE(Form1->windowTitle(), path);
+  const RecordedBox& box = windows.messages.boxes().front();
+  QCOMPARE(box.caption, ProgramTitle());
+  QCOMPARE(box.icon, MessageIcon::None);
+  QCOMPARE(box.text, "Числа таблицы были записаны с другим десятичным разделителем и приведены к «.».");
+
+  QTest::keyClick(Form1->StringGrid1, Qt::Key_Z, Qt::ControlModifier);
+  QCOMPARE(InputCells(), beforeOpen);
+  QCOMPARE(windows.messages.boxes().size(), size_t(1));
+}
+
+// "vagonetka FILE.csv": the file opens once the message loop runs, over the
+// window already built; a file that cannot be opened is shown by the error
+// report and leaves the empty table and the designed title of a plain start.
+void FileCommandsTest::fileNamedAtStartOpensOnceTheLoopRuns_data() {
+  QTest::addColumn<bool>("good");
+  QTest::newRow("saved table") << true;
+  QTest::newRow("missing file") << false;
+}
+
+void FileCommandsTest::fileNamedAtStartOpensOnceTheLoopRuns() {
+  QFETCH(bool, good);
+  QStringList table;
+  {
+    LabWindows windows;
+    FillMeasurementsToQuote();
+    table = InputCells();
+  }
+  const QString path = folder_.filePath(good ? "начало.csv" : "нет-такого.csv");
+  if (good) {
+    CellGrid grid(6, 11);
+    for (int row = 0; row <= 10; ++row)
+      for (int column = 0; column < 6; ++column)
+        grid.setCell(column, row, table[row * 6 + column].toStdString());
+    PutFile(path, QByteArray::fromStdString(TableToCsv(grid)));
+  }
+  LabWindows windows;
+  const QStringList atStart = InputCells();
+  Form1->OpenFileAtStart(path);
+  QCOMPARE(Form1->windowTitle(), kInputTitle);  // not yet: the loop has not run
+  if (good) {
+    QTRY_COMPARE(Form1->windowTitle(), path);
+    QCOMPARE(InputCells(), table);
+    QCOMPARE(windows.messages.boxes().size(), size_t(0));
+  } else {
+    QTRY_COMPARE(windows.messages.boxes().size(), size_t(1));
+    QCOMPARE(windows.messages.boxes().front().icon, MessageIcon::Stop);
+    QCOMPARE(windows.messages.boxes().front().text,
+             "Не удалось открыть файл «" + path + "»: " + Reason(ENOENT) + ".");
+    QCOMPARE(InputCells(), atStart);
+    QCOMPARE(Form1->windowTitle(), kInputTitle);
+  }
 }
 
 // The system's own save dialog from the results window's menu: no window of
@@ -345,8 +523,8 @@ void FileCommandsTest::systemSaveDialogBlocksEveryWindowAndAsksBeforeReplacing()
   QCOMPARE(Form1->windowTitle(), path);
   QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(Form3));
 
+  // The next save starts at the file just saved, so confirming names it.
   Form1->StringGrid1->setCell(1, 1, "9,99");
-  Form1->setWindowTitle(kInputTitle);
   bool asked = false;
   WhenModalOpens<QFileDialog>([&](QFileDialog* dialog) {
     prefilled = dialog->selectedFiles();
@@ -361,7 +539,7 @@ void FileCommandsTest::systemSaveDialogBlocksEveryWindowAndAsksBeforeReplacing()
   QCOMPARE(prefilled, QStringList(path));
   QVERIFY(asked);
   QCOMPARE(Contents(path), saved);
-  QCOMPARE(Form1->windowTitle(), kInputTitle);
+  QCOMPARE(Form1->windowTitle(), path);
   QCOMPARE(windows.messages.boxes().size(), size_t(0));
 }
 

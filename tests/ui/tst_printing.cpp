@@ -263,18 +263,25 @@ void PrintingTest::fileDialogsAreApplicationModalAndPrefilled() {
     name->setText(folder_.filePath(typed));
     static_cast<QDialog*>(fileDialog)->accept();
   });
-  QVERIFY(dialog.Execute(&window));
+  QVERIFY(dialog.Execute(&window, {}));
   QVERIFY(modal);
   if (save) QCOMPARE(filters, QStringList({"Таблицы CSV (*.csv)", "Все файлы (*)"}));
   QCOMPARE(dialog.fileName(), folder_.filePath(result));
 
-  // The next run shows that name; Cancel keeps it.
+  // The next run starts at its proposal, folder and name; Cancel keeps the
+  // name last confirmed.
+  QDir(folder_.path()).mkdir("другая");
+  const QString otherFolder = folder_.filePath("другая");
+  QString shownFolder;
   WhenModalOpens([&](QWidget* widget) {
-    seen = qobject_cast<QFileDialog*>(widget)->selectedFiles();
-    qobject_cast<QDialog*>(widget)->reject();
+    auto* fileDialog = qobject_cast<QFileDialog*>(widget);
+    seen = fileDialog->selectedFiles();
+    shownFolder = fileDialog->directory().absolutePath();
+    fileDialog->reject();
   });
-  QVERIFY(!dialog.Execute(&window));
-  QCOMPARE(seen, QStringList(folder_.filePath(result)));
+  QVERIFY(!dialog.Execute(&window, {otherFolder, "предложено.csv"}));
+  QCOMPARE(shownFolder, otherFolder);
+  QCOMPARE(seen, QStringList(otherFolder + "/предложено.csv"));
   QCOMPARE(dialog.fileName(), folder_.filePath(result));
 }
 

@@ -13,6 +13,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -98,6 +99,8 @@ class TestReportWindow : public QObject {
   void copyTableAndResult();
   void savesOnePagePdf();
   void namesTheTableFile();
+  void pdfProposedBesideTheTable_data();
+  void pdfProposedBesideTheTable();
   void printsOnePage();
   void helpHasTheReportTopic();
 };
@@ -230,6 +233,54 @@ void TestReportWindow::savesOnePagePdf() {
   QVERIFY2(text.contains(kStatement), qPrintable(text));
   QVERIFY(text.contains("Иванов И. И."));
   QVERIFY(text.contains("0,0012829000"));
+}
+
+// "Сохранить в PDF…" starts beside the table, named as the table with .pdf;
+// before any table, in the documents folder under the report's title.
+void TestReportWindow::pdfProposedBesideTheTable_data() {
+  QTest::addColumn<QString>("table");   // the file last opened or saved; empty for none
+  QTest::addColumn<QString>("folder");  // "~" for the test's home
+  QTest::addColumn<QString>("name");
+  QTest::newRow("no table yet") << ""
+                                << "~/Documents"
+                                << "Отчёт о лабораторной работе.pdf";
+  QTest::newRow("csv") << "/lab/группа 1/опыт.csv"
+                       << "/lab/группа 1"
+                       << "опыт.pdf";
+  QTest::newRow("upper-case suffix") << "/lab/ОПЫТ.CSV"
+                                     << "/lab"
+                                     << "ОПЫТ.pdf";
+  QTest::newRow("no suffix") << "/lab/опыт"
+                             << "/lab"
+                             << "опыт.pdf";
+  QTest::newRow("dots in the name") << "/lab/a.b.csv"
+                                    << "/lab"
+                                    << "a.b.pdf";
+}
+
+void TestReportWindow::pdfProposedBesideTheTable() {
+  QFETCH(QString, table);
+  QFETCH(QString, folder);
+  QFETCH(QString, name);
+  QTemporaryDir home;
+  QVERIFY(QDir(home.path()).mkpath("Documents"));
+  const QByteArray previousHome = qgetenv("HOME");
+  const auto restoreHome = qScopeGuard([&] { qputenv("HOME", previousHome); });
+  qputenv("HOME", QFile::encodeName(home.path()));
+  folder.replace("~", home.path());
+  LabWindows windows;
+  if (!table.isEmpty()) Form1->setWindowTitle(table);
+  std::optional<FileProposal> proposed;
+  SetFileDialogRunner([&](const FileDialog& dialog, QWidget*) {
+    proposed = dialog.proposal();
+    return std::optional<QString>();
+  });
+  const auto restoreDialogs = qScopeGuard([] { SetFileDialogRunner({}); });
+  ShowReportWindow(WorkingWindowsSource(*Form1));
+  ReportWindowInstance()->PdfButton->click();
+  QVERIFY(proposed);
+  QCOMPARE(proposed->folder, folder);
+  QCOMPARE(proposed->name, name);
 }
 
 // The page names the measurements' file once the table was saved, here from

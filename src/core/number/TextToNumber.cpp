@@ -12,6 +12,7 @@
 #include "core/errors/Errors.h"
 #include "core/number/ExactDecimal.h"
 #include "core/number/NearestExtended.h"
+#include "core/number/NumberForm.h"
 #include "core/number/NumberText.h"
 
 namespace {
@@ -27,7 +28,8 @@ struct NumberParts : DecimalDigits {
 
 class Reader {
  public:
-  explicit Reader(std::string_view text) : text_(text) {}
+  explicit Reader(std::string_view text, std::string_view separator = DecimalSeparator())
+      : text_(text), separator_(separator) {}
 
   bool parse(NumberParts& parts) {
     skipBlanks();
@@ -58,14 +60,13 @@ class Reader {
   }
 
   bool skipSeparator() {
-    const std::string& separator = DecimalSeparator();
-    if (separator.size() == 1) {  // the usual one-byte separator, without a comparison call
-      if (!peek(separator.front())) return false;
+    if (separator_.size() == 1) {  // the usual one-byte separator, without a comparison call
+      if (!peek(separator_.front())) return false;
       ++position_;
       return true;
     }
-    if (text_.compare(position_, separator.size(), separator) != 0) return false;
-    position_ += separator.size();
+    if (text_.compare(position_, separator_.size(), separator_) != 0) return false;
+    position_ += separator_.size();
     return true;
   }
 
@@ -85,10 +86,16 @@ class Reader {
   }
 
   std::string_view text_;
+  std::string_view separator_;
   std::size_t position_ = 0;
 };
 
 }  // namespace
+
+bool HasNumberForm(std::string_view text, std::string_view separator) {
+  NumberParts parts;
+  return Reader(text, separator).parse(parts);
+}
 
 long double TextToNumber(const std::string& text) {
   NumberParts parts;

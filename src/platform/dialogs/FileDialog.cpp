@@ -62,7 +62,8 @@ std::optional<QString> RunSystemDialog(const FileDialog& request, QWidget* paren
   } else {
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
   }
-  if (!request.fileName().isEmpty()) dialog.selectFile(request.fileName());
+  dialog.setDirectory(request.proposal().folder);
+  if (!request.proposal().name.isEmpty()) dialog.selectFile(request.proposal().name);
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   const QStringList chosen = dialog.selectedFiles();
   if (chosen.isEmpty()) return std::nullopt;
@@ -71,7 +72,8 @@ std::optional<QString> RunSystemDialog(const FileDialog& request, QWidget* paren
 
 }  // namespace
 
-bool FileDialog::Execute(QWidget* parent) {
+bool FileDialog::Execute(QWidget* parent, const FileProposal& proposal) {
+  proposal_ = proposal;
   const std::optional<QString> chosen = Runner() ? Runner()(*this, parent) : RunSystemDialog(*this, parent);
   if (!chosen) return false;
   fileName_ = *chosen;

@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "core/table/TableFile.h"
+#include "platform/dialogs/ProposedFile.h"
 #include "platform/printing/PrinterSetting.h"
 #include "ui/commands/HandlerGuard.h"
 #include "ui/fonts/Fonts.h"
@@ -126,7 +127,7 @@ void ReportWindow::PrintClick() {
 
 void ReportWindow::SavePdfClick() {
   Refresh();
-  if (!PdfDialog.Execute(this)) return;
+  if (!PdfDialog.Execute(this, ProposedReportFile(tableFileName_))) return;
   const QByteArray pdf = ReportPdf(report_, header());
   WriteFileReplacing(PdfDialog.fileName().toStdString(), std::string_view(pdf.constData(), pdf.size()));
 }

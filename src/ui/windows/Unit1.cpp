@@ -11,6 +11,7 @@
 #include "core/lab/TrialCoefficients.h"
 #include "platform/application/ProgramEnd.h"
 #include "platform/application/ScreenFit.h"
+#include "platform/dialogs/ProposedFile.h"
 #include "ui/commands/FileCommands.h"
 #include "ui/commands/HandlerGuard.h"
 #include "ui/commands/PrintCommand.h"
@@ -157,13 +158,35 @@ QString TForm1::TableFileName() const {
 }
 
 void TForm1::OpenTable(FileDialog& dialog, QWidget* dialogParent) {
-  RecordedCells table(*StringGrid1);
-  OpenTableCommand(dialog, dialogParent, table, *this);
+  const FileProposal proposal = ProposedTableFile(TableFileName(), FileDialogKind::Open);
+  int rewrittenCells = 0;
+  {
+    RecordedCells table(*StringGrid1);  // the file's cells and their rewriting: one step to undo
+    rewrittenCells = OpenTableCommand(dialog, proposal, dialogParent, table, *this);
+  }
+  FinishOpening(rewrittenCells);
 }
 
 void TForm1::SaveTable(FileDialog& dialog, QWidget* dialogParent) {
+  const FileProposal proposal = ProposedTableFile(TableFileName(), FileDialogKind::Save);
   GridCells table(*StringGrid1);
-  SaveTableCommand(dialog, dialogParent, table, *this);
+  SaveTableCommand(dialog, proposal, dialogParent, table, *this);
+}
+
+void TForm1::OpenTableFileNamed(const QString& fileName) {
+  int rewrittenCells = 0;
+  {
+    RecordedCells table(*StringGrid1);
+    rewrittenCells = OpenTableFile(fileName, table, *this);
+  }
+  FinishOpening(rewrittenCells);
+}
+
+// Rewritten numbers make the table differ from its file: it is a change the
+// user has not saved, and the user is told once.
+void TForm1::FinishOpening(int rewrittenCells) {
+  if (rewrittenCells == 0) return;
+  TellForeignSeparatorsConverted();
 }
 
 void TForm1::N4Click() { PrintCommand(PrinterSetupDialog1, *this); }
@@ -199,9 +222,14 @@ void TForm1::dropEvent(QDropEvent* event) {
   RunGuarded([this, &fileName] { OpenDroppedFile(fileName); });
 }
 
-void TForm1::OpenDroppedFile(const QString& fileName) {
-  RecordedCells table(*StringGrid1);
-  OpenTableFile(fileName, table, *this);
+void TForm1::OpenDroppedFile(const QString& fileName) { OpenTableFileNamed(fileName); }
+
+void TForm1::OpenFileAtStart(const QString& fileName) {
+  // Once the loop runs, with the window on screen: an error box then stands
+  // over it, and the error report is in place to show it.
+  QMetaObject::invokeMethod(
+      this, [this, fileName] { RunGuarded([this, &fileName] { OpenTableFileNamed(fileName); }); },
+      Qt::QueuedConnection);
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {

@@ -37,6 +37,9 @@ class TForm1 : public QMainWindow {
   void PrinterSetupDialog1Close();
   // A CSV file dropped on the window opens as "Открыть..." opens it.
   void OpenDroppedFile(const QString& fileName);
+  // The file named on the command line, opened the same way once the message
+  // loop runs; an error goes to the error report, leaving the empty table.
+  void OpenFileAtStart(const QString& fileName);
 
   // What the other windows may ask of the input window, instead of reaching
   // into its table and title.
@@ -76,6 +79,9 @@ class TForm1 : public QMainWindow {
   void dropEvent(QDropEvent* event) override;
 
  private:
+  void OpenTableFileNamed(const QString& fileName);
+  // After every open: `rewrittenCells` from OpenTableFile.
+  void FinishOpening(int rewrittenCells);
   void buildMenu();
   void buildContent(QWidget* client);
   void buildInputTable(QWidget* client);
