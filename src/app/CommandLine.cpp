@@ -183,26 +183,25 @@ CommandLine Report(const ParsedLine& line) {
   for (const KnownOption* option : line.given())
     if (option->kind == OptionKind::Qt)
       throw UsageError(Quoted(Spelling(*option)) + " относится к окнам и не сочетается с «--report»");
-  if (!line.isSet(kCoefficient)) throw UsageError("не задан коэффициент Стьюдента «--t»");
   // A digit, a sign or an exponent letter as the separator would make the
   // numbers' texts ambiguous.
   const std::string separator = line.value(kSeparator);
   if (line.isSet(kSeparator) && separator != "," && separator != ".")
     throw UsageError("разделитель " + Quoted(separator) + " должен быть «,» или «.»");
-  ReportRequest request{line.value(kReport), line.value(kCoefficient), line.optionalValue(kPdf),
+  ReportRequest request{line.value(kReport), line.optionalValue(kCoefficient), line.optionalValue(kPdf),
                         line.optionalValue(kSeparator)};
   return {ProgramAction::WriteReport, std::move(request), {}, {}};
 }
 
 constexpr std::string_view kUsageText =
     "Использование: vagonetka [ПАРАМЕТР-QT...] [ФАЙЛ.csv]\n"
-    "               vagonetka --report ФАЙЛ.csv --t КОЭФФИЦИЕНТ [--pdf ОТЧЁТ.pdf] [--separator ,|.]\n"
+    "               vagonetka --report ФАЙЛ.csv [--t КОЭФФИЦИЕНТ] [--pdf ОТЧЁТ.pdf] [--separator ,|.]\n"
     "               vagonetka --help | --version\n"
     "Подробнее: vagonetka --help";
 
 constexpr std::string_view kHelpText =
     "Usage: vagonetka [QT-OPTION...] [FILE.csv]\n"
-    "       vagonetka --report FILE.csv --t T [--pdf OUT.pdf] [--separator ,|.]\n"
+    "       vagonetka --report FILE.csv [--t T] [--pdf OUT.pdf] [--separator ,|.]\n"
     "       vagonetka --help | --version\n"
     "\n"
     "Исследование сопротивления движения вагонетки: the laboratory program that\n"
@@ -215,7 +214,8 @@ constexpr std::string_view kHelpText =
     "\n"
     "The lab report of a saved table, with no display needed:\n"
     "  --report FILE.csv  the table saved by the program\n"
-    "  --t T              the Student coefficient, written with the separator\n"
+    "  --t T              the Student coefficient, written with the separator;\n"
+    "                     without it, the one saved in the file with the table\n"
     "  --pdf OUT.pdf      write the report as a one-page PDF instead of text to\n"
     "                     standard output; never over the table itself\n"
     "  --separator C      the decimal separator, \",\" or \".\"; the locale's by default\n"

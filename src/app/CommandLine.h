@@ -1,7 +1,7 @@
 // The program's command line, read before the application object exists, so
 // that nothing of it needs a display:
 //   vagonetka [QT-OPTION...] [FILE.csv]               the windows, with the table opened
-//   vagonetka --report FILE.csv --t T [--pdf OUT.pdf] [--separator ,|.]
+//   vagonetka --report FILE.csv [--t T] [--pdf OUT.pdf] [--separator ,|.]
 //   vagonetka --help | --version
 // An option's value is the next argument, whatever it looks like, or follows
 // "=" (--t=2,3); a value that is itself one of the options counts as
@@ -11,6 +11,7 @@
 // without --report, or --help and --version beside anything else is a usage
 // error. After "--" everything is a file name.
 //   {"vagonetka", "--t=2,3", "--report", "a.csv"}   -> WriteReport, t "2,3"
+//   {"vagonetka", "--report", "a.csv"}              -> WriteReport, no t: the file's
 //   {"vagonetka", "-platform", "xcb"}               -> StartWindows with "-platform" "xcb"
 //   {"vagonetka", "--t", "--report"}                -> UsageError "после «--t» нет значения"
 //   {"vagonetka", "file.csv"}                       -> StartWindows, tableFile "file.csv"
@@ -38,7 +39,7 @@ enum class ProgramAction { StartWindows, PrintHelp, PrintVersion, WriteReport };
 
 struct ReportRequest {
   std::string table;
-  std::string coefficient;
+  std::optional<std::string> coefficient;  // --t; when not given, the one saved in the file
   std::optional<std::string> pdf;
   std::optional<std::string> separator;  // "," or "."; the locale's when not given
 };

@@ -20,16 +20,36 @@
 
 namespace {
 
+// The t the report uses: --t when given, else the one saved with the table.
+// Throws EFileError naming the file when it holds none, or holds one typed as
+// nothing, since then there is no t to report with.
+std::string ReportCoefficient(const ReportRequest& request, const TableFileTexts& texts) {
+  if (request.coefficient) return *request.coefficient;
+  if (!texts.studentCoefficient)
+    throw EFileError("В файле «" + request.table +
+                     "» нет коэффициента Стьюдента: задайте его параметром «--t»");
+  if (texts.studentCoefficient->empty())
+    throw EFileError("В файле «" + request.table +
+                     "» коэффициент Стьюдента не введён: задайте его параметром «--t»");
+  return *texts.studentCoefficient;
+}
+
+struct CalculatedReport {
+  LabReport report;
+  TableFileTexts texts;  // as the file holds them
+};
+
 // What the two windows do, in their order: the input window's "Рассчитать",
 // then the results window's with the typed t.
-LabReport CalculateReport(const ReportRequest& request) {
+CalculatedReport CalculateReport(const ReportRequest& request) {
   CellGrid input(InputTable::kColumnCount, InputTable::kRowCount);
   WriteInputTableLabels(input);
-  LoadTableFile(request.table, input);
+  const TableFileTexts texts = LoadTableFile(request.table, input);
+  const std::string coefficient = ReportCoefficient(request, texts);
   CalculateTrialCoefficients(input);
   CellGrid results(ErrorStatistics::kResultColumns, ErrorStatistics::kResultRows);
-  const ResultLine line = CalculateErrorStatistics(input, request.coefficient, results);
-  return BuildLabReport(input, results, request.coefficient, line);
+  const ResultLine line = CalculateErrorStatistics(input, coefficient, results);
+  return {BuildLabReport(input, results, coefficient, line), texts};
 }
 
 // The safe writer would put the PDF in the table's place through any name of
@@ -41,10 +61,12 @@ void RefuseReportOverTable(const std::string& table, const std::string& pdf) {
                      "», отчёт заменил бы его");
 }
 
-void WritePdf(const LabReport& report, const ReportRequest& request) {
+void WritePdf(const CalculatedReport& calculated, const ReportRequest& request) {
   const OffscreenPainting painting;
-  const ReportHeader header{QString(), QString(), QString::fromStdString(request.table), ReportDate()};
-  const QByteArray pdf = ReportPdf(report, header);
+  const ReportHeader header{QString::fromStdString(calculated.texts.student.value_or("")),
+                            QString::fromStdString(calculated.texts.group.value_or("")),
+                            QString::fromStdString(request.table), ReportDate()};
+  const QByteArray pdf = ReportPdf(calculated.report, header);
   WriteFileReplacing(*request.pdf, std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())));
 }
 
@@ -52,11 +74,13 @@ void WriteReport(const ReportRequest& request) {
   if (request.pdf) RefuseReportOverTable(request.table, *request.pdf);
   SetUpProcess();
   if (request.separator) SetDecimalSeparator(*request.separator);
-  const LabReport report = CalculateReport(request);
+  const CalculatedReport calculated = CalculateReport(request);
   if (request.pdf) {
-    WritePdf(report, request);
+    WritePdf(calculated, request);
   } else {
-    WriteStandardOutput(ReportPlainText(report, request.table, ReportDate().toStdString()));
+    WriteStandardOutput(ReportPlainText(calculated.report, request.table, ReportDate().toStdString(),
+                                        calculated.texts.student.value_or(""),
+                                        calculated.texts.group.value_or("")));
   }
 }
 

@@ -44,7 +44,7 @@ void TestCommandLine::accepted_data() {
   QTest::addColumn<ProgramAction>("action");
   QTest::addColumn<Arguments>("report");  // table, t, pdf, separator; "-" where not given
   QTest::addColumn<Arguments>("windowArguments");
-  const Arguments noReport{"", "", "-", "-"};
+  const Arguments noReport{"", "-", "-", "-"};
   const Arguments programOnly{"vagonetka"};
 
   // the windows, with Qt's options in the order given, each as "-name" "value"
@@ -73,6 +73,10 @@ void TestCommandLine::accepted_data() {
                                   << Arguments{};
   QTest::newRow("empty_values") << Arguments{"--report=", "--t="} << ProgramAction::WriteReport
                                 << Arguments{"", "", "-", "-"} << Arguments{};
+  // without --t the report takes the t saved in the file; an empty --t is still given
+  QTest::newRow("report_without_t") << Arguments{"--report", "a.csv", "--pdf", "o.pdf"}
+                                    << ProgramAction::WriteReport << Arguments{"a.csv", "-", "o.pdf", "-"}
+                                    << Arguments{};
   // a file name that is no valid UTF-8 comes back as it was given
   QTest::newRow("file_name_bytes") << Arguments{"--report", "\xff\xfe\x80.csv", "--t", "1",
                                                 "--pdf",    "\xd0.pdf"}
@@ -88,7 +92,7 @@ void TestCommandLine::accepted() {
   const CommandLine line = Parse(arguments);
   QCOMPARE(line.action, action);
   QCOMPARE(Text(line.report.table), Text(report[0]));
-  QCOMPARE(Text(line.report.coefficient), Text(report[1]));
+  QCOMPARE(Text(line.report.coefficient.value_or("-")), Text(report[1]));
   QCOMPARE(Text(line.report.pdf.value_or("-")), Text(report[2]));
   QCOMPARE(Text(line.report.separator.value_or("-")), Text(report[3]));
   QCOMPARE(line.windowArguments, windowArguments);

@@ -2,28 +2,38 @@
 
 #include <QWidget>
 
+#include "core/number/ForeignSeparator.h"
 #include "core/number/NumberText.h"
 #include "core/table/ForeignSeparators.h"
 #include "core/table/TableFile.h"
 #include "platform/dialogs/ErrorReport.h"
 #include "platform/dialogs/MessageBox.h"
 
-int OpenTableCommand(FileDialog& dialog, const FileProposal& proposal, QWidget* dialogParent,
-                     CellTable& inputTable, QWidget& inputWindow) {
-  if (!dialog.Execute(dialogParent, proposal)) return 0;
+std::optional<OpenedTable> OpenTableCommand(FileDialog& dialog, const FileProposal& proposal,
+                                            QWidget* dialogParent, CellTable& inputTable,
+                                            QWidget& inputWindow) {
+  if (!dialog.Execute(dialogParent, proposal)) return std::nullopt;
   return OpenTableFile(dialog.fileName(), inputTable, inputWindow);
 }
 
-int OpenTableFile(const QString& fileName, CellTable& inputTable, QWidget& inputWindow) {
-  LoadTableFile(fileName.toStdString(), inputTable);
+OpenedTable OpenTableFile(const QString& fileName, CellTable& inputTable, QWidget& inputWindow) {
+  OpenedTable opened{LoadTableFile(fileName.toStdString(), inputTable), 0};
   inputWindow.setWindowTitle(fileName);
-  return ConvertForeignSeparators(inputTable);
+  opened.rewrittenCells = ConvertForeignSeparators(inputTable);
+  // The typed t travels with the table, so it takes this desktop's separator too.
+  if (auto& coefficient = opened.texts.studentCoefficient) {
+    if (auto rewritten = WithProgramSeparator(*coefficient)) {
+      *coefficient = std::move(*rewritten);
+      ++opened.rewrittenCells;
+    }
+  }
+  return opened;
 }
 
 void SaveTableCommand(FileDialog& dialog, const FileProposal& proposal, QWidget* dialogParent,
-                      const CellTable& inputTable, QWidget& inputWindow) {
+                      const CellTable& inputTable, const TableFileTexts& texts, QWidget& inputWindow) {
   if (!dialog.Execute(dialogParent, proposal)) return;
-  SaveTableFile(inputTable, dialog.fileName().toStdString());
+  SaveTableFile(inputTable, dialog.fileName().toStdString(), texts);
   inputWindow.setWindowTitle(dialog.fileName());
 }
 

@@ -5,30 +5,42 @@
 // their caller makes (platform/dialogs/ProposedFile.h).
 #pragma once
 
+#include <optional>
+
 #include "core/table/CellTable.h"
+#include "core/table/TableFileTexts.h"
 #include "platform/dialogs/FileDialog.h"
 
 class QString;
 
 class QWidget;
 
+// A table read from its file: the texts the file holds beside it, and how
+// many numbers (cells and t) were rewritten with this desktop's decimal
+// separator. More than 0, and the table differs from its file
+// (TellForeignSeparatorsConverted).
+struct OpenedTable {
+  TableFileTexts texts;
+  int rewrittenCells = 0;
+};
+
 // Runs the open dialog; on a confirmed name opens the file as OpenTableFile
-// does and returns what it returns; 0 for Cancel. Throws EFileError.
-int OpenTableCommand(FileDialog& dialog, const FileProposal& proposal, QWidget* dialogParent,
-                     CellTable& inputTable, QWidget& inputWindow);
+// does and returns what it returns; nothing for Cancel. Throws EFileError.
+std::optional<OpenedTable> OpenTableCommand(FileDialog& dialog, const FileProposal& proposal,
+                                            QWidget* dialogParent, CellTable& inputTable,
+                                            QWidget& inputWindow);
 
 // The open command once the name is known, as for a file dropped on the
 // input window or named on the command line: reads the file into rows
 // 1 ... 10 of the input table. Numbers the file holds with the other
-// desktop's decimal separator are rewritten with this one's. Returns how
-// many cells were rewritten: more than 0, and the table differs from its
-// file (TellForeignSeparatorsConverted). Throws EFileError.
-int OpenTableFile(const QString& fileName, CellTable& inputTable, QWidget& inputWindow);
+// desktop's decimal separator are rewritten with this one's. Throws
+// EFileError.
+OpenedTable OpenTableFile(const QString& fileName, CellTable& inputTable, QWidget& inputWindow);
 
-// Runs the save dialog; on a confirmed name writes the whole input table.
-// Throws EFileError.
+// Runs the save dialog; on a confirmed name writes the whole input table and
+// the texts beside it. Throws EFileError.
 void SaveTableCommand(FileDialog& dialog, const FileProposal& proposal, QWidget* dialogParent,
-                      const CellTable& inputTable, QWidget& inputWindow);
+                      const CellTable& inputTable, const TableFileTexts& texts, QWidget& inputWindow);
 
 // The message box, once per file, after its numbers were rewritten.
 void TellForeignSeparatorsConverted();

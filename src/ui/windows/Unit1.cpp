@@ -22,10 +22,12 @@
 #include "ui/pictures/StockPictures.h"
 #include "ui/pictures/SymbolPictures.h"
 #include "ui/report/ReportMenu.h"
+#include "ui/report/StudentNames.h"
 #include "ui/widgets/BitButton.h"
 #include "ui/widgets/DefaultButton.h"
 #include "ui/widgets/NoWindowIcon.h"
 #include "ui/widgets/WindowOps.h"
+#include "ui/windows/SavedTexts.h"
 #include "ui/windows/Unit3.h"
 #include "ui/windows/WorkingWindowCommands.h"
 #include "ui/windows/WorkingWindowsSnapshot.h"
@@ -39,7 +41,7 @@ constexpr QSize kClientSize(635, 373);  // below the menu bar
 const QString kDesignedTitle = QStringLiteral("Исследование сопротивления движения вагонетки");
 }  // namespace
 
-TForm1::TForm1() {
+TForm1::TForm1() : ReportNames(new StudentNames(this)) {
   setObjectName("Form1");
   setWindowTitle(kDesignedTitle);
   // A fixed dialog frame: a title bar with the close box only, no resizing.
@@ -159,33 +161,34 @@ QString TForm1::TableFileName() const {
 
 void TForm1::OpenTable(FileDialog& dialog, QWidget* dialogParent) {
   const FileProposal proposal = ProposedTableFile(TableFileName(), FileDialogKind::Open);
-  int rewrittenCells = 0;
+  std::optional<OpenedTable> opened;
   {
     RecordedCells table(*StringGrid1);  // the file's cells and their rewriting: one step to undo
-    rewrittenCells = OpenTableCommand(dialog, proposal, dialogParent, table, *this);
+    opened = OpenTableCommand(dialog, proposal, dialogParent, table, *this);
   }
-  FinishOpening(rewrittenCells);
+  if (opened) FinishOpening(*opened);
 }
 
 void TForm1::SaveTable(FileDialog& dialog, QWidget* dialogParent) {
   const FileProposal proposal = ProposedTableFile(TableFileName(), FileDialogKind::Save);
   GridCells table(*StringGrid1);
-  SaveTableCommand(dialog, proposal, dialogParent, table, *this);
+  SaveTableCommand(dialog, proposal, dialogParent, table, TakeSavedTexts(), *this);
 }
 
 void TForm1::OpenTableFileNamed(const QString& fileName) {
-  int rewrittenCells = 0;
+  OpenedTable opened;
   {
     RecordedCells table(*StringGrid1);
-    rewrittenCells = OpenTableFile(fileName, table, *this);
+    opened = OpenTableFile(fileName, table, *this);
   }
-  FinishOpening(rewrittenCells);
+  FinishOpening(opened);
 }
 
 // Rewritten numbers make the table differ from its file: it is a change the
 // user has not saved, and the user is told once.
-void TForm1::FinishOpening(int rewrittenCells) {
-  if (rewrittenCells == 0) return;
+void TForm1::FinishOpening(const OpenedTable& opened) {
+  ShowSavedTexts(opened.texts);
+  if (opened.rewrittenCells == 0) return;
   TellForeignSeparatorsConverted();
 }
 
