@@ -4,10 +4,12 @@
 // the four windows, created once in order; the input window,
 // created first, is the main window and comes on screen at once, the other
 // three start hidden. The message loop runs until the input window is
-// closed; then the four windows go and the process exits.
+// closed; its first step offers the recovery copies an ended instance left.
+// Then the four windows go and the process exits.
 #include <QIcon>
 #include <QPixmap>
 #include <QThreadPool>
+#include <QTimer>
 #include <string>
 #include <vector>
 
@@ -17,6 +19,7 @@
 #include "core/number/Arithmetic.h"
 #include "platform/application/LabApplication.h"
 #include "platform/application/ProcessSetUp.h"
+#include "ui/commands/HandlerGuard.h"
 #include "ui/fonts/Fonts.h"
 #include "ui/pictures/ProgramIcon.h"
 #include "ui/windows/Unit1.h"
@@ -66,6 +69,8 @@ int main(int argc, char** argv) {
   About = CreateWindow<TAbout>();
   Form3 = CreateWindow<TForm3>();
   Form4 = CreateWindow<TForm4>();
+  // Once the loop runs, so that the question and any error report have it.
+  QTimer::singleShot(0, Form1, [] { RunGuarded([] { Form1->OfferRecoveredTables(); }); });
 
   const int result = application.exec();
   delete Form4;

@@ -51,7 +51,7 @@ frame_at() { framed "$1" && [[ $(frame_origin "$1") == "$2" ]]; }
 frame_is() { framed "$1" && [[ $(frame_geometry "$1") == "$2" ]]; }
 input_title="Исследование сопротивления движения вагонетки"
 
-QT_QPA_PLATFORM=xcb LC_ALL=ru_RU.UTF-8 XDG_RUNTIME_DIR=$work "$program" >"$work/program.log" 2>&1 &
+QT_QPA_PLATFORM=xcb LC_ALL=ru_RU.UTF-8 XDG_RUNTIME_DIR=$work XDG_STATE_HOME=$work/state "$program" >"$work/program.log" 2>&1 &
 program_pid=$!
 
 input=$(wait_window "$input_title") || fail "the input window did not appear"

@@ -159,7 +159,9 @@ void FileCommandsTest::saveWritesTheTableAndOpenReadsItBack() {
   }
   Form1->setWindowTitle(kInputTitle);
   dialogs.answers = {path};
+  windows.questions.answerWith("Не сохранять");
   RunCommand(window, "open");
+  QCOMPARE(windows.questions.asked().size(), size_t(1));
   QCOMPARE(InputCells(), saved);
   QCOMPARE(Form1->windowTitle(), path);
   QCOMPARE(Form3->windowTitle(), QString("Обработка результатов"));
@@ -176,6 +178,7 @@ void FileCommandsTest::cancelledDialogsChangeNothing() {
   const QStringList before = InputCells();
   const QStringList filesBefore = QDir(folder_.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries);
   dialogs.answers = {std::nullopt, std::nullopt};
+  windows.questions.answerWith("Не сохранять");
   RunCommand(window, "save");
   RunCommand(window, "open");
   QCOMPARE(dialogs.runs.size(), size_t(2));
@@ -265,6 +268,7 @@ void FileCommandsTest::refusedFileLeavesTableAndTitle() {
   const QString path = folder_.filePath(QTest::currentDataTag() + QString(".csv"));
   if (!bytes.isEmpty()) PutFile(path, bytes);
   dialogs.answers = {path};
+  windows.questions.answerWith("Не сохранять");
   QCOMPARE(FileErrorOf(window, "open"), message.arg(path));
   QCOMPARE(InputCells(), before);
   QCOMPARE(Form1->windowTitle(), QString("/earlier/title.csv"));

@@ -100,6 +100,10 @@ std::string ReadFileLimited(const std::string& path, std::size_t maxBytes) {
 }
 
 void SaveTableFile(const CellTable& table, const std::string& path) {
+  WriteFileReplacing(path, TableFileBytes(table, path));
+}
+
+std::string TableFileBytes(const CellTable& table, const std::string& path) {
   RefuseForbiddenCells(table, path);
   const std::string csv = TableToCsv(table);
   // Open would refuse the file, so it is not written at all.
@@ -108,7 +112,7 @@ void SaveTableFile(const CellTable& table, const std::string& path) {
                           " байт, а файл таблицы измерений открывается, только если в нём не больше " +
                           std::to_string(kMaxTableFileBytes) + " байт");
   }
-  WriteFileReplacing(path, csv);
+  return csv;
 }
 
 void LoadTableFile(const std::string& path, CellTable& table) {

@@ -28,6 +28,9 @@ constexpr std::size_t kMaxCellUnits = kMaxTableFileBytes;
 // would be larger than kMaxTableFileBytes, is refused by the save before
 // anything is written, so every saved table opens again.
 void SaveTableFile(const CellTable& table, const std::string& path);
+// The bytes SaveTableFile would write for `table` now, after the same checks
+// (refused with the same EFileError naming `path`).
+std::string TableFileBytes(const CellTable& table, const std::string& path);
 void LoadTableFile(const std::string& path, CellTable& table);
 
 // The building blocks, for other callers and the tests. A named temporary

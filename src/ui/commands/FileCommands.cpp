@@ -4,10 +4,11 @@
 
 #include "core/table/TableFile.h"
 
-void OpenTableCommand(FileDialog& dialog, QWidget* dialogParent, CellTable& inputTable,
+bool OpenTableCommand(FileDialog& dialog, QWidget* dialogParent, CellTable& inputTable,
                       QWidget& inputWindow) {
-  if (!dialog.Execute(dialogParent)) return;
+  if (!dialog.Execute(dialogParent)) return false;
   OpenTableFile(dialog.fileName(), inputTable, inputWindow);
+  return true;
 }
 
 void OpenTableFile(const QString& fileName, CellTable& inputTable, QWidget& inputWindow) {
@@ -15,9 +16,12 @@ void OpenTableFile(const QString& fileName, CellTable& inputTable, QWidget& inpu
   inputWindow.setWindowTitle(fileName);
 }
 
-void SaveTableCommand(FileDialog& dialog, QWidget* dialogParent, const CellTable& inputTable,
+bool SaveTableCommand(FileDialog& dialog, QWidget* dialogParent,
+                      const std::function<std::string(const std::string& path)>& fileBytes,
                       QWidget& inputWindow) {
-  if (!dialog.Execute(dialogParent)) return;
-  SaveTableFile(inputTable, dialog.fileName().toStdString());
+  if (!dialog.Execute(dialogParent)) return false;
+  const std::string path = dialog.fileName().toStdString();
+  WriteFileReplacing(path, fileBytes(path));
   inputWindow.setWindowTitle(dialog.fileName());
+  return true;
 }

@@ -9,11 +9,14 @@
 #include <QPushButton>
 
 #include "core/lab/TrialCoefficients.h"
+#include "core/table/TableFile.h"
 #include "platform/application/ProgramEnd.h"
 #include "platform/application/ScreenFit.h"
+#include "platform/application/StateFolder.h"
 #include "ui/commands/FileCommands.h"
 #include "ui/commands/HandlerGuard.h"
 #include "ui/commands/PrintCommand.h"
+#include "ui/commands/UnsavedTable.h"
 #include "ui/fonts/Fonts.h"
 #include "ui/grid/GridCells.h"
 #include "ui/grid/RecordedCells.h"
@@ -61,6 +64,10 @@ TForm1::TForm1() {
   InstallReportMenu(*this, *StringGrid1, ReportMenuItems::TableOnly, WorkingWindowsSource(*this));
   setAcceptDrops(true);
   FormCreate();
+  // The labels just written are what a new table's file holds.
+  Changes = new UnsavedTable([this](const std::string& path) { return TableFileBytes(path); },
+                             UserStateFolder(), this);
+  connect(StringGrid1->model(), &QAbstractItemModel::dataChanged, Changes, &UnsavedTable::TableEdited);
 }
 
 void TForm1::buildMenu() {
@@ -157,13 +164,56 @@ QString TForm1::TableFileName() const {
 }
 
 void TForm1::OpenTable(FileDialog& dialog, QWidget* dialogParent) {
+  if (!ConfirmTableLeft(dialogParent)) return;
   RecordedCells table(*StringGrid1);
-  OpenTableCommand(dialog, dialogParent, table, *this);
+  if (OpenTableCommand(dialog, dialogParent, table, *this)) Changes->MarkSaved();
 }
 
-void TForm1::SaveTable(FileDialog& dialog, QWidget* dialogParent) {
-  GridCells table(*StringGrid1);
-  SaveTableCommand(dialog, dialogParent, table, *this);
+bool TForm1::SaveTable(FileDialog& dialog, QWidget* dialogParent) {
+  if (!SaveTableCommand(
+          dialog, dialogParent, [this](const std::string& path) { return TableFileBytes(path); }, *this))
+    return false;
+  Changes->MarkSaved();
+  return true;
+}
+
+std::string TForm1::TableFileBytes(const std::string& path) const {
+  return ::TableFileBytes(GridCells(*StringGrid1), path);
+}
+
+bool TForm1::TableChanged() const { return Changes->IsChanged(); }
+
+void TForm1::MarkTableChanged() { Changes->MarkChanged(); }
+
+bool TForm1::ConfirmTableLeft(QWidget* dialogParent) {
+  if (!TableChanged()) return true;
+  switch (AskToSaveChanges()) {
+    case SaveChangesAnswer::Save:
+      return SaveTable(SaveDialog1, dialogParent);
+    case SaveChangesAnswer::DontSave:
+      return true;
+    case SaveChangesAnswer::Cancel:
+      break;
+  }
+  return false;
+}
+
+void TForm1::OfferRecoveredTables() {
+  for (OrphanedRecoveryFile& copy : ClaimOrphanedRecoveryFiles(UserStateFolder())) {
+    if (AskToRestore(copy) == RecoveryAnswer::Delete) {
+      copy.Remove();
+      continue;
+    }
+    {
+      RecordedCells table(*StringGrid1);
+      LoadTableFile(copy.path.toStdString(), table);
+    }
+    // The table is this instance's own copy before the old one goes, so a
+    // crash in between leaves one of them.
+    MarkTableChanged();
+    copy.Remove();
+    return;
+  }
 }
 
 void TForm1::N4Click() { PrintCommand(PrinterSetupDialog1, *this); }
@@ -200,12 +250,21 @@ void TForm1::dropEvent(QDropEvent* event) {
 }
 
 void TForm1::OpenDroppedFile(const QString& fileName) {
+  if (!ConfirmTableLeft(this)) return;
   RecordedCells table(*StringGrid1);
   OpenTableFile(fileName, table, *this);
+  Changes->MarkSaved();
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
-  // The main window: its closing ends the program, whatever the other windows show.
+  // The main window: its closing ends the program, whatever the other
+  // windows show, once the table's changes are saved or given up.
+  bool mayEnd = false;
+  RunGuarded([this, &mayEnd] { mayEnd = ConfirmTableLeft(this); });
+  if (!mayEnd) {
+    event->ignore();
+    return;
+  }
   event->accept();
   EndProgram();
 }
