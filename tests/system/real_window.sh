@@ -8,7 +8,8 @@
 # brings up the real error box, titled with the program title, and the
 # program goes on after "OK"; F1 opens one help viewer, and with a window
 # manager every later F1 brings that same viewer to the front, never a second
-# one; "Выход" ends the process and its help viewer; the report's options
+# one; "Выход" asks about the typed table, and once it is given up ends the
+# process and its help viewer; the report's options
 # without --report are not read.
 #   real_window.sh PATH_TO_vagonetka
 set -euo pipefail
@@ -162,7 +163,10 @@ fi
 xdotool windowraise "$input"
 focus "$input"
 
-click_in_input 523 330  # "Выход"
+click_in_input 523 330  # "Выход", with the typed table not saved: the question first
+question=$(wait_window "vagonetka") || fail "\"Выход\" did not ask about the typed table"
+focus "$question"
+xdotool key Tab Return  # from the default "Сохранить" on to "Не сохранять"
 wait_until ended || fail "\"Выход\" did not end the program"
 wait "$program_pid" || fail "the program exited with status $?"
 program_pid=""

@@ -21,8 +21,13 @@ int AskRealQuestion(const Question& question) {
   QMessageBox box(QMessageBox::Question, ProgramTitle(), question.text);
   box.setWindowModality(Qt::ApplicationModal);
   std::vector<QPushButton*> buttons;
+  // The roles place the buttons in the desktop's order: the first answer
+  // keeps the user's work, Escape's leaves everything as it was, and any
+  // other gives something up.
   for (int index = 0; index < question.buttons.size(); ++index) {
-    const auto role = index == question.escapeButton ? QMessageBox::RejectRole : QMessageBox::AcceptRole;
+    const auto role = index == 0                       ? QMessageBox::AcceptRole
+                      : index == question.escapeButton ? QMessageBox::RejectRole
+                                                       : QMessageBox::DestructiveRole;
     buttons.push_back(box.addButton(question.buttons[index], role));
   }
   if (!buttons.empty()) box.setDefaultButton(buttons.front());

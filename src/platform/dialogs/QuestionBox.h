@@ -8,7 +8,9 @@
 
 struct Question {
   QString text;
-  // The answers, left to right; the first is the default button.
+  // The answers: the first keeps the user's work and is the default button,
+  // the escape button's leaves everything as it was, any other gives
+  // something up (the desktop's button order places them by these roles).
   QStringList buttons;
   // The answer Escape and the close box give, or kNoEscape when the user
   // must choose one of the buttons.
