@@ -150,6 +150,7 @@ class TestUnsavedTable : public QObject {
   void failedRecoveryCopyIsReportedOnce();
   void startOffersCopiesOfEndedInstancesOnly();
   void unreadableCopyIsReportedAndKept();
+  void restoredCopyStaysUntilItsSuccessorIsWritten();
 
  private:
   std::unique_ptr<QTemporaryDir> folder_;
@@ -448,6 +449,22 @@ void TestUnsavedTable::unreadableCopyIsReportedAndKept() {
   QVERIFY(!Form1->TableChanged());
   QVERIFY(QFile::exists(broken));
   QVERIFY(!QFile::exists(broken + ".lock"));
+}
+
+// The restored table cannot be written as this instance's copy (a folder
+// stands at its name): that is reported, and the old copy stays on disk,
+// the only one the table then has.
+void TestUnsavedTable::restoredCopyStaysUntilItsSuccessorIsWritten() {
+  const QString old = stateFolder_ + "/table-15-5.csv";
+  PutFile(old, WorkedExampleFile());
+  LabWindows windows;
+  QVERIFY(QDir().mkpath(Form1->Changes->recoveryPath()));
+  windows.questions.answerWith("Восстановить");
+  Form1->OfferRecoveredTables();
+  QCOMPARE(TableBytes(), WorkedExampleFile());
+  QTRY_COMPARE(windows.messages.boxes().size(), size_t(1));
+  QVERIFY(windows.messages.boxes().front().text.contains(Form1->Changes->recoveryPath()));
+  QCOMPARE(Contents(old), WorkedExampleFile());
 }
 
 QTEST_MAIN(TestUnsavedTable)

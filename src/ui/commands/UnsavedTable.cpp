@@ -37,14 +37,14 @@ void UnsavedTable::MarkSaved() {
   recovery_.Remove();
 }
 
-void UnsavedTable::MarkChanged() {
+bool UnsavedTable::MarkChanged() {
   markedChanged_ = true;
-  UpdateRecoveryCopy();
+  return UpdateRecoveryCopy();
 }
 
 void UnsavedTable::TableEdited() { recoveryDelay_.start(); }
 
-void UnsavedTable::UpdateRecoveryCopy() {
+bool UnsavedTable::UpdateRecoveryCopy() {
   recoveryDelay_.stop();
   try {
     if (IsChanged()) {
@@ -53,10 +53,11 @@ void UnsavedTable::UpdateRecoveryCopy() {
       recovery_.Remove();
     }
     failureReported_ = false;
+    return true;
   } catch (const EFileError&) {
-    if (failureReported_) return;
+    if (!failureReported_) ReportError(std::current_exception());
     failureReported_ = true;
-    ReportError(std::current_exception());
+    return false;
   }
 }
 

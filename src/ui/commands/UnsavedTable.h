@@ -28,13 +28,16 @@ class UnsavedTable : public QObject {
   // After a save or an open: the table as it stands is the file's.
   void MarkSaved();
   // The table is changed whatever it holds, until the next save or open.
-  void MarkChanged();
-  // Every edit of the table: the copy follows a moment after the last one.
+  // Writes the copy at once; true when it is written.
+  bool MarkChanged();
+  // Every edit of what a save writes (the cells, and any other field the
+  // file holds): the copy follows a moment after the last one.
   void TableEdited();
   // Writes or removes the copy at once. A failure is reported once, the
   // first time, and then retried at each edit without a word, so that the
-  // error box never stands in the way of the typing.
-  void UpdateRecoveryCopy();
+  // error box never stands in the way of the typing. True when the copy on
+  // disk is up to date (written, or removed as not needed).
+  bool UpdateRecoveryCopy();
   const QString& recoveryPath() const { return recovery_.path(); }
 
  private:

@@ -208,10 +208,10 @@ void TForm1::OfferRecoveredTables() {
       RecordedCells table(*StringGrid1);
       LoadTableFile(copy.path.toStdString(), table);
     }
-    // The table is this instance's own copy before the old one goes, so a
-    // crash in between leaves one of them.
-    MarkTableChanged();
-    copy.Remove();
+    // The table becomes this instance's own copy before the old one goes,
+    // so a crash in between leaves one of them; if it could not be
+    // written, the old one stays for the next start.
+    if (Changes->MarkChanged()) copy.Remove();
     return;
   }
 }
