@@ -3,12 +3,14 @@
 // the decimal separator, the application object with Qt's own options, then
 // the four windows, created once in order; the input window,
 // created first, is the main window and comes on screen at once, the other
-// three start hidden; a table named on the command line opens once the loop
-// runs. The message loop runs until the input window is
-// closed; then the four windows go and the process exits.
+// three start hidden. The message loop runs until the input window is
+// closed; its first step offers the recovery copies an ended instance left,
+// then opens a table named on the command line. Then the four windows go
+// and the process exits.
 #include <QIcon>
 #include <QPixmap>
 #include <QThreadPool>
+#include <QTimer>
 #include <string>
 #include <vector>
 
@@ -18,6 +20,7 @@
 #include "core/number/Arithmetic.h"
 #include "platform/application/LabApplication.h"
 #include "platform/application/ProcessSetUp.h"
+#include "ui/commands/HandlerGuard.h"
 #include "ui/fonts/Fonts.h"
 #include "ui/pictures/ProgramIcon.h"
 #include "ui/windows/Unit1.h"
@@ -67,6 +70,9 @@ int main(int argc, char** argv) {
   About = CreateWindow<TAbout>();
   Form3 = CreateWindow<TForm3>();
   Form4 = CreateWindow<TForm4>();
+  // Once the loop runs, so that the question and any error report have it;
+  // queued before the named table's open, which then asks about a restored copy.
+  QTimer::singleShot(0, Form1, [] { RunGuarded([] { Form1->OfferRecoveredTables(); }); });
   // The name as the system gave it: UTF-8 here, the ANSI code page on Windows.
   if (!commandLine.tableFile.empty()) Form1->OpenFileAtStart(QString::fromLocal8Bit(commandLine.tableFile));
 

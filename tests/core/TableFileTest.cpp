@@ -559,4 +559,19 @@ TEST_F(TableFile, SizeLimitCountsTheTexts) {
   EXPECT_EQ(EntriesInFolder(), 1);
 }
 
+// The bytes a save would write come from the same checks: what the save
+// writes for a good table, and the save's own refusal, naming the path
+// given, for a table no save writes. Nothing touches the disk.
+TEST_F(TableFile, FileBytesAreWhatTheSaveWrites) {
+  const std::string path = PathOf("t.csv");
+  EXPECT_EQ(TableFileBytes(table_, {}, path), TableToCsv(table_));
+  table_.setCell(2, 4, "1\t5");
+  EXPECT_EQ(FileErrorOf([&] { TableFileBytes(table_, {}, path); }),
+            FileErrorOf([&] { SaveTableFile(table_, path); }));
+  table_.setCell(2, 4, std::string(kMaxTableFileBytes, 'x'));
+  EXPECT_EQ(FileErrorOf([&] { TableFileBytes(table_, {}, path); }),
+            FileErrorOf([&] { SaveTableFile(table_, path); }));
+  EXPECT_EQ(EntriesInFolder(), 0);
+}
+
 }  // namespace

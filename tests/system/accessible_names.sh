@@ -58,7 +58,7 @@ start_atspi() {
 start_atspi || start_atspi || fail "the AT-SPI bus did not start (see the step above)"
 
 mkdir -m 700 "$work/runtime"
-QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb LC_ALL=ru_RU.UTF-8 XDG_RUNTIME_DIR=$work/runtime \
+QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb LC_ALL=ru_RU.UTF-8 XDG_RUNTIME_DIR=$work/runtime XDG_STATE_HOME=$work/state \
   "$program" >"$work/program.log" 2>&1 &
 program_pid=$!
 names() { /usr/bin/python3 "$here/accessible_names.py" "$1" 2>>"$work/python.log"; }

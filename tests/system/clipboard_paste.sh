@@ -40,7 +40,7 @@ alive() { kill -0 "$program_pid" 2>/dev/null; }
 typed="привет ½ ёЁ Ж 1,5"
 /usr/bin/python3 -B "$(dirname "$0")/x_screen.py" keys "$typed" || fail "the letters of '$typed' got no keys"
 
-QT_QPA_PLATFORM=xcb LC_ALL=ru_RU.UTF-8 XDG_RUNTIME_DIR=$work "$program" >"$work/program.log" 2>&1 &
+QT_QPA_PLATFORM=xcb LC_ALL=ru_RU.UTF-8 XDG_RUNTIME_DIR=$work XDG_STATE_HOME=$work/state "$program" >"$work/program.log" 2>&1 &
 program_pid=$!
 title="Исследование сопротивления движения вагонетки"
 wait_until has_window "$title" || fail "the input window did not appear"

@@ -81,7 +81,7 @@ grep -q 'name="context-1"' /usr/share/vagonetka/help.hlp || fail "the installed 
 source "$(dirname "$0")/x_session.sh"
 start_x_session 1280x1024 || fail "the X session did not start (see the step above)"
 mkdir -m 700 "$work/runtime"
-(cd / && LC_ALL=ru_RU.UTF-8 XDG_RUNTIME_DIR=$work/runtime QT_QPA_PLATFORM=xcb exec vagonetka) >"$work/program.log" 2>&1 &
+(cd / && LC_ALL=ru_RU.UTF-8 XDG_RUNTIME_DIR=$work/runtime XDG_STATE_HOME=$work/state QT_QPA_PLATFORM=xcb exec vagonetka) >"$work/program.log" 2>&1 &
 program_pid=$!
 input=$(wait_window "Исследование сопротивления движения вагонетки") || fail "the installed program showed no window"
 activate "$input" || fail "window input did not take the keyboard focus"

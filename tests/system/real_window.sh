@@ -8,10 +8,11 @@
 # brings up the real error box, titled with the program title, and the
 # program goes on after "OK"; F1 opens one help viewer, and with a window
 # manager every later F1 brings that same viewer to the front, never a second
-# one; "Выход" ends the process and its help viewer; the report's options
-# without --report are not read. A table named on the command line opens in
-# the window (its numbers written with "." rewritten, and said so, under the
-# comma), and a file that cannot be opened is reported over the empty table.
+# one; "Выход" asks about the typed table, and once it is given up ends the
+# process and its help viewer; the report's options without --report are
+# not read. A table named on the command line opens in the window (its
+# numbers written with "." rewritten, and said so, under the comma), and a
+# file that cannot be opened is reported over the empty table.
 #   real_window.sh PATH_TO_vagonetka
 set -euo pipefail
 program=$1
@@ -53,7 +54,7 @@ frame_at() { framed "$1" && [[ $(frame_origin "$1") == "$2" ]]; }
 frame_is() { framed "$1" && [[ $(frame_geometry "$1") == "$2" ]]; }
 input_title="Исследование сопротивления движения вагонетки"
 
-QT_QPA_PLATFORM=xcb LC_ALL=ru_RU.UTF-8 XDG_RUNTIME_DIR=$work "$program" >"$work/program.log" 2>&1 &
+QT_QPA_PLATFORM=xcb LC_ALL=ru_RU.UTF-8 XDG_RUNTIME_DIR=$work XDG_STATE_HOME=$work/state "$program" >"$work/program.log" 2>&1 &
 program_pid=$!
 
 input=$(wait_window "$input_title") || fail "the input window did not appear"
@@ -164,7 +165,10 @@ fi
 xdotool windowraise "$input"
 focus "$input"
 
-click_in_input 523 330  # "Выход"
+click_in_input 523 330  # "Выход", with the typed table not saved: the question first
+question=$(wait_window "vagonetka") || fail "\"Выход\" did not ask about the typed table"
+focus "$question"
+xdotool key Tab Return  # from the default "Сохранить" on to "Не сохранять"
 wait_until ended || fail "\"Выход\" did not end the program"
 wait "$program_pid" || fail "the program exited with status $?"
 program_pid=""

@@ -37,7 +37,7 @@ on_screen() {
   return 1
 }
 
-QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=2 LC_ALL=ru_RU.UTF-8 XDG_RUNTIME_DIR=$work "$program" >"$work/program.log" 2>&1 &
+QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=2 LC_ALL=ru_RU.UTF-8 XDG_RUNTIME_DIR=$work XDG_STATE_HOME=$work/state "$program" >"$work/program.log" 2>&1 &
 program_pid=$!
 input=$(wait_window "Исследование сопротивления движения вагонетки") || fail "the input window did not appear"
 on_screen "$input" "input window" || fail "the input window runs past the screen"

@@ -543,7 +543,10 @@ void TestCellEdits::droppedFileOpensAsFileOpenDoes() {
   if (QTest::currentTestFailed()) return;
   QCOMPARE(Cells(grid), changed);
   QCOMPARE(Form1->windowTitle(), kInputTitle);
-  // A file that is not a table: the table as it was.
+  // A file that is not a table: the table as it was. Each drop first asks
+  // about the changed table, which is given up.
+  windows.questions.answerWith("Не сохранять");
+  windows.questions.answerWith("Не сохранять");
   DroppedFileOfNoTableIsReported(folder.filePath("bad.csv"), windows.messages);
   if (QTest::currentTestFailed()) return;
   QCOMPARE(Cells(grid), changed);
@@ -556,6 +559,7 @@ void TestCellEdits::droppedFileOpensAsFileOpenDoes() {
   Control(grid, Qt::Key_Z);
   QCOMPARE(Cells(grid), changed);
   QCOMPARE(windows.messages.boxes().size(), size_t(1));
+  QCOMPARE(windows.questions.asked().size(), size_t(2));
 }
 
 void TestCellEdits::helpExplainsTheEditingCommands() {

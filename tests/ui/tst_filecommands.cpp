@@ -196,7 +196,9 @@ void FileCommandsTest::saveWritesTheTableAndOpenReadsItBack() {
   }
   Form1->setWindowTitle(kInputTitle);
   dialogs.answers = {path};
+  windows.questions.answerWith("Не сохранять");
   RunCommand(window, "open");
+  QCOMPARE(windows.questions.asked().size(), size_t(1));
   QCOMPARE(InputCells(), saved);
   QCOMPARE(Form1->windowTitle(), path);
   QCOMPARE(Form3->windowTitle(), QString("Обработка результатов"));
@@ -213,6 +215,7 @@ void FileCommandsTest::cancelledDialogsChangeNothing() {
   const QStringList before = InputCells();
   const QStringList filesBefore = QDir(folder_.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries);
   dialogs.answers = {std::nullopt, std::nullopt};
+  windows.questions.answerWith("Не сохранять");
   RunCommand(window, "save");
   RunCommand(window, "open");
   QCOMPARE(dialogs.runs.size(), size_t(2));
@@ -315,6 +318,7 @@ void FileCommandsTest::refusedFileLeavesTableAndTitle() {
   const QString path = folder_.filePath(QTest::currentDataTag() + QString(".csv"));
   if (!bytes.isEmpty()) PutFile(path, bytes);
   dialogs.answers = {path};
+  windows.questions.answerWith("Не сохранять");
   QCOMPARE(FileErrorOf(window, "open"), message.arg(path));
   QCOMPARE(InputCells(), before);
   QCOMPARE(Form1->windowTitle(), QString("/earlier/title.csv"));
@@ -451,6 +455,7 @@ void FileCommandsTest::otherSeparatorsNumbersAreRewrittenOnce() {
     for (int column = 1; column < 6; ++column) Form1->StringGrid1->setCell(column, row, "");
   const QStringList beforeOpen = InputCells();
   dialogs.answers = {path};
+  windows.questions.answerWith("Не сохранять");  // the cells cleared since the save
   if (how == "drop") Form1->OpenDroppedFile(path);
   if (how == "start") Form1->OpenFileAtStart(path);
   if (how == "input") Form1->N2Click();
@@ -472,6 +477,8 @@ void FileCommandsTest::otherSeparatorsNumbersAreRewrittenOnce() {
   QCOMPARE(box.caption, ProgramTitle());
   QCOMPARE(box.icon, MessageIcon::None);
   QCOMPARE(box.text, "Числа таблицы были записаны с другим десятичным разделителем и приведены к «.».");
+  // The table now differs from its file: leaving it would ask.
+  QVERIFY(Form1->TableChanged());
 
   QTest::keyClick(Form1->StringGrid1, Qt::Key_Z, Qt::ControlModifier);
   QCOMPARE(InputCells(), beforeOpen);
@@ -695,6 +702,7 @@ void FileCommandsTest::textsLastOpenedAreSavedWithoutTheReportWindow() {
   GridCells table(*Form1->StringGrid1);
   const QString first = folder_.filePath("первый.csv");
   SaveTableFile(table, first.toStdString(), {"2,3", "Петров", "ФИ-22"});
+  windows.questions.answerWith("Не сохранять");  // the measurements filled in
   Form1->OpenDroppedFile(first);
   Form3->Edit1->setText("2,26");
   const QString second = folder_.filePath("второй.csv");
@@ -742,7 +750,10 @@ void FileCommandsTest::openedTextsReplaceWhatWasTyped() {
   ShowReportWindow(WorkingWindowsSource(*Form1));
   ReportWindowInstance()->StudentEdit->setText("Иванова");
   ReportWindowInstance()->GroupEdit->setText("ФИ-21");
+  // What was typed is saved with the table: a change, asked about first.
+  windows.questions.answerWith("Не сохранять");
   Form1->OpenDroppedFile(path);
+  QCOMPARE(windows.questions.asked().size(), size_t(1));
   QCOMPARE(TypedTexts(), shown);
   QCOMPARE(ReportWindowInstance()->StudentEdit->text(), shown[1]);
   QCOMPARE(ReportWindowInstance()->GroupEdit->text(), shown[2]);

@@ -491,7 +491,10 @@ void TestResultsWindow::wholeLabSession() {
   BackAndForthKeepsBothTables(results);
   if (QTest::currentTestFailed()) return;
 
-  QTest::mouseClick(Form1->BitBtn8, Qt::LeftButton);  // "Выход" ends the program
+  // "Выход" ends the program once the typed table is given up.
+  windows.questions.answerWith("Не сохранять");
+  QTest::mouseClick(Form1->BitBtn8, Qt::LeftButton);
+  QCOMPARE(windows.questions.asked().size(), size_t(1));
   QCOMPARE(windows.ends.count(), 1);
 }
 

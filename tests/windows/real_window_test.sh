@@ -5,8 +5,9 @@
 # trials typed with real keys; "Рассчитать" writing x_i and x̄; the results
 # window computing with a typed Student coefficient; "Сохранить..." writing
 # the very bytes the Linux build saves for the same keys; "Открыть..."
-# reading them back over an altered cell; F1 opening the help viewer; "Выход"
-# ending the program with status 0 and the viewer with it. The Linux build is
+# reading them back over an altered cell, after asking about it; F1 opening
+# the help viewer; "Выход" ending the program with status 0 and the viewer
+# with it. The Linux build is
 # driven the same way first, on the same display: what either shows is read
 # through the program's own copy commands, so the two must give the same texts.
 #   real_window_test.sh PROGRAM_FOLDER LINUX_BUILD
@@ -98,7 +99,7 @@ calculate_and_save() {
 
 # The Linux build gives the texts and the file to match.
 mkdir -m 700 "$work/runtime"
-QT_QPA_PLATFORM=xcb LC_ALL=ru_RU.UTF-8 XDG_RUNTIME_DIR=$work/runtime "$linux/src/app/vagonetka" >"$work/linux.log" 2>&1 &
+QT_QPA_PLATFORM=xcb LC_ALL=ru_RU.UTF-8 XDG_RUNTIME_DIR=$work/runtime XDG_STATE_HOME=$work/state "$linux/src/app/vagonetka" >"$work/linux.log" 2>&1 &
 program_pid=$!
 open_input_window linux
 calculate_and_save linux "$work/linux.csv" "$work/linux.csv"
@@ -136,6 +137,11 @@ xdotool key Return
 altered() { [[ $(cell_of "$1" 1 1) == 9 ]]; }
 copied ctrl+a ctrl+c -- altered >/dev/null || fail "windows: h of trial 1 did not become 9: $(clipboard | head -c 200)"
 choose_menu_item "$input" 22 1 || fail "windows: the menu \"Файл\" did not open and close"  # "Открыть..."
+# The altered table is not saved: the question first, answered "Не сохранять"
+# (from the default "Сохранить" on to the next button).
+question=$(wait_window "vagonetka") || fail "windows: \"Открыть...\" did not ask about the altered table"
+activate_window "$question" || fail "windows: the question did not take the keyboard focus"
+xdotool key Tab Return
 choose_file "$windows_csv" "$input" || fail "windows: the open dialog did not take '$windows_csv'"
 activate_window "$input" || fail "windows: the input window did not take the keyboard focus after opening"
 read_back() { [[ $1 == "$(<"$work/windows.input")" ]]; }

@@ -30,11 +30,14 @@ OpenedTable OpenTableFile(const QString& fileName, CellTable& inputTable, QWidge
   return opened;
 }
 
-void SaveTableCommand(FileDialog& dialog, const FileProposal& proposal, QWidget* dialogParent,
-                      const CellTable& inputTable, const TableFileTexts& texts, QWidget& inputWindow) {
-  if (!dialog.Execute(dialogParent, proposal)) return;
-  SaveTableFile(inputTable, dialog.fileName().toStdString(), texts);
+bool SaveTableCommand(FileDialog& dialog, const FileProposal& proposal, QWidget* dialogParent,
+                      const std::function<std::string(const std::string& path)>& fileBytes,
+                      QWidget& inputWindow) {
+  if (!dialog.Execute(dialogParent, proposal)) return false;
+  const std::string path = dialog.fileName().toStdString();
+  WriteFileReplacing(path, fileBytes(path));
   inputWindow.setWindowTitle(dialog.fileName());
+  return true;
 }
 
 void TellForeignSeparatorsConverted() {

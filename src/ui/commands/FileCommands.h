@@ -5,7 +5,9 @@
 // their caller makes (platform/dialogs/ProposedFile.h).
 #pragma once
 
+#include <functional>
 #include <optional>
+#include <string>
 
 #include "core/table/CellTable.h"
 #include "core/table/TableFileTexts.h"
@@ -37,10 +39,12 @@ std::optional<OpenedTable> OpenTableCommand(FileDialog& dialog, const FilePropos
 // EFileError.
 OpenedTable OpenTableFile(const QString& fileName, CellTable& inputTable, QWidget& inputWindow);
 
-// Runs the save dialog; on a confirmed name writes the whole input table and
-// the texts beside it. Throws EFileError.
-void SaveTableCommand(FileDialog& dialog, const FileProposal& proposal, QWidget* dialogParent,
-                      const CellTable& inputTable, const TableFileTexts& texts, QWidget& inputWindow);
+// Runs the save dialog; on a confirmed name writes `fileBytes(path)`, the
+// bytes a save of the input table and the texts beside it makes. True once
+// the file is written. Throws EFileError.
+bool SaveTableCommand(FileDialog& dialog, const FileProposal& proposal, QWidget* dialogParent,
+                      const std::function<std::string(const std::string& path)>& fileBytes,
+                      QWidget& inputWindow);
 
 // The message box, once per file, after its numbers were rewritten.
 void TellForeignSeparatorsConverted();

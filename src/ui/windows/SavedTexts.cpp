@@ -7,8 +7,12 @@
 #include "ui/windows/Unit3.h"
 
 TableFileTexts TakeSavedTexts() {
-  return {Form3->Edit1->text().toStdString(), Form1->ReportNames->student().toStdString(),
-          Form1->ReportNames->group().toStdString()};
+  // The input window's first change mark comes before the other windows,
+  // and before the global names it: nothing is typed there yet.
+  const QString coefficient = Form3 ? Form3->Edit1->text() : QString();
+  const StudentNames* names = Form1 ? Form1->ReportNames : nullptr;
+  return {coefficient.toStdString(), names ? names->student().toStdString() : std::string(),
+          names ? names->group().toStdString() : std::string()};
 }
 
 void ShowSavedTexts(const TableFileTexts& texts) {

@@ -9,12 +9,15 @@
 #include <QPushButton>
 
 #include "core/lab/TrialCoefficients.h"
+#include "core/table/TableFile.h"
 #include "platform/application/ProgramEnd.h"
 #include "platform/application/ScreenFit.h"
 #include "platform/dialogs/ProposedFile.h"
+#include "platform/application/StateFolder.h"
 #include "ui/commands/FileCommands.h"
 #include "ui/commands/HandlerGuard.h"
 #include "ui/commands/PrintCommand.h"
+#include "ui/commands/UnsavedTable.h"
 #include "ui/fonts/Fonts.h"
 #include "ui/grid/GridCells.h"
 #include "ui/grid/RecordedCells.h"
@@ -64,6 +67,11 @@ TForm1::TForm1() : ReportNames(new StudentNames(this)) {
   InstallReportMenu(*this, *StringGrid1, ReportMenuItems::TableOnly, WorkingWindowsSource(*this));
   setAcceptDrops(true);
   FormCreate();
+  // The labels just written are what a new table's file holds.
+  Changes = new UnsavedTable([this](const std::string& path) { return TableFileBytes(path); },
+                             UserStateFolder(), this);
+  connect(StringGrid1->model(), &QAbstractItemModel::dataChanged, Changes, &UnsavedTable::TableEdited);
+  connect(ReportNames, &StudentNames::changed, Changes, &UnsavedTable::TableEdited);
 }
 
 void TForm1::buildMenu() {
@@ -160,6 +168,7 @@ QString TForm1::TableFileName() const {
 }
 
 void TForm1::OpenTable(FileDialog& dialog, QWidget* dialogParent) {
+  if (!ConfirmTableLeft(dialogParent)) return;
   const FileProposal proposal = ProposedTableFile(TableFileName(), FileDialogKind::Open);
   std::optional<OpenedTable> opened;
   {
@@ -169,13 +178,18 @@ void TForm1::OpenTable(FileDialog& dialog, QWidget* dialogParent) {
   if (opened) FinishOpening(*opened);
 }
 
-void TForm1::SaveTable(FileDialog& dialog, QWidget* dialogParent) {
+bool TForm1::SaveTable(FileDialog& dialog, QWidget* dialogParent) {
   const FileProposal proposal = ProposedTableFile(TableFileName(), FileDialogKind::Save);
-  GridCells table(*StringGrid1);
-  SaveTableCommand(dialog, proposal, dialogParent, table, TakeSavedTexts(), *this);
+  if (!SaveTableCommand(
+          dialog, proposal, dialogParent, [this](const std::string& path) { return TableFileBytes(path); },
+          *this))
+    return false;
+  Changes->MarkSaved();
+  return true;
 }
 
 void TForm1::OpenTableFileNamed(const QString& fileName) {
+  if (!ConfirmTableLeft(this)) return;
   OpenedTable opened;
   {
     RecordedCells table(*StringGrid1);
@@ -188,8 +202,50 @@ void TForm1::OpenTableFileNamed(const QString& fileName) {
 // user has not saved, and the user is told once.
 void TForm1::FinishOpening(const OpenedTable& opened) {
   ShowSavedTexts(opened.texts);
+  Changes->MarkSaved();
   if (opened.rewrittenCells == 0) return;
+  MarkTableChanged();
   TellForeignSeparatorsConverted();
+}
+
+std::string TForm1::TableFileBytes(const std::string& path) const {
+  return ::TableFileBytes(GridCells(*StringGrid1), TakeSavedTexts(), path);
+}
+
+void TForm1::SavedTextEdited() { Changes->TableEdited(); }
+bool TForm1::TableChanged() const { return Changes->IsChanged(); }
+
+void TForm1::MarkTableChanged() { Changes->MarkChanged(); }
+
+bool TForm1::ConfirmTableLeft(QWidget* dialogParent) {
+  if (!TableChanged()) return true;
+  switch (AskToSaveChanges()) {
+    case SaveChangesAnswer::Save:
+      return SaveTable(SaveDialog1, dialogParent);
+    case SaveChangesAnswer::DontSave:
+      return true;
+    case SaveChangesAnswer::Cancel:
+      break;
+  }
+  return false;
+}
+
+void TForm1::OfferRecoveredTables() {
+  for (OrphanedRecoveryFile& copy : ClaimOrphanedRecoveryFiles(UserStateFolder())) {
+    if (AskToRestore(copy) == RecoveryAnswer::Delete) {
+      copy.Remove();
+      continue;
+    }
+    {
+      RecordedCells table(*StringGrid1);
+      LoadTableFile(copy.path.toStdString(), table);
+    }
+    // The table becomes this instance's own copy before the old one goes,
+    // so a crash in between leaves one of them; if it could not be
+    // written, the old one stays for the next start.
+    if (Changes->MarkChanged()) copy.Remove();
+    return;
+  }
 }
 
 void TForm1::N4Click() { PrintCommand(PrinterSetupDialog1, *this); }
@@ -236,7 +292,14 @@ void TForm1::OpenFileAtStart(const QString& fileName) {
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
-  // The main window: its closing ends the program, whatever the other windows show.
+  // The main window: its closing ends the program, whatever the other
+  // windows show, once the table's changes are saved or given up.
+  bool mayEnd = false;
+  RunGuarded([this, &mayEnd] { mayEnd = ConfirmTableLeft(this); });
+  if (!mayEnd) {
+    event->ignore();
+    return;
+  }
   event->accept();
   EndProgram();
 }

@@ -6,10 +6,13 @@
 // the report window types and the table file keeps, and the table's edit
 // history: each
 // cell typed, block pasted, cells cleared, file opened or dropped on the
-// window, and each calculation's writes are one step to undo.
+// window, and each calculation's writes are one step to undo. It keeps the
+// mark of the table's unsaved changes and their recovery copy, and asks
+// before closing or opening would lose them.
 #pragma once
 
 #include <QMainWindow>
+#include <string>
 
 #include "core/table/CellTable.h"
 #include "platform/dialogs/FileDialog.h"
@@ -22,6 +25,7 @@ class QPushButton;
 class StudentNames;
 class TStringGrid;
 struct OpenedTable;
+class UnsavedTable;
 
 class TForm1 : public QMainWindow {
   Q_OBJECT
@@ -54,9 +58,33 @@ class TForm1 : public QMainWindow {
   // "Открыть..." and "Сохранить..." from either working window: the dialog over
   // `dialogParent`, the file into or from this window's table, the results
   // window's t and the report's name and group with it (SavedTexts.h), its
-  // name into the title. Throw EFileError.
+  // name into the title. Throw EFileError. Opening first asks about unsaved
+  // changes (ConfirmTableLeft); SaveTable is true once the file is written.
   void OpenTable(FileDialog& dialog, QWidget* dialogParent);
-  void SaveTable(FileDialog& dialog, QWidget* dialogParent);
+  bool SaveTable(FileDialog& dialog, QWidget* dialogParent);
+
+  // The bytes a save of the input table writes now to `path`: what the save,
+  // the change mark and the recovery copy all use. Throws EFileError naming
+  // `path` for a table no save would write.
+  std::string TableFileBytes(const std::string& path) const;
+  // Whether the table holds changes since the last save or open.
+  bool TableChanged() const;
+  // The table counts as changed whatever it holds, until the next save or
+  // open: a restored recovery copy, a file whose texts were converted.
+  void MarkTableChanged();
+  // Before unsaved changes would be lost: asks whether to save them, and
+  // runs the save (its dialog over `dialogParent`) if the user says so. True
+  // when the caller may go on: nothing changed, the changes were saved, or
+  // the user chose not to keep them. Throws EFileError from the save.
+  bool ConfirmTableLeft(QWidget* dialogParent);
+  // At start: offers each recovery copy an ended instance left, newest
+  // first, until one is restored into the table. Throws EFileError for a
+  // copy that cannot be read, which then stays where it is.
+  void OfferRecoveredTables();
+  // The results window's t and the report's name and group go into the file
+  // as the cells do: each edit of them is an edit of the table.
+  void SavedTextEdited();
+  UnsavedTable* Changes;
 
   QGroupBox* GroupBox1;
   TStringGrid* StringGrid1;

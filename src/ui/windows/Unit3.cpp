@@ -145,6 +145,8 @@ void TForm3::buildFormulaArea(QWidget* client) {
   Edit1 = new QLineEdit(client);
   Edit1->setObjectName("Edit1");
   Edit1->setGeometry(474, 44, 58, 21);
+  // The typed t is saved with the table, so typing it changes what a save writes.
+  if (Form1) connect(Edit1, &QLineEdit::textChanged, Form1, &TForm1::SavedTextEdited);
   Label6->setBuddy(Edit1);  // the field's name for a screen reader; the caption has no mnemonic
   Label7 = PlacedLabel(client, "Label7", QStringLiteral("Максимальная погрешность"), {294, 80});
   new FormulaPicture(Formula::MaximumErrorDefinition, {456, 84, 89, 25}, client);

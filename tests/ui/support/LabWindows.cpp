@@ -21,6 +21,25 @@ MessageBoxRecorder::MessageBoxRecorder()
 
 MessageBoxRecorder::~MessageBoxRecorder() { SetMessageBoxHandler(previous_); }
 
+QuestionRecorder::QuestionRecorder()
+    : previous_(SetQuestionHandler([this](const Question& question) { return answer(question); })) {}
+
+QuestionRecorder::~QuestionRecorder() { SetQuestionHandler(previous_); }
+
+int QuestionRecorder::answer(const Question& question) {
+  asked_.push_back(question);
+  if (answers_.empty()) {
+    QTest::qFail(qPrintable(QStringLiteral("unexpected question: ") + question.text), __FILE__, __LINE__);
+    return question.escapeButton != Question::kNoEscape ? question.escapeButton
+                                                        : static_cast<int>(question.buttons.size()) - 1;
+  }
+  const QString button = answers_.front();
+  answers_.erase(answers_.begin());
+  const int index = static_cast<int>(question.buttons.indexOf(button));
+  if (index < 0) QTest::qFail(qPrintable(QStringLiteral("no button ") + button), __FILE__, __LINE__);
+  return index < 0 ? question.escapeButton : index;
+}
+
 EndProgramRecorder::EndProgramRecorder() : previous_(SetEndProgramHandler([this] { ++count_; })) {}
 
 EndProgramRecorder::~EndProgramRecorder() { SetEndProgramHandler(previous_); }

@@ -9,6 +9,7 @@
 
 #include "platform/application/ProgramEnd.h"
 #include "platform/dialogs/MessageBox.h"
+#include "platform/dialogs/QuestionBox.h"
 
 class QAbstractButton;
 class QWidget;
@@ -36,6 +37,30 @@ class MessageBoxRecorder {
   MessageBoxHandler previous_;
 };
 
+// Answers every question instead of a user, for as long as it lives, with
+// the answers given by the button's caption, in order. A question with no
+// answer left fails the test, and gets the answer Escape gives (or the last
+// button when Escape gives none), so that nothing goes on that was not asked for.
+class QuestionRecorder {
+ public:
+  QuestionRecorder();
+  ~QuestionRecorder();
+  QuestionRecorder(const QuestionRecorder&) = delete;
+  QuestionRecorder& operator=(const QuestionRecorder&) = delete;
+
+  // The next question gets the button captioned `button`.
+  void answerWith(const QString& button) { answers_.push_back(button); }
+  const std::vector<Question>& asked() const { return asked_; }
+  std::size_t unusedAnswers() const { return answers_.size(); }
+
+ private:
+  int answer(const Question& question);
+
+  std::vector<Question> asked_;
+  std::vector<QString> answers_;
+  QuestionHandler previous_;
+};
+
 // Counts the requests to end the program instead of ending the test's loop.
 class EndProgramRecorder {
  public:
@@ -53,7 +78,7 @@ class EndProgramRecorder {
 
 // The four windows in start-up order (the input window shown as soon as it is
 // built, the others hidden), assigned to Form1, About, Form3 and Form4, with
-// both recorders in place; destroyed, and the globals cleared, at the end.
+// the recorders in place; destroyed, and the globals cleared, at the end.
 class LabWindows {
  public:
   LabWindows();
@@ -62,6 +87,7 @@ class LabWindows {
   LabWindows& operator=(const LabWindows&) = delete;
 
   MessageBoxRecorder messages;
+  QuestionRecorder questions;
   EndProgramRecorder ends;
 };
 
