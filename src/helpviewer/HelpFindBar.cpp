@@ -48,7 +48,7 @@ HelpFindBar::HelpFindBar(QTextEdit* pane, QWidget* parent)
   next->setObjectName(QStringLiteral("FindNext"));
   connect(previous, &QToolButton::clicked, this, &HelpFindBar::findPrevious);
   connect(next, &QToolButton::clicked, this, &HelpFindBar::findNext);
-  connect(closer, &QToolButton::clicked, this, &HelpFindBar::close);
+  connect(closer, &QToolButton::clicked, this, &HelpFindBar::dismiss);
   connect(field_, &QLineEdit::textEdited, this, [this] {
     QTextCursor from = pane_->textCursor();
     from.setPosition(from.selectionStart());
@@ -72,7 +72,7 @@ void HelpFindBar::open() {
   field_->selectAll();
 }
 
-void HelpFindBar::close() {
+void HelpFindBar::dismiss() {
   setVisible(false);
   pane_->setExtraSelections({});
   pane_->setFocus(Qt::OtherFocusReason);

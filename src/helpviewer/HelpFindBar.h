@@ -22,7 +22,7 @@ class HelpFindBar : public QWidget {
   // Shows the bar with its text selected and the field focused.
   void open();
   // Hides the bar, removes the marks and gives the pane the focus back.
-  void close();
+  void dismiss();
   void findNext();
   void findPrevious();
   // Marks the matches again, after the pane shows another page; the page

@@ -159,7 +159,7 @@ void HelpViewer::addFinding() {
 
 void HelpViewer::escape() {
   if (findBar_->isVisible())
-    findBar_->close();
+    findBar_->dismiss();
   else
     close();
 }
