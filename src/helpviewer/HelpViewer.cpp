@@ -141,20 +141,19 @@ void HelpViewer::addFinding() {
   QAction* find = AddTool(findChild<QToolBar*>(), QStringLiteral("Найти"), QStringLiteral("edit-find"),
                           QStyle::SP_FileDialogContentsView, QKeySequence::keyBindings(QKeySequence::Find));
   connect(find, &QAction::triggered, findBar_, &HelpFindBar::open);
-  // F3 with the bar closed opens it again, at the text last looked for.
-  const auto again = [this](void (HelpFindBar::*step)()) {
-    return [this, step] {
-      if (!findBar_->isVisible()) findBar_->open();
-      if (!findBar_->field()->text().isEmpty()) (findBar_->*step)();
-    };
-  };
   connect(new QShortcut(QKeySequence(Qt::Key_F3), this), &QShortcut::activated, this,
-          again(&HelpFindBar::findNext));
+          [this] { findAgain(&HelpFindBar::findNext); });
   connect(new QShortcut(QKeySequence(Qt::ShiftModifier | Qt::Key_F3), this), &QShortcut::activated, this,
-          again(&HelpFindBar::findPrevious));
+          [this] { findAgain(&HelpFindBar::findPrevious); });
   connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
           &HelpViewer::escape);
   connect(browser_, &QTextBrowser::sourceChanged, findBar_, &HelpFindBar::markMatches);
+}
+
+// F3 with the bar closed opens it again, at the text last looked for.
+void HelpViewer::findAgain(void (HelpFindBar::*step)()) {
+  if (!findBar_->isVisible()) findBar_->open();
+  if (!findBar_->field()->text().isEmpty()) (findBar_->*step)();
 }
 
 void HelpViewer::escape() {

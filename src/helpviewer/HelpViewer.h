@@ -59,6 +59,7 @@ class HelpViewer : public QWidget {
   void tell(const QString& text);
   void addNavigation();
   void addFinding();
+  void findAgain(void (HelpFindBar::*step)());
   void escape();
 
   QLabel* message_;
