@@ -86,14 +86,14 @@ QString HelpFindBar::note() const { return note_->text(); }
 
 void HelpFindBar::findFrom(const QTextCursor& from, Direction direction) {
   const QString text = field_->text();
-  const QTextDocument* page = pane_->document();
+  QTextDocument* page = pane_->document();
   const QTextDocument::FindFlags flags =
       direction == Direction::Backward ? QTextDocument::FindBackward : QTextDocument::FindFlags();
   QTextCursor match;
   if (!text.isEmpty()) {
     match = page->find(text, from, flags);
     if (match.isNull()) {
-      QTextCursor round(const_cast<QTextDocument*>(page));
+      QTextCursor round(page);
       round.movePosition(direction == Direction::Backward ? QTextCursor::End : QTextCursor::Start);
       match = page->find(text, round, flags);
     }
@@ -107,6 +107,14 @@ void HelpFindBar::findFrom(const QTextCursor& from, Direction direction) {
     cursor.clearSelection();
     pane_->setTextCursor(cursor);
   }
+  markMatches();
+}
+
+void HelpFindBar::pageChanged() {
+  const QString text = field_->text();
+  found_ = false;
+  const bool none = !text.isEmpty() && pane_->document()->find(text, 0).isNull();
+  note_->setText(none ? QStringLiteral("не найдено") : QString());
   markMatches();
 }
 

@@ -25,9 +25,9 @@ class HelpFindBar : public QWidget {
   void dismiss();
   void findNext();
   void findPrevious();
-  // Marks the matches again, after the pane shows another page; the page
-  // keeps its place.
-  void markMatches();
+  // After the pane shows another page: marks its matches, or says that it
+  // has none; the page keeps its place.
+  void pageChanged();
 
   QLineEdit* field() const { return field_; }
   bool found() const { return found_; }
@@ -41,6 +41,7 @@ class HelpFindBar : public QWidget {
   // Finds the text from `from` on, round the page's end; selects it or
   // tells that there is none.
   void findFrom(const QTextCursor& from, Direction direction);
+  void markMatches();
 
   QTextEdit* pane_;
   QLineEdit* field_;

@@ -147,7 +147,7 @@ void HelpViewer::addFinding() {
           [this] { findAgain(&HelpFindBar::findPrevious); });
   connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
           &HelpViewer::escape);
-  connect(browser_, &QTextBrowser::sourceChanged, findBar_, &HelpFindBar::markMatches);
+  connect(browser_, &QTextBrowser::sourceChanged, findBar_, &HelpFindBar::pageChanged);
 }
 
 // F3 with the bar closed opens it again, at the text last looked for.

@@ -732,7 +732,8 @@ void HelpViewerTest::backAndForwardRetraceTopicsAndRequests() {
 // Ctrl+F opens the bar at the field; typing selects the first match from the
 // page's start, in any letter case, and marks all; Enter and F3 go on,
 // Shift+F3 and Shift+Enter back, both round the page's end; a text not on
-// the page says "не найдено" and selects nothing; Backspace edits the field.
+// the page says "не найдено" and selects nothing; Backspace edits the field;
+// each page shown is searched again.
 void HelpViewerTest::findBarFindsMarksAndGoesRound() {
   CraftedFolder folder;
   folder.page("<p>Вагонетка едет.</p><p>Вторая вагонетка.</p><p>Третья ВАГОНЕТКА стоит.</p>");
@@ -782,6 +783,15 @@ void HelpViewerTest::findBarFindsMarksAndGoesRound() {
   QVERIFY(!bar.found());
   QVERIFY(!browser.textCursor().hasSelection());
   QVERIFY(browser.extraSelections().isEmpty());
+
+  // Another page is searched for the same text as it comes.
+  bar.field()->setText("ваго");
+  viewer.contentsAction()->trigger();
+  QCOMPARE(bar.note(), QString("не найдено"));
+  QVERIFY(browser.extraSelections().isEmpty());
+  viewer.backAction()->trigger();
+  QCOMPARE(bar.note(), QString());
+  QCOMPARE(browser.extraSelections().size(), 3);
 }
 
 // Escape with the bar open closes the bar only, its marks going with it, and
