@@ -1,8 +1,11 @@
 #include "helpviewer/HelpBrowser.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QBuffer>
 #include <QImage>
 #include <QImageReader>
+#include <QScrollBar>
+#include <QTextDocument>
 
 #include "helpviewer/HelpFolderFile.h"
 
@@ -28,6 +31,16 @@ HelpBrowser::HelpBrowser(QWidget* parent) : QTextBrowser(parent) {
   setOpenLinks(false);
   setOpenExternalLinks(false);
   connect(this, &QTextBrowser::anchorClicked, this, [this](const QUrl& url) { setSource(url); });
+  // Also after Back and Forward, which load a page again without setSource.
+  connect(this, &QTextBrowser::sourceChanged, this, &HelpBrowser::takeHeadings);
+}
+
+QUrl HelpBrowser::contentsUrl() { return QUrl(QStringLiteral("help-contents:")); }
+
+// `shown`, not source(): the history takes the new page only after telling it.
+void HelpBrowser::takeHeadings(const QUrl& shown) {
+  if (helpFile_.isValid() && shown.adjusted(QUrl::RemoveFragment) == helpFile_)
+    headings_ = HelpHeadings(*document());
 }
 
 QUrl HelpBrowser::resolved(const QUrl& name) const {
@@ -35,10 +48,13 @@ QUrl HelpBrowser::resolved(const QUrl& name) const {
 }
 
 bool HelpBrowser::mayShow(const QUrl& url) const {
+  if (url == contentsUrl()) return true;
   return !HelpFolderFilePath(folder_, resolved(url).adjusted(QUrl::RemoveFragment)).isEmpty();
 }
 
 QVariant HelpBrowser::loadResource(int type, const QUrl& name) {
+  if (type == QTextDocument::HtmlResource && name == contentsUrl())
+    return HelpContentsPage(headings_, helpFile_);
   const QString path = HelpFolderFilePath(folder_, resolved(name).adjusted(QUrl::RemoveFragment));
   if (path.isEmpty()) return Nothing(type);
   if (type == QTextDocument::HtmlResource) spentBytes_ = 0;  // a new page begins
@@ -65,4 +81,10 @@ void HelpBrowser::doSetSource(const QUrl& name, QTextDocument::ResourceType type
     return;
   }
   QTextBrowser::doSetSource(name, type);
+  // A heading without an anchor of its own, as the contents links it.
+  const QString fragment = name.fragment();
+  if (fragment.isEmpty() || HasAnchor(*document(), fragment)) return;
+  const QTextBlock heading = HeadingBlock(*document(), fragment);
+  if (heading.isValid())
+    verticalScrollBar()->setValue(qRound(document()->documentLayout()->blockBoundingRect(heading).top()));
 }

@@ -5,9 +5,15 @@
 // where it is and only tells `linkRefused`. All that one page brings in, its
 // pictures counted at their decoded size, stays below a budget, so a page
 // that names a picture a thousand times cannot fill memory either.
+// Besides the help file's pages it shows one page of its own, the contents
+// (HelpContents.h), made from the headings of the help file it showed last;
+// every page shown, the contents too, is an entry of its history.
 #pragma once
 
+#include <QList>
 #include <QTextBrowser>
+
+#include "helpviewer/HelpContents.h"
 
 class HelpBrowser : public QTextBrowser {
   Q_OBJECT
@@ -17,6 +23,13 @@ class HelpBrowser : public QTextBrowser {
   // The one folder the pane reads from; set before the help file is shown.
   void setFolder(const QString& folder) { folder_ = folder; }
   const QString& folder() const { return folder_; }
+  // The help file whose headings the contents lists; set with its folder.
+  void setHelpFile(const QUrl& file) { helpFile_ = file; }
+
+  // The contents page's own address; no file has it.
+  static QUrl contentsUrl();
+  void showContents() { setSource(contentsUrl(), QTextDocument::HtmlResource); }
+  const QList<HelpHeading>& headings() const { return headings_; }
 
   // Whether `url` (as a link names it, relative to the page shown) may be shown.
   bool mayShow(const QUrl& url) const;
@@ -31,7 +44,10 @@ class HelpBrowser : public QTextBrowser {
 
  private:
   QUrl resolved(const QUrl& name) const;
+  void takeHeadings(const QUrl& shown);
 
   QString folder_;
-  qint64 spentBytes_ = 0;  // what the page shown has brought in so far
+  QUrl helpFile_;
+  QList<HelpHeading> headings_;  // of the help file as last shown
+  qint64 spentBytes_ = 0;        // what the page shown has brought in so far
 };

@@ -1,26 +1,40 @@
 #include "helpviewer/HelpViewer.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QIcon>
 #include <QLabel>
-#include <QTextBlock>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QShortcut>
+#include <QStyle>
 #include <QTextDocument>
+#include <QToolBar>
 #include <QUrl>
 #include <QVBoxLayout>
 
 #include "helpviewer/HelpBrowser.h"
+#include "helpviewer/HelpContents.h"
+#include "helpviewer/HelpFindBar.h"
 #include "helpviewer/HelpFolderFile.h"
+#include "platform/application/ApplicationId.h"
+#include "platform/application/ProgramIconPicture.h"
 #include "platform/application/ScreenFit.h"
 
 namespace {
 
-bool HasAnchor(const QTextDocument& document, const QString& anchor) {
-  for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-    for (auto it = block.begin(); !it.atEnd(); ++it) {
-      if (it.fragment().charFormat().anchorNames().contains(anchor)) return true;
-    }
-  }
-  return false;
+// An action of the tool bar with the desktop theme's icon, or Qt's own
+// where the theme has none (on Windows), and its keys in its tip.
+QAction* AddTool(QToolBar* bar, const QString& text, const QString& themeIcon, QStyle::StandardPixmap icon,
+                 const QList<QKeySequence>& keys) {
+  QAction* action = bar->addAction(QIcon::fromTheme(themeIcon, bar->style()->standardIcon(icon)), text);
+  action->setShortcuts(keys);
+  action->setToolTip(
+      keys.isEmpty() ? text
+                     : QStringLiteral("%1 (%2)").arg(text, keys.first().toString(QKeySequence::NativeText)));
+  return action;
 }
 
 // Says what the entry is instead of the regular file a help file must be.
@@ -66,6 +80,14 @@ QString FindHelpFile(const QString& name, const QString& programFolder) {
 
 QString TopicAnchor(unsigned long context) { return QStringLiteral("context-%1").arg(context); }
 
+void SetUpHelpViewerApplication(QApplication& application) {
+  // The program's own name is its window class on X11, which its desktop
+  // entry names as StartupWMClass: the viewer's windows group with it.
+  application.setApplicationName(QStringLiteral(LAB_PROGRAM_NAME));
+  application.setDesktopFileName(kApplicationId);
+  application.setWindowIcon(QIcon(QPixmap::fromImage(ProgramIconPicture())));
+}
+
 HelpViewer::HelpViewer() : message_(new QLabel(this)), browser_(new HelpBrowser(this)) {
   setObjectName(QStringLiteral("HelpViewer"));
   setWindowTitle(QStringLiteral("Справка"));
@@ -79,6 +101,66 @@ HelpViewer::HelpViewer() : message_(new QLabel(this)), browser_(new HelpBrowser(
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(message_);
   layout->addWidget(browser_);
+  addNavigation();
+  addFinding();
+}
+
+void HelpViewer::addNavigation() {
+  auto* bar = new QToolBar(this);
+  bar->setObjectName(QStringLiteral("HelpToolBar"));
+  bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+  QList<QKeySequence> backKeys = QKeySequence::keyBindings(QKeySequence::Back);
+  // Some desktops have it already; twice would make the key ambiguous. The
+  // field of the find bar keeps its own.
+  if (!backKeys.contains(QKeySequence(Qt::Key_Backspace))) backKeys.append(QKeySequence(Qt::Key_Backspace));
+  back_ =
+      AddTool(bar, QStringLiteral("Назад"), QStringLiteral("go-previous"), QStyle::SP_ArrowBack, backKeys);
+  forward_ = AddTool(bar, QStringLiteral("Вперёд"), QStringLiteral("go-next"), QStyle::SP_ArrowForward,
+                     QKeySequence::keyBindings(QKeySequence::Forward));
+  contents_ =
+      AddTool(bar, QStringLiteral("Содержание"), QStringLiteral("go-home"), QStyle::SP_DirHomeIcon,
+              {QKeySequence(Qt::AltModifier | Qt::Key_Home), QKeySequence(Qt::AltModifier | Qt::Key_Up)});
+  back_->setEnabled(false);
+  forward_->setEnabled(false);
+  connect(back_, &QAction::triggered, browser_, &QTextBrowser::backward);
+  connect(forward_, &QAction::triggered, browser_, &QTextBrowser::forward);
+  connect(contents_, &QAction::triggered, browser_, &HelpBrowser::showContents);
+  connect(browser_, &QTextBrowser::backwardAvailable, back_, &QAction::setEnabled);
+  connect(browser_, &QTextBrowser::forwardAvailable, forward_, &QAction::setEnabled);
+  // A message belongs to the page it was told about.
+  connect(browser_, &QTextBrowser::sourceChanged, this, [this] {
+    message_->clear();
+    message_->setVisible(false);
+  });
+  static_cast<QVBoxLayout*>(layout())->insertWidget(0, bar);
+}
+
+void HelpViewer::addFinding() {
+  findBar_ = new HelpFindBar(browser_, this);
+  layout()->addWidget(findBar_);
+  QAction* find = AddTool(findChild<QToolBar*>(), QStringLiteral("Найти"), QStringLiteral("edit-find"),
+                          QStyle::SP_FileDialogContentsView, QKeySequence::keyBindings(QKeySequence::Find));
+  connect(find, &QAction::triggered, findBar_, &HelpFindBar::open);
+  connect(new QShortcut(QKeySequence(Qt::Key_F3), this), &QShortcut::activated, this,
+          [this] { findAgain(&HelpFindBar::findNext); });
+  connect(new QShortcut(QKeySequence(Qt::ShiftModifier | Qt::Key_F3), this), &QShortcut::activated, this,
+          [this] { findAgain(&HelpFindBar::findPrevious); });
+  connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
+          &HelpViewer::escape);
+  connect(browser_, &QTextBrowser::sourceChanged, findBar_, &HelpFindBar::pageChanged);
+}
+
+// F3 with the bar closed opens it again, at the text last looked for.
+void HelpViewer::findAgain(void (HelpFindBar::*step)()) {
+  if (!findBar_->isVisible()) findBar_->open();
+  if (!findBar_->field()->text().isEmpty()) (findBar_->*step)();
+}
+
+void HelpViewer::escape() {
+  if (findBar_->isVisible())
+    findBar_->dismiss();
+  else
+    close();
 }
 
 void HelpViewer::tell(const QString& text) {
@@ -104,6 +186,7 @@ HelpShown HelpViewer::ShowTopic(const QString& path, const QString& requestedNam
   }
   browser_->setFolder(HelpFolderOf(path));
   const QUrl file = QUrl::fromLocalFile(path);
+  browser_->setHelpFile(file);
   const QFileInfo info(path);
   if (!browser_->mayShow(file) || !info.isReadable() || info.size() > kMaxHelpFileBytes) {
     browser_->clear();
@@ -111,16 +194,18 @@ HelpShown HelpViewer::ShowTopic(const QString& path, const QString& requestedNam
     return HelpShown::Unreadable;
   }
   // The same file after a request that cleared the pane is read again.
-  if (browser_->source() == file && browser_->document()->isEmpty())
+  if (browser_->source().adjusted(QUrl::RemoveFragment) == file && browser_->document()->isEmpty())
     browser_->reload();
-  else
-    browser_->setSource(file, QTextDocument::HtmlResource);
+  // The topic is a step of the history of its own, so Back returns to the
+  // page shown before it; in the file shown already, only the place changes.
   const QString anchor = TopicAnchor(context);
+  QUrl topic = file;
+  topic.setFragment(anchor);
+  browser_->setSource(topic, QTextDocument::HtmlResource);
   if (!HasAnchor(*browser_->document(), anchor)) {
     tell(QStringLiteral("В файле справки «%1» нет раздела с номером %2.").arg(requestedName).arg(context));
     return HelpShown::NoTopic;
   }
-  browser_->scrollToAnchor(anchor);
   return HelpShown::Topic;
 }
 

@@ -5,6 +5,11 @@
 // which says why: not found, no regular file (and what it is instead), or
 // unreadable. The text pane reads only the help file and what lies in its
 // folder (HelpBrowser.h).
+// Above the pane a tool bar: Назад (Alt+Left, Backspace), Вперёд
+// (Alt+Right), Содержание (Alt+Home), Найти (Ctrl+F, which opens the find
+// bar below the pane; F3 and Shift+F3 find again). Every topic shown, the
+// program's requests too, is a step of the history that Back retraces.
+// Escape closes the find bar, or else the viewer.
 #pragma once
 
 #include <QString>
@@ -13,8 +18,11 @@
 
 #include "platform/help/HelpViewerRequests.h"
 
+class QAction;
+class QApplication;
 class QLabel;
 class HelpBrowser;
+class HelpFindBar;
 
 // The folders where the help file may lie, best first: the installed data
 // folder, then beside the executable. Never the current folder.
@@ -25,6 +33,9 @@ QStringList HelpFolders(const QString& programFolder);
 // viewer can say why it shows nothing; empty when there is none.
 QString FindHelpFile(const QString& name, const QString& programFolder);
 QString TopicAnchor(unsigned long context);
+// Ties the viewer's windows to the program's desktop entry (its id, and on
+// X11 its window class) and gives them the program's icon.
+void SetUpHelpViewerApplication(QApplication& application);
 
 class HelpViewer : public QWidget {
   Q_OBJECT
@@ -39,10 +50,22 @@ class HelpViewer : public QWidget {
 
   QString message() const;  // empty when the topic is shown
   HelpBrowser* browser() const { return browser_; }
+  HelpFindBar* findBar() const { return findBar_; }
+  QAction* backAction() const { return back_; }
+  QAction* forwardAction() const { return forward_; }
+  QAction* contentsAction() const { return contents_; }
 
  private:
   void tell(const QString& text);
+  void addNavigation();
+  void addFinding();
+  void findAgain(void (HelpFindBar::*step)());
+  void escape();
 
   QLabel* message_;
   HelpBrowser* browser_;
+  HelpFindBar* findBar_ = nullptr;
+  QAction* back_ = nullptr;
+  QAction* forward_ = nullptr;
+  QAction* contents_ = nullptr;
 };

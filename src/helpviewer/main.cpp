@@ -18,6 +18,7 @@ constexpr int kStandardInput = 0;  // the descriptor of standard input on every 
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
+  SetUpHelpViewerApplication(application);
   QCommandLineParser parser;
   const QCommandLineOption context(kContextOption, QStringLiteral("Topic context number."),
                                    QStringLiteral("number"), QStringLiteral("1"));

@@ -151,6 +151,11 @@ viewer_active() { [[ $(xdotool getactivewindow 2>/dev/null) == "$viewer_window" 
 focus "$input"
 xdotool key F1
 viewer_window=$(wait_window "Справка") || fail "F1 brought no help window"
+# The viewer groups with the program on the desktop: the program's window
+# class (the desktop entry's StartupWMClass) and the program's icon.
+[[ $(xprop -id "$viewer_window" WM_CLASS) == *'"vagonetka-help", "vagonetka"' ]] ||
+  fail "the help window's class is $(xprop -id "$viewer_window" WM_CLASS)"
+xprop -id "$viewer_window" _NET_WM_ICON | grep -q "Icon (32 x 32)" || fail "the help window has no icon"
 viewer=$(viewers)
 [[ $(wc -w <<<"$viewer") == 1 ]] || fail "F1 started the help viewers '$viewer'"
 if [[ -n $wm_pid ]]; then

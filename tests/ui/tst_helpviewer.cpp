@@ -2,17 +2,25 @@
 // topic, a missing topic or a missing file, and the help file we ship; that
 // a crafted help file reaches nothing outside its folder (no other file, no
 // device, no network) and cannot fill memory; the request lines it takes from
-// the program; and that a request brings its window to the front.
+// the program; and that a request brings its window to the front. Its
+// contents page, Back and Forward over every topic shown, the find bar,
+// Escape, and the desktop entry and icon its windows carry.
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <QAbstractTextDocumentLayout>
+#include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
+#include <QScopeGuard>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -22,8 +30,12 @@
 
 #include "TestFiles.h"
 #include "helpviewer/HelpBrowser.h"
+#include "helpviewer/HelpContents.h"
+#include "helpviewer/HelpFindBar.h"
 #include "helpviewer/HelpFolderFile.h"
 #include "helpviewer/HelpViewer.h"
+#include "platform/application/ApplicationId.h"
+#include "platform/application/ProgramIconPicture.h"
 #include "platform/help/HelpViewerRequests.h"
 #include "platform/help/WinHelp.h"
 
@@ -114,18 +126,63 @@ void SendLinesInPieces(int descriptor, const std::vector<HelpTopicRequest>& requ
   QTRY_COMPARE(requests.size(), size_t(3));
 }
 
-// Clicks the page's first link as the mouse does.
-void ClickFirstLink(QTextBrowser& browser) {
+// Clicks the page's first link whose text is `text` (any link when empty),
+// as the mouse does.
+void ClickLink(QTextBrowser& browser, const QString& text = {}) {
   for (QTextBlock block = browser.document()->begin(); block.isValid(); block = block.next()) {
     for (auto it = block.begin(); !it.atEnd(); ++it) {
       if (it.fragment().charFormat().anchorHref().isEmpty()) continue;
+      if (!text.isEmpty() && it.fragment().text() != text) continue;
       QTextCursor cursor(browser.document());
       cursor.setPosition(it.fragment().position() + it.fragment().length() / 2);
       QTest::mouseClick(browser.viewport(), Qt::LeftButton, {}, browser.cursorRect(cursor).center());
       return;
     }
   }
-  QFAIL("the page has no link");
+  QFAIL(qPrintable("the page has no link " + text));
+}
+
+void ClickFirstLink(QTextBrowser& browser) { ClickLink(browser); }
+
+// A help file of headings far apart, so that each one shown is at the top
+// of the pane and every other one out of sight: two topics, a section named
+// by an anchor of its own, one with no anchor, a heading of a picture alone
+// and one whose title reads like markup.
+const QByteArray kLongPages = [] {
+  QByteArray filler;
+  for (int line = 0; line < 80; ++line) filler += "<p>строка текста</p>";
+  return "<html><body><h1><a name=\"context-1\"></a>Первый раздел</h1>" + filler +
+         "<h2><a name=\"saving\"></a>Сохранение</h2>" + filler + "<h2>Печать без имени</h2>" + filler +
+         "<h3><img src=\"none.png\"></h3><h1><a name=\"context-2\"></a>Второй раздел</h1>" + filler +
+         "<h2>a &lt;b&gt; &amp; c</h2>" + filler + "<h1><a name=\"context-3\"></a>Третий раздел</h1>" +
+         filler + "</body></html>";
+}();
+
+// The heading block titled `title` in the pane's page, and whether the page
+// is scrolled so that it stands at the pane's top.
+bool HeadingAtTop(const QTextBrowser& browser, const QString& title) {
+  for (QTextBlock block = browser.document()->begin(); block.isValid(); block = block.next()) {
+    if (block.text() != title) continue;
+    const QRectF rect = browser.document()->documentLayout()->blockBoundingRect(block);
+    const int top = browser.verticalScrollBar()->value();
+    return rect.bottom() >= top && rect.top() <= top + browser.viewport()->height() / 4;
+  }
+  return false;
+}
+
+// Types `text` into `widget` a character at a time, as the keyboard does;
+// QTest::keyClicks takes Latin-1 only.
+void TypeText(QWidget* widget, const QString& text) {
+  for (const QChar character : text)
+    QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(character), Qt::NoModifier);
+}
+
+// A viewer on screen and active, so that its keys reach it, at `context` of
+// the help file in `folder`.
+void ShowActive(HelpViewer& viewer, const QString& helpFile, unsigned long context) {
+  QCOMPARE(viewer.ShowTopic(helpFile, "help.hlp", context), HelpShown::Topic);
+  viewer.BringToFront();
+  QVERIFY(QTest::qWaitForWindowActive(&viewer));
 }
 
 }  // namespace
@@ -152,6 +209,13 @@ class HelpViewerTest : public QObject {
   void malformedRequestLinesAreIgnored();
   void requestInputTakesWholeLinesUntilItCloses();
   void requestBringsAMinimizedViewerToTheFront();
+  void headingsAreListedWithTheirAnchors();
+  void contentsLinksOpenEveryHeading_data();
+  void contentsLinksOpenEveryHeading();
+  void backAndForwardRetraceTopicsAndRequests();
+  void findBarFindsMarksAndGoesRound();
+  void escapeClosesTheFindBarThenTheViewer();
+  void viewerCarriesTheProgramsDesktopEntryAndIcon();
 };
 
 // Installed data folder first, then beside the executable; a folder in the
@@ -541,6 +605,232 @@ void HelpViewerTest::requestBringsAMinimizedViewerToTheFront() {
   QTRY_VERIFY(viewer.isActiveWindow());
   QVERIFY(!viewer.isMinimized());
   QVERIFY(viewer.isVisible());
+}
+
+// Own anchors are kept, the others named by their place among all headings
+// (the picture's counted, though not listed); titles as the page reads them.
+void HelpViewerTest::headingsAreListedWithTheirAnchors() {
+  QTextDocument document;
+  document.setHtml(QString::fromUtf8(kLongPages));
+  const QList<HelpHeading> expected = {
+      {"Первый раздел", 1, "context-1"}, {"Сохранение", 2, "saving"},   {"Печать без имени", 2, "heading-3"},
+      {"Второй раздел", 1, "context-2"}, {"a <b> & c", 2, "heading-6"}, {"Третий раздел", 1, "context-3"}};
+  QCOMPARE(HelpHeadings(document), expected);
+  QCOMPARE(HeadingBlock(document, "heading-3").text(), QString("Печать без имени"));
+  for (const QString name : {"heading-4", "heading-0", "heading-99", "heading-x", "context-1", ""}) {
+    const QTextBlock block = HeadingBlock(document, name);
+    QVERIFY2(name == "heading-4" ? block.isValid() && block.text() == QChar::ObjectReplacementCharacter
+                                 : !block.isValid(),
+             qPrintable(name));
+  }
+}
+
+// The contents page lists every heading of the help file as a link, whatever
+// page is shown; a link opens the help file at its heading, and Back comes
+// back to the contents.
+void HelpViewerTest::contentsLinksOpenEveryHeading_data() {
+  QTest::addColumn<QString>("title");
+  QTest::addColumn<QString>("fragment");
+  QTest::newRow("first topic") << "Первый раздел"
+                               << "context-1";
+  QTest::newRow("section with an anchor") << "Сохранение"
+                                          << "saving";
+  QTest::newRow("section without an anchor") << "Печать без имени"
+                                             << "heading-3";
+  QTest::newRow("topic") << "Второй раздел"
+                         << "context-2";
+  QTest::newRow("title like markup") << "a <b> & c"
+                                     << "heading-6";
+  QTest::newRow("last topic") << "Третий раздел"
+                              << "context-3";
+}
+
+void HelpViewerTest::contentsLinksOpenEveryHeading() {
+  QFETCH(QString, title);
+  QFETCH(QString, fragment);
+  CraftedFolder folder;
+  PutFile(folder.helpFile(), kLongPages);
+  HelpViewer viewer;
+  ShowActive(viewer, folder.helpFile(), 3);
+  HelpBrowser& browser = *viewer.browser();
+  viewer.contentsAction()->trigger();
+  QCOMPARE(browser.source(), HelpBrowser::contentsUrl());
+  const QString contents = browser.toPlainText();
+  QVERIFY2(contents.startsWith("Содержание"), qPrintable(contents));
+  for (const HelpHeading& heading : browser.headings())
+    QVERIFY2(contents.contains(heading.title), qPrintable(heading.title));
+  QCOMPARE(browser.headings().size(), 6);
+  ClickLink(browser, title);
+  QCOMPARE(browser.source().fragment(), fragment);
+  QCOMPARE(browser.source().adjusted(QUrl::RemoveFragment), QUrl::fromLocalFile(folder.helpFile()));
+  QVERIFY2(HeadingAtTop(browser, title), qPrintable(QString::number(browser.verticalScrollBar()->value())));
+  QCOMPARE(viewer.message(), QString());
+  QTest::keyClick(&browser, Qt::Key_Left, Qt::AltModifier);
+  QCOMPARE(browser.source(), HelpBrowser::contentsUrl());
+}
+
+// Three topics: the first request, one opened from the contents, one the
+// program asks for through the viewer's request input while another is
+// shown. Back (the key, Backspace, the button) retraces them to the first,
+// Forward returns, each at its place; at either end the action is off.
+void HelpViewerTest::backAndForwardRetraceTopicsAndRequests() {
+  CraftedFolder folder;
+  PutFile(folder.helpFile(), kLongPages);
+  HelpViewer viewer;
+  HelpBrowser& browser = *viewer.browser();
+  int ends[2];
+  QCOMPARE(::pipe(ends), 0);
+  const auto closeEnds = qScopeGuard([&ends] {
+    ::close(ends[0]);
+    ::close(ends[1]);
+  });
+  HelpRequestInput input(ends[0], nullptr);
+  connect(&input, &HelpRequestInput::requested, &viewer, [&viewer, &folder](const HelpTopicRequest& request) {
+    viewer.ShowTopic(folder.helpFile(), request.helpFile, request.context);
+  });
+  ShowActive(viewer, folder.helpFile(), 1);
+  QVERIFY(!viewer.backAction()->isEnabled());
+  viewer.contentsAction()->trigger();
+  ClickLink(browser, "Второй раздел");
+  WriteAll(ends[1], "3 help.hlp\n");
+  QTRY_COMPARE(browser.source().fragment(), QString("context-3"));
+  QVERIFY(HeadingAtTop(browser, "Третий раздел"));
+  QVERIFY(!viewer.forwardAction()->isEnabled());
+
+  struct Step {
+    const char* name;
+    Qt::Key key;  // Qt::Key_unknown: the button
+    Qt::KeyboardModifiers modifiers;
+    QAction* action;
+    const char* title;  // the heading at the top, or "" for the contents
+  };
+  const Step steps[] = {
+      {"Alt+Left to topic 2", Qt::Key_Left, Qt::AltModifier, nullptr, "Второй раздел"},
+      {"Backspace to the contents", Qt::Key_Backspace, Qt::NoModifier, nullptr, ""},
+      {"button Назад to topic 1", Qt::Key_unknown, Qt::NoModifier, viewer.backAction(), "Первый раздел"},
+      {"Alt+Right to the contents", Qt::Key_Right, Qt::AltModifier, nullptr, ""},
+      {"button Вперёд to topic 2", Qt::Key_unknown, Qt::NoModifier, viewer.forwardAction(), "Второй раздел"},
+      {"Alt+Right to topic 3", Qt::Key_Right, Qt::AltModifier, nullptr, "Третий раздел"},
+  };
+  for (const Step& step : steps) {
+    if (step.action)
+      step.action->trigger();
+    else
+      QTest::keyClick(&browser, step.key, step.modifiers);
+    if (*step.title == 0)
+      QVERIFY2(browser.source() == HelpBrowser::contentsUrl(),
+               qPrintable(step.name + (" at " + browser.source().toString())));
+    else
+      QVERIFY2(HeadingAtTop(browser, QString::fromUtf8(step.title)), step.name);
+  }
+  QVERIFY(!viewer.forwardAction()->isEnabled());
+  QVERIFY(viewer.backAction()->isEnabled());
+  while (viewer.backAction()->isEnabled()) viewer.backAction()->trigger();
+  QVERIFY(HeadingAtTop(browser, "Первый раздел"));
+}
+
+// Ctrl+F opens the bar at the field; typing selects the first match from the
+// page's start, in any letter case, and marks all; Enter and F3 go on,
+// Shift+F3 and Shift+Enter back, both round the page's end; a text not on
+// the page says "не найдено" and selects nothing; Backspace edits the field;
+// each page shown is searched again.
+void HelpViewerTest::findBarFindsMarksAndGoesRound() {
+  CraftedFolder folder;
+  folder.page("<p>Вагонетка едет.</p><p>Вторая вагонетка.</p><p>Третья ВАГОНЕТКА стоит.</p>");
+  HelpViewer viewer;
+  ShowActive(viewer, folder.helpFile(), 1);
+  HelpBrowser& browser = *viewer.browser();
+  HelpFindBar& bar = *viewer.findBar();
+  QVERIFY(!bar.isVisible());
+  QTest::keyClick(&browser, Qt::Key_F, Qt::ControlModifier);
+  QVERIFY(bar.isVisible());
+  QTRY_VERIFY(bar.field()->hasFocus());
+  const QString text = browser.toPlainText();
+  const QList<int> matches = {int(text.indexOf("Вагон")), int(text.indexOf("вагон")),
+                              int(text.indexOf("ВАГОН"))};
+  TypeText(bar.field(), "ваго");
+  QCOMPARE(browser.textCursor().selectionStart(), matches[0]);
+  TypeText(bar.field(), "н");
+  QCOMPARE(browser.textCursor().selectedText(), QString("Вагон"));
+  QCOMPARE(browser.extraSelections().size(), 3);
+  QCOMPARE(bar.note(), QString());
+
+  struct Step {
+    const char* name;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    int match;
+  };
+  const Step steps[] = {
+      {"Enter", Qt::Key_Return, Qt::NoModifier, 1},
+      {"F3", Qt::Key_F3, Qt::NoModifier, 2},
+      {"F3 round the end", Qt::Key_F3, Qt::NoModifier, 0},
+      {"Shift+F3 round the start", Qt::Key_F3, Qt::ShiftModifier, 2},
+      {"Shift+Enter", Qt::Key_Return, Qt::ShiftModifier, 1},
+  };
+  for (const Step& step : steps) {
+    QTest::keyClick(bar.field(), step.key, step.modifiers);
+    QVERIFY2(browser.textCursor().selectionStart() == matches[step.match], step.name);
+    QVERIFY2(bar.found() && bar.isVisible(), step.name);
+  }
+
+  const QUrl shown = browser.source();
+  QTest::keyClick(bar.field(), Qt::Key_Backspace);
+  QCOMPARE(bar.field()->text(), QString("ваго"));
+  QCOMPARE(browser.source(), shown);
+  TypeText(bar.field(), "ны");
+  QCOMPARE(bar.note(), QString("не найдено"));
+  QVERIFY(!bar.found());
+  QVERIFY(!browser.textCursor().hasSelection());
+  QVERIFY(browser.extraSelections().isEmpty());
+
+  // Another page is searched for the same text as it comes.
+  bar.field()->setText("ваго");
+  viewer.contentsAction()->trigger();
+  QCOMPARE(bar.note(), QString("не найдено"));
+  QVERIFY(browser.extraSelections().isEmpty());
+  viewer.backAction()->trigger();
+  QCOMPARE(bar.note(), QString());
+  QCOMPARE(browser.extraSelections().size(), 3);
+}
+
+// Escape with the bar open closes the bar only, its marks going with it, and
+// the pane has the keys again; the next Escape closes the viewer.
+void HelpViewerTest::escapeClosesTheFindBarThenTheViewer() {
+  CraftedFolder folder;
+  folder.page("<p>слово и слово</p>");
+  HelpViewer viewer;
+  ShowActive(viewer, folder.helpFile(), 1);
+  QTest::keyClick(viewer.browser(), Qt::Key_F, Qt::ControlModifier);
+  TypeText(viewer.findBar()->field(), "слово");
+  QCOMPARE(viewer.browser()->extraSelections().size(), 2);
+  QTest::keyClick(viewer.findBar()->field(), Qt::Key_Escape);
+  QVERIFY(!viewer.findBar()->isVisible());
+  QVERIFY(viewer.isVisible());
+  QVERIFY(viewer.browser()->extraSelections().isEmpty());
+  QTRY_VERIFY(viewer.browser()->hasFocus());
+  QTest::keyClick(viewer.browser(), Qt::Key_Escape);
+  QVERIFY(!viewer.isVisible());
+}
+
+// The program's desktop id and window class, so a desktop groups the viewer
+// with the program, and its icon on the viewer's window.
+void HelpViewerTest::viewerCarriesTheProgramsDesktopEntryAndIcon() {
+  const QString name = QCoreApplication::applicationName();
+  const QString desktopName = QGuiApplication::desktopFileName();
+  const QIcon icon = QApplication::windowIcon();
+  const auto restore = qScopeGuard([&] {
+    QCoreApplication::setApplicationName(name);
+    QGuiApplication::setDesktopFileName(desktopName);
+    QApplication::setWindowIcon(icon);
+  });
+  SetUpHelpViewerApplication(*qApp);
+  QCOMPARE(QGuiApplication::desktopFileName(), kApplicationId);
+  QCOMPARE(QCoreApplication::applicationName(), QString("vagonetka"));
+  HelpViewer viewer;
+  const QImage shown =
+      viewer.windowIcon().pixmap(kProgramIconSide).toImage().convertToFormat(QImage::Format_ARGB32);
+  QCOMPARE(shown, ProgramIconPicture().convertToFormat(QImage::Format_ARGB32));
 }
 
 QTEST_MAIN(HelpViewerTest)
