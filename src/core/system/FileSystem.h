@@ -28,6 +28,7 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct FileProblem {
   enum class Kind {
@@ -85,3 +86,11 @@ std::string TemporaryFolder();
 // `namePrefix` and six characters of its own, and returns its path.
 std::string MakePrivateFolder(const std::string& parent, std::string_view namePrefix,
                               const FileFailure& failure);
+
+// Whether `path` names a folder, through symbolic links.
+bool IsFolder(const std::string& path);
+
+// The names of the entries of the folder at `path` that are not folders
+// themselves (through links), in no particular order; "." and ".." are not
+// among them. The folder's subfolders are not entered.
+std::vector<std::string> FileNamesInFolder(const std::string& path, const FileFailure& failure);
