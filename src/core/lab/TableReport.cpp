@@ -1,0 +1,51 @@
+#include "core/lab/TableReport.h"
+
+#include "core/errors/Errors.h"
+#include "core/lab/ErrorStatistics.h"
+#include "core/lab/TrialCoefficients.h"
+#include "core/table/TableFile.h"
+
+namespace {
+
+std::string WithoutFullStop(std::string text) {
+  if (!text.empty() && text.back() == '.') text.pop_back();
+  return text;
+}
+
+}  // namespace
+
+TableReport ReportOfTableFile(const std::string& path, const std::string& coefficient) {
+  TableReport table;
+  table.file = path;
+  CellGrid input(InputTable::kColumnCount, InputTable::kRowCount);
+  WriteInputTableLabels(input);
+  try {
+    LoadTableFile(path, input);
+  } catch (const EFileError& error) {
+    table.fileError = error.message();
+    return table;
+  }
+  // What the results window shows after its "Рассчитать" on these texts: the
+  // cells written before a failing step, and no result line. The report
+  // finds the failure again and says where it stops.
+  CellGrid results(ErrorStatistics::kResultColumns, ErrorStatistics::kResultRows);
+  ResultLine line;
+  try {
+    line = CalculateErrorStatistics(input, coefficient, results);
+  } catch (const ELabError&) {
+    line = ResultLine{};
+  }
+  table.report = BuildLabReport(input, results, coefficient, line);
+  return table;
+}
+
+std::string WhyNotStated(const TableReport& table) {
+  if (!table.fileError.empty()) return table.fileError;
+  const LabReport& report = table.report;
+  if (report.readiness == LabReport::Readiness::Ready) return "";
+  const std::string file = "Файл «" + table.file + "»";
+  if (report.failure.empty()) return file + ": " + WithoutFullStop(ReadinessAdvice(report));
+  const std::string place =
+      report.failurePlace ? InputPlaceText(*report.failurePlace) : "коэффициент Стьюдента t";
+  return file + ", " + place + ": " + report.failure;
+}
