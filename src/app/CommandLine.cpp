@@ -22,6 +22,7 @@ constexpr char kVersion[] = "version";
 constexpr char kReport[] = "report";
 constexpr char kCoefficient[] = "t";
 constexpr char kPdf[] = "pdf";
+constexpr char kCsv[] = "csv";
 constexpr char kSeparator[] = "separator";
 
 // Qt's own options that the windows keep taking: the general ones of the
@@ -34,6 +35,7 @@ constexpr auto kOptions = std::to_array<KnownOption>({
     {kReport, "FILE.csv", OptionKind::Report},
     {kCoefficient, "T", OptionKind::Report},
     {kPdf, "OUT.pdf", OptionKind::Report},
+    {kCsv, "OUT.csv", OptionKind::Report},
     {kSeparator, "C", OptionKind::Report},
     {"platform", "NAME", OptionKind::Qt},
     {"platformpluginpath", "PATH", OptionKind::Qt},
@@ -124,8 +126,13 @@ class ParsedLine {
         if (FindOption(OptionName(value)) != nullptr)
           throw UsageError("после " + Quoted(Spelling(option)) + " нет значения");
     }
-    if (!parser_.positionalArguments().isEmpty())
-      throw UsageError("лишний аргумент " + Quoted(ToBytes(parser_.positionalArguments().front())));
+  }
+
+  // The arguments that are no option nor an option's value, in order.
+  std::vector<std::string> positional() const {
+    std::vector<std::string> arguments;
+    for (const QString& argument : parser_.positionalArguments()) arguments.push_back(ToBytes(argument));
+    return arguments;
   }
 
   bool isSet(const char* name) const { return parser_.isSet(QString::fromLatin1(name)); }
@@ -180,20 +187,25 @@ CommandLine Report(const ParsedLine& line) {
   const std::string separator = line.value(kSeparator);
   if (line.isSet(kSeparator) && separator != "," && separator != ".")
     throw UsageError("разделитель " + Quoted(separator) + " должен быть «,» или «.»");
-  ReportRequest request{line.value(kReport), line.value(kCoefficient), line.optionalValue(kPdf),
-                        line.optionalValue(kSeparator)};
+  // The tables after the first are the arguments that are no option.
+  std::vector<std::string> tables{line.value(kReport)};
+  for (std::string& table : line.positional()) tables.push_back(std::move(table));
+  ReportRequest request{std::move(tables), line.value(kCoefficient), line.optionalValue(kPdf),
+                        line.optionalValue(kCsv), line.optionalValue(kSeparator)};
   return {ProgramAction::WriteReport, std::move(request), {}};
 }
 
 constexpr std::string_view kUsageText =
     "Использование: vagonetka [ПАРАМЕТР-QT...]\n"
-    "               vagonetka --report ФАЙЛ.csv --t КОЭФФИЦИЕНТ [--pdf ОТЧЁТ.pdf] [--separator ,|.]\n"
+    "               vagonetka --report ФАЙЛ.csv|ПАПКА [ФАЙЛ.csv|ПАПКА...] --t КОЭФФИЦИЕНТ\n"
+    "                         [--pdf ОТЧЁТ.pdf] [--csv СВОДКА.csv] [--separator ,|.]\n"
     "               vagonetka --help | --version\n"
     "Подробнее: vagonetka --help";
 
 constexpr std::string_view kHelpText =
     "Usage: vagonetka [QT-OPTION...]\n"
-    "       vagonetka --report FILE.csv --t T [--pdf OUT.pdf] [--separator ,|.]\n"
+    "       vagonetka --report FILE.csv|FOLDER [FILE.csv|FOLDER...] --t T\n"
+    "                 [--pdf OUT.pdf] [--csv OUT.csv] [--separator ,|.]\n"
     "       vagonetka --help | --version\n"
     "\n"
     "Исследование сопротивления движения вагонетки: the laboratory program that\n"
@@ -204,10 +216,18 @@ constexpr std::string_view kHelpText =
     "Without options the program starts with its input window.\n"
     "\n"
     "The lab report of a saved table, with no display needed:\n"
-    "  --report FILE.csv  the table saved by the program\n"
+    "  --report FILE.csv  the table saved by the program; reported from the\n"
+    "                     values it holds, as the report window reports them\n"
     "  --t T              the Student coefficient, written with the separator\n"
     "  --pdf OUT.pdf      write the report as a one-page PDF instead of text to\n"
-    "                     standard output; never over the table itself\n"
+    "                     standard output; never over a table given\n"
+    "\n"
+    "A class summary, one row per table, when more than one table is given, a\n"
+    "folder (its .csv files, any case, in name order; not its subfolders) or\n"
+    "--csv; a table that cannot be reported gets its row with the reason:\n"
+    "  --csv OUT.csv      write the summary as CSV, as the program writes tables\n"
+    "  --pdf OUT.pdf      write the summary page, then each table's report page\n"
+    "                     (without --csv and --pdf: the summary as text)\n"
     "  --separator C      the decimal separator, \",\" or \".\"; the locale's by default\n"
     "\n"
     "  --help             print this text and exit\n"
@@ -219,8 +239,10 @@ constexpr std::string_view kHelpEnd =
     "\n"
     "A value follows its option as the next argument or after \"=\" (--t=2,3).\n"
     "\n"
-    "Exit status: 0 done; 1 the report failed (the file, the coefficient, the\n"
-    "calculation or writing the output); 2 the command line is wrong.\n";
+    "Exit status: 0 done; 1 a table gave no result (it could not be read, its\n"
+    "coefficients are not calculated from its measurements, or the calculation\n"
+    "stops), the coefficient is not a number or the output could not be\n"
+    "written; 2 the command line is wrong.\n";
 
 }  // namespace
 
@@ -232,6 +254,7 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
   for (const KnownOption* option : line.given())
     if (option->kind == OptionKind::Report)
       throw UsageError(Quoted(Spelling(*option)) + " задаётся только вместе с «--report»");
+  if (!line.positional().empty()) throw UsageError("лишний аргумент " + Quoted(line.positional().front()));
   return {ProgramAction::StartWindows, {}, line.windowArguments()};
 }
 
