@@ -1,7 +1,7 @@
 // The table file reader on arbitrary bytes: it must fill the table or throw
-// EFileError with the table left as it was, nothing else. A table it accepts
-// holds no character a cell may not hold, and written back with TableToCsv
-// and read again it gives the same table.
+// EFileError with the table left as it was, nothing else. A table it accepts,
+// and the texts beside it, hold no character a cell may not hold, and written
+// back with TableToCsv and read again they give the same table and texts.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -44,8 +44,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   const CellGrid before = InputTableHeader();
   CellGrid table = before;
+  TableFileTexts texts;
   try {
-    CsvToTable(bytes, "fuzz.csv", table);
+    texts = CsvToTable(bytes, "fuzz.csv", table);
   } catch (const EFileError&) {
     if (!SameCells(table, before)) std::abort();  // a refused file changed the table
     return 0;
@@ -55,12 +56,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       if (FindForbiddenCharacter(table.cell(column, row))) std::abort();
     }
   }
+  for (const LabelledText& labelled : kLabelledTexts) {
+    const auto& text = texts.*(labelled.text);
+    if (text && FindForbiddenCharacter(*text)) std::abort();
+  }
   CellGrid again = InputTableHeader();
+  TableFileTexts textsAgain;
   try {
-    CsvToTable(TableToCsv(table), "fuzz.csv", again);
+    textsAgain = CsvToTable(TableToCsv(table, texts), "fuzz.csv", again);
   } catch (const EFileError&) {
     std::abort();  // what was accepted, once written, no longer reads
   }
-  if (!SameCells(again, table)) std::abort();
+  if (!SameCells(again, table) || textsAgain != texts) std::abort();
   return 0;
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -194,6 +195,123 @@ INSTANTIATE_TEST_SUITE_P(
                      "№;h, мм\r\n1;2\r\n\xD8\x9C"
                      "3;4\r\n",
                      "строка 3, поле 1: знак направления текста U+061C"}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+}  // namespace
+
+namespace {
+
+const std::string kOldTable = "№;h, мм\r\n1;2,5\r\n2;\"a;b\"\r\n";
+
+struct TextsCase {
+  const char* name;
+  TableFileTexts texts;
+  std::string after;  // what follows the table's records in the file
+};
+void PrintTo(const TextsCase& c, std::ostream* os) { *os << c.name; }
+
+class CsvTexts : public testing::TestWithParam<TextsCase> {};
+
+// The texts present follow the table after an empty record, labelled, in a
+// fixed order and quoted as cells are; with none the file is the table alone.
+TEST_P(CsvTexts, AreWrittenAfterTheTable) {
+  CellGrid table = SmallTable();
+  CsvToTable(kOldTable, "t.csv", table);
+  EXPECT_EQ(TableToCsv(table, GetParam().texts), kBom + kOldTable + GetParam().after);
+}
+
+// What is written reads back: the table cell for cell and each text as it
+// was, an empty text staying empty and an absent one absent.
+TEST_P(CsvTexts, ReadBackAsWritten) {
+  CellGrid source = SmallTable();
+  CsvToTable(kOldTable, "t.csv", source);
+  CellGrid target = SmallTable();
+  EXPECT_EQ(CsvToTable(TableToCsv(source, GetParam().texts), "t.csv", target), GetParam().texts);
+  EXPECT_EQ(Cells(target), Cells(source));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, CsvTexts,
+    testing::Values(
+        TextsCase{"none", {}, ""},
+        TextsCase{
+            "coefficient_only", {"2,3", std::nullopt, std::nullopt}, "\r\nКоэффициент Стьюдента;2,3\r\n"},
+        TextsCase{"all_three",
+                  {"2,26", "Иванова А. П.", "ФИ-21"},
+                  "\r\nКоэффициент Стьюдента;2,26\r\nСтудент;Иванова А. П.\r\nГруппа;ФИ-21\r\n"},
+        TextsCase{"all_empty", {"", "", ""}, "\r\nКоэффициент Стьюдента;\r\nСтудент;\r\nГруппа;\r\n"},
+        TextsCase{
+            "name_and_group_without_t", {std::nullopt, "Пётр", "Ё-1"}, "\r\nСтудент;Пётр\r\nГруппа;Ё-1\r\n"},
+        // Quoted as a cell would be: separator, quotes, blanks at either end.
+        TextsCase{"quoted",
+                  {" 2,3", "Петров; \"Пётр\"", "ФИ-21 "},
+                  "\r\nКоэффициент Стьюдента;\" 2,3\"\r\nСтудент;\"Петров; \"\"Пётр\"\"\"\r\n"
+                  "Группа;\"ФИ-21 \"\r\n"},
+        TextsCase{"only_quote", {std::nullopt, "\"", std::nullopt}, "\r\nСтудент;\"\"\"\"\r\n"}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+// Every file saved before the texts were kept holds none of them, and a file
+// may give them in any order, with LF ends and quoted labels.
+TEST(CsvTextsReading, AcceptedForms) {
+  struct Case {
+    const char* name;
+    std::string file;
+    TableFileTexts texts;
+  };
+  const Case cases[] = {
+      {"old_file", kBom + kOldTable, {}},
+      {"old_file_no_final_line_end", "№;h, мм\r\n1;2,5\r\n2;\"a;b\"", {}},
+      {"other_order", kOldTable + "\r\nГруппа;Г\r\nКоэффициент Стьюдента;3\r\n", {"3", std::nullopt, "Г"}},
+      {"lf_and_quoted_label",
+       "№;h, мм\n1;2,5\n2;\"a;b\"\n\n\"Студент\";\"С\"\n",
+       {std::nullopt, "С", std::nullopt}},
+      {"no_final_line_end", kOldTable + "\r\nГруппа;Г", {std::nullopt, std::nullopt, "Г"}},
+  };
+  for (const Case& c : cases) {
+    CellGrid table = SmallTable();
+    EXPECT_EQ(CsvToTable(c.file, "t.csv", table), c.texts) << c.name;
+    EXPECT_EQ(Cells(table), (std::vector<std::string>{"№", "h, мм", "1", "2,5", "2", "a;b"})) << c.name;
+  }
+}
+
+// What follows the table is held to the same care as the table: anything a
+// save would not write is refused with the file and line named, and the
+// table keeps every cell it had.
+INSTANTIATE_TEST_SUITE_P(
+    TextRecords, CsvRejected,
+    testing::Values(
+        RejectedCase{"empty_record_then_nothing", kOldTable + "\r\n", "записей в нём 4, а нужно 3"},
+        RejectedCase{"label_without_empty_record", kOldTable + "Студент;С\r\n", "записей в нём 4, а нужно 3"},
+        RejectedCase{"two_empty_records", kOldTable + "\r\n\r\nСтудент;С\r\n",
+                     "строка 5: полей в записи после таблицы: 1, а нужно 2"},
+        RejectedCase{"label_without_value", kOldTable + "\r\nСтудент\r\n",
+                     "строка 5: полей в записи после таблицы: 1, а нужно 2"},
+        RejectedCase{"three_fields", kOldTable + "\r\nСтудент;С;Д\r\n",
+                     "строка 5: полей в записи после таблицы: 3, а нужно 2"},
+        RejectedCase{"unknown_label", kOldTable + "\r\nСтудент;С\r\nВывод;всё верно\r\n",
+                     "строка 6: неизвестная запись «Вывод»; после таблицы бывают только записи "
+                     "«Коэффициент Стьюдента», «Студент» и «Группа»"},
+        RejectedCase{"label_in_other_case", kOldTable + "\r\nстудент;С\r\n",
+                     "строка 5: неизвестная запись «студент»"},
+        RejectedCase{"label_with_blank", kOldTable + "\r\n\"Студент \";С\r\n",
+                     "строка 5: неизвестная запись «Студент »"},
+        RejectedCase{"repeated_label", kOldTable + "\r\nГруппа;А\r\nСтудент;С\r\nГруппа;Б\r\n",
+                     "строка 7: запись «Группа» уже была"},
+        RejectedCase{"tab_in_value", kOldTable + "\r\nСтудент;С\tД\r\n",
+                     "строка 5, поле 2: управляющий символ U+0009"},
+        RejectedCase{"line_feed_in_value", kOldTable + "\r\nГруппа;\"А\nБ\"\r\n",
+                     "строка 5, поле 2: управляющий символ U+000A"},
+        RejectedCase{"direction_mark_in_value", kOldTable + "\r\nКоэффициент Стьюдента;2\xE2\x80\xAE\r\n",
+                     "строка 5, поле 2: знак направления текста U+202E"},
+        RejectedCase{"control_in_label", kOldTable + "\r\nСту\x01дент;С\r\n",
+                     "строка 5, поле 1: управляющий символ U+0001"},
+        RejectedCase{"latin1_in_value", kOldTable + "\r\nСтудент;\xC9\r\n",
+                     "строка 5: текст не в кодировке UTF-8"},
+        // The old rules still come first: a wrong header with good texts after it.
+        RejectedCase{"other_header_with_texts", "№;L1, мм\r\n1;2\r\n3;4\r\n\r\nСтудент;С\r\n",
+                     "строка 1: первая запись не совпадает"},
+        RejectedCase{"missing_field_with_texts", "№;h, мм\r\n1\r\n3;4\r\n\r\nСтудент;С\r\n",
+                     "строка 2: полей в записи: 1"}),
     [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace

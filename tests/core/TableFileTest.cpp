@@ -489,4 +489,74 @@ TEST_F(TableFile, SaveKeepsToTheSizeOpenAccepts) {
   EXPECT_EQ(EntriesInFolder(), 2) << "a temporary file was left behind";
 }
 
+// The texts go into the file with the table and come back with it; what a
+// save writes is the bytes TableFileBytes makes, so a copy elsewhere is the
+// same file.
+TEST_F(TableFile, TextsAreSavedAndLoadedWithTheTable) {
+  const std::string path = PathOf("опыт.csv");
+  const TableFileTexts texts{"2,26", "Иванова \"Аня\"; А. П.", ""};
+  SaveTableFile(table_, path, texts);
+  EXPECT_EQ(Contents(path), TableFileBytes(table_, texts, path));
+  EXPECT_EQ(Contents(path), TableToCsv(table_, texts));
+
+  CellGrid loaded(6, 11);
+  for (int column = 0; column < 6; ++column) loaded.setCell(column, 0, table_.cell(column, 0));
+  EXPECT_EQ(LoadTableFile(path, loaded), texts);
+  for (int row = 1; row < 11; ++row) EXPECT_EQ(loaded.cell(1, row), table_.cell(1, row));
+
+  // Saved again without texts, the file is the table alone, as files were.
+  SaveTableFile(table_, path);
+  EXPECT_EQ(Contents(path), TableToCsv(table_));
+  EXPECT_EQ(LoadTableFile(path, loaded), TableFileTexts{});
+}
+
+// A text holding what no file of ours may hold is refused, by the save and
+// by TableFileBytes alike, before anything is written.
+TEST_F(TableFile, SaveRefusesATextNoFileMayHold) {
+  struct Case {
+    const char* name;
+    TableFileTexts texts;
+    std::string reason;
+  };
+  const Case cases[] = {
+      {"tab_in_coefficient", {"2\t3", "", ""}, "в поле «Коэффициент Стьюдента» управляющий символ U+0009"},
+      {"line_feed_in_student", {"2,3", "Иван\nова", ""}, "в поле «Студент» управляющий символ U+000A"},
+      {"override_in_group",
+       {std::nullopt, std::nullopt, "\xE2\x80\xAEФИ"},
+       "в поле «Группа» знак направления текста U+202E"},
+  };
+  const std::string path = PathOf("t.csv");
+  Put(path, "старое содержимое");
+  for (const Case& c : cases) {
+    const std::string expected = "Не удалось сохранить файл «" + path + "»: " + c.reason;
+    EXPECT_EQ(FileErrorOf([&] { SaveTableFile(table_, path, c.texts); }), expected) << c.name;
+    EXPECT_EQ(FileErrorOf([&] { (void)TableFileBytes(table_, c.texts, path); }), expected) << c.name;
+  }
+  EXPECT_EQ(Contents(path), "старое содержимое");
+  EXPECT_EQ(EntriesInFolder(), 1);
+}
+
+// The size limit counts the texts too: a file exactly at the limit saves and
+// opens, one byte more is refused.
+TEST_F(TableFile, SizeLimitCountsTheTexts) {
+  const TableFileTexts empty{"", "", ""};
+  const std::size_t withEmptyTexts = TableToCsv(table_, empty).size();
+  for (const std::size_t over : {std::size_t{0}, std::size_t{1}}) {
+    const TableFileTexts texts{"", std::string(kMaxTableFileBytes - withEmptyTexts + over, 'x'), ""};
+    const std::string path = PathOf("t" + std::to_string(over) + ".csv");
+    if (over == 0) {
+      SaveTableFile(table_, path, texts);
+      EXPECT_EQ(Contents(path).size(), kMaxTableFileBytes);
+      CellGrid loaded = table_;
+      EXPECT_EQ(LoadTableFile(path, loaded), texts);
+    } else {
+      EXPECT_EQ(FileErrorOf([&] { SaveTableFile(table_, path, texts); }),
+                "Не удалось сохранить файл «" + path +
+                    "»: таблица заняла бы в нём 1048577 байт, а файл "
+                    "таблицы измерений открывается, только если в нём не больше 1048576 байт");
+    }
+  }
+  EXPECT_EQ(EntriesInFolder(), 1);
+}
+
 }  // namespace

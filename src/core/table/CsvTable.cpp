@@ -1,10 +1,12 @@
 #include "core/table/CsvTable.h"
 
 #include <cstddef>
+#include <optional>
 #include <vector>
 
 #include "core/errors/Errors.h"
 #include "core/text/CellCharacters.h"
+#include "core/text/QuotedText.h"
 
 namespace {
 
@@ -179,9 +181,57 @@ void RejectForbiddenCharacter(const std::string& fileName, const Field& field, s
                    std::to_string(fieldNumber) + ": " + DescribeForbiddenCharacter(found->codePoint));
 }
 
+bool IsEmptyRecord(const Record& record) { return record.size() == 1 && record[0].text.empty(); }
+
+[[noreturn]] void RejectRecordCount(const std::string& fileName, std::size_t records, std::size_t rows) {
+  throw EFileError("Файл «" + fileName + "»: записей в нём " + std::to_string(records) + ", а нужно " +
+                   std::to_string(rows) + ", по одной на строку таблицы");
+}
+
+// Whether the file has a record for each table row and the records after
+// them are as a save writes them: none, or an empty one and at least one
+// after it. Anything else is a wrong count of records, as it was before a
+// file held more than the table.
+bool TableIsFollowedAsSaved(const std::vector<Record>& records, std::size_t rows) {
+  if (records.size() == rows) return true;
+  return records.size() > rows + 1 && IsEmptyRecord(records[rows]);
+}
+
+// The labelled records after the table's and its empty record.
+// Precondition: TableIsFollowedAsSaved.
+TableFileTexts ReadLabelledRecords(const std::vector<Record>& records, const std::vector<int>& lines,
+                                   std::size_t rows, const std::string& fileName) {
+  TableFileTexts texts;
+  for (std::size_t r = rows + 1; r < records.size(); ++r) {
+    const Record& record = records[r];
+    if (record.size() != 2) {
+      Reject(fileName, lines[r],
+             "полей в записи после таблицы: " + std::to_string(record.size()) +
+                 ", а нужно 2: название и значение");
+    }
+    RejectForbiddenCharacter(fileName, record[0], 1);
+    const std::string& label = record[0].text;
+    const LabelledText* known = nullptr;
+    for (const LabelledText& candidate : kLabelledTexts) {
+      if (candidate.label == label) known = &candidate;
+    }
+    if (known == nullptr) {
+      Reject(fileName, lines[r],
+             "неизвестная запись «" + ShortenedText(label) + "»; после таблицы бывают только записи «" +
+                 std::string(kStudentCoefficientLabel) + "», «" + std::string(kStudentLabel) + "» и «" +
+                 std::string(kGroupLabel) + "»");
+    }
+    std::optional<std::string>& text = texts.*(known->text);
+    if (text) Reject(fileName, lines[r], "запись «" + label + "» уже была");
+    RejectForbiddenCharacter(fileName, record[1], 2);
+    text = record[1].text;
+  }
+  return texts;
+}
+
 }  // namespace
 
-std::string TableToCsv(const CellTable& table) {
+std::string TableToCsv(const CellTable& table, const TableFileTexts& texts) {
   std::string out(kByteOrderMark);
   for (int row = 0; row < table.rowCount(); ++row) {
     for (int column = 0; column < table.columnCount(); ++column) {
@@ -190,10 +240,21 @@ std::string TableToCsv(const CellTable& table) {
     }
     out += "\r\n";
   }
+  bool separated = false;
+  for (const LabelledText& labelled : kLabelledTexts) {
+    const std::optional<std::string>& text = texts.*(labelled.text);
+    if (!text) continue;
+    if (!separated) out += "\r\n";
+    separated = true;
+    AppendField(out, std::string(labelled.label));
+    out += kSeparator;
+    AppendField(out, *text);
+    out += "\r\n";
+  }
   return out;
 }
 
-void CsvToTable(std::string_view csv, const std::string& fileName, CellTable& table) {
+TableFileTexts CsvToTable(std::string_view csv, const std::string& fileName, CellTable& table) {
   if (csv.starts_with(kByteOrderMark)) csv.remove_prefix(kByteOrderMark.size());
   CheckUtf8(csv, fileName);
 
@@ -209,10 +270,7 @@ void CsvToTable(std::string_view csv, const std::string& fileName, CellTable& ta
              "полей в записи: " + std::to_string(records[r].size()) + ", а нужно " + std::to_string(columns));
     }
   }
-  if (records.size() != rows) {
-    throw EFileError("Файл «" + fileName + "»: записей в нём " + std::to_string(records.size()) +
-                     ", а нужно " + std::to_string(rows) + ", по одной на строку таблицы");
-  }
+  if (!TableIsFollowedAsSaved(records, rows)) RejectRecordCount(fileName, records.size(), rows);
   for (std::size_t c = 0; c < columns; ++c) {
     if (records[0][c].text != table.cell(static_cast<int>(c), 0)) {
       Reject(fileName, lines[0], "первая запись не совпадает с заголовком таблицы");
@@ -222,6 +280,7 @@ void CsvToTable(std::string_view csv, const std::string& fileName, CellTable& ta
   for (std::size_t r = 1; r < rows; ++r) {
     for (std::size_t c = 0; c < columns; ++c) RejectForbiddenCharacter(fileName, records[r][c], c + 1);
   }
+  TableFileTexts texts = ReadLabelledRecords(records, lines, rows, fileName);
 
   // Every check is behind us, so the table changes all at once or not at all.
   for (std::size_t r = 1; r < rows; ++r) {
@@ -229,4 +288,5 @@ void CsvToTable(std::string_view csv, const std::string& fileName, CellTable& ta
       table.setCell(static_cast<int>(c), static_cast<int>(r), records[r][c].text);
     }
   }
+  return texts;
 }

@@ -87,6 +87,17 @@ void RefuseForbiddenCells(const CellTable& table, const std::string& path) {
   }
 }
 
+void RefuseForbiddenTexts(const TableFileTexts& texts, const std::string& path) {
+  for (const LabelledText& labelled : kLabelledTexts) {
+    const std::optional<std::string>& text = texts.*(labelled.text);
+    if (!text) continue;
+    if (const auto found = FindForbiddenCharacter(*text)) {
+      SaveRefused(path, "в поле «" + std::string(labelled.label) + "» " +
+                            DescribeForbiddenCharacter(found->codePoint));
+    }
+  }
+}
+
 }  // namespace
 
 void WriteFileReplacing(const std::string& path, std::string_view bytes, TemporaryFileKind kind) {
@@ -99,18 +110,23 @@ std::string ReadFileLimited(const std::string& path, std::size_t maxBytes) {
   return ReadRegularFile(path, maxBytes, OpenFailure(path, maxBytes));
 }
 
-void SaveTableFile(const CellTable& table, const std::string& path) {
+std::string TableFileBytes(const CellTable& table, const TableFileTexts& texts, const std::string& path) {
   RefuseForbiddenCells(table, path);
-  const std::string csv = TableToCsv(table);
+  RefuseForbiddenTexts(texts, path);
+  std::string csv = TableToCsv(table, texts);
   // Open would refuse the file, so it is not written at all.
   if (csv.size() > kMaxTableFileBytes) {
     SaveRefused(path, "таблица заняла бы в нём " + std::to_string(csv.size()) +
                           " байт, а файл таблицы измерений открывается, только если в нём не больше " +
                           std::to_string(kMaxTableFileBytes) + " байт");
   }
-  WriteFileReplacing(path, csv);
+  return csv;
 }
 
-void LoadTableFile(const std::string& path, CellTable& table) {
-  CsvToTable(ReadFileLimited(path, kMaxTableFileBytes), path, table);
+void SaveTableFile(const CellTable& table, const std::string& path, const TableFileTexts& texts) {
+  WriteFileReplacing(path, TableFileBytes(table, texts, path));
+}
+
+TableFileTexts LoadTableFile(const std::string& path, CellTable& table) {
+  return CsvToTable(ReadFileLimited(path, kMaxTableFileBytes), path, table);
 }

@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "core/table/CellTable.h"
+#include "core/table/TableFileTexts.h"
 
 // A full table of measurements is a few hundred bytes; a file beyond this is
 // not one of ours, and reading it whole would only waste memory. Save keeps
@@ -24,11 +25,19 @@ constexpr std::size_t kMaxTableFileBytes = std::size_t{1024} * 1024;
 constexpr std::size_t kMaxCellUnits = kMaxTableFileBytes;
 
 // Both throw EFileError naming the file and the reason, in Russian.
-// A cell holding a character no file of ours may hold, or a table whose file
-// would be larger than kMaxTableFileBytes, is refused by the save before
-// anything is written, so every saved table opens again.
-void SaveTableFile(const CellTable& table, const std::string& path);
-void LoadTableFile(const std::string& path, CellTable& table);
+// A cell or text holding a character no file of ours may hold, or a table
+// whose file would be larger than kMaxTableFileBytes, is refused by the save
+// before anything is written, so every saved table opens again. The texts
+// present are saved after the table (CsvTable.h); with none the file is the
+// table alone, as every file was before they were kept.
+void SaveTableFile(const CellTable& table, const std::string& path, const TableFileTexts& texts = {});
+// Fills rows 1 ... last of `table`; returns the texts the file holds beside it.
+TableFileTexts LoadTableFile(const std::string& path, CellTable& table);
+
+// The bytes SaveTableFile would write to `path` now, after the same checks
+// (`path` only names the file in the messages), for a copy kept elsewhere
+// such as a recovery file. Throws EFileError as the save does.
+std::string TableFileBytes(const CellTable& table, const TableFileTexts& texts, const std::string& path);
 
 // The building blocks, for other callers and the tests. A named temporary
 // file is what a file system without unnamed files gets.
