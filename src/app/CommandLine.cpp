@@ -181,7 +181,6 @@ CommandLine Report(const ParsedLine& line) {
   for (const KnownOption* option : line.given())
     if (option->kind == OptionKind::Qt)
       throw UsageError(Quoted(Spelling(*option)) + " относится к окнам и не сочетается с «--report»");
-  if (!line.isSet(kCoefficient)) throw UsageError("не задан коэффициент Стьюдента «--t»");
   // A digit, a sign or an exponent letter as the separator would make the
   // numbers' texts ambiguous.
   const std::string separator = line.value(kSeparator);
@@ -190,21 +189,21 @@ CommandLine Report(const ParsedLine& line) {
   // The tables after the first are the arguments that are no option.
   std::vector<std::string> tables{line.value(kReport)};
   for (std::string& table : line.positional()) tables.push_back(std::move(table));
-  ReportRequest request{std::move(tables), line.value(kCoefficient), line.optionalValue(kPdf),
+  ReportRequest request{std::move(tables), line.optionalValue(kCoefficient), line.optionalValue(kPdf),
                         line.optionalValue(kCsv), line.optionalValue(kSeparator)};
   return {ProgramAction::WriteReport, std::move(request), {}};
 }
 
 constexpr std::string_view kUsageText =
     "Использование: vagonetka [ПАРАМЕТР-QT...]\n"
-    "               vagonetka --report ФАЙЛ.csv|ПАПКА [ФАЙЛ.csv|ПАПКА...] --t КОЭФФИЦИЕНТ\n"
+    "               vagonetka --report ФАЙЛ.csv|ПАПКА [ФАЙЛ.csv|ПАПКА...] [--t КОЭФФИЦИЕНТ]\n"
     "                         [--pdf ОТЧЁТ.pdf] [--csv СВОДКА.csv] [--separator ,|.]\n"
     "               vagonetka --help | --version\n"
     "Подробнее: vagonetka --help";
 
 constexpr std::string_view kHelpText =
     "Usage: vagonetka [QT-OPTION...]\n"
-    "       vagonetka --report FILE.csv|FOLDER [FILE.csv|FOLDER...] --t T\n"
+    "       vagonetka --report FILE.csv|FOLDER [FILE.csv|FOLDER...] [--t T]\n"
     "                 [--pdf OUT.pdf] [--csv OUT.csv] [--separator ,|.]\n"
     "       vagonetka --help | --version\n"
     "\n"
@@ -218,7 +217,8 @@ constexpr std::string_view kHelpText =
     "The lab report of a saved table, with no display needed:\n"
     "  --report FILE.csv  the table saved by the program; reported from the\n"
     "                     values it holds, as the report window reports them\n"
-    "  --t T              the Student coefficient, written with the separator\n"
+    "  --t T              the Student coefficient, written with the separator;\n"
+    "                     without it, each table's own, as saved with it\n"
     "  --pdf OUT.pdf      write the report as a one-page PDF instead of text to\n"
     "                     standard output; never over a table given\n"
     "\n"

@@ -38,8 +38,8 @@ class UsageError : public std::runtime_error {
 enum class ProgramAction { StartWindows, PrintHelp, PrintVersion, WriteReport };
 
 struct ReportRequest {
-  std::vector<std::string> tables;  // files and folders, as given; at least one
-  std::string coefficient;
+  std::vector<std::string> tables;         // files and folders, as given; at least one
+  std::optional<std::string> coefficient;  // each table's own, from its file, when not given
   std::optional<std::string> pdf;
   std::optional<std::string> csv;
   std::optional<std::string> separator;  // "," or "."; the locale's when not given

@@ -89,8 +89,8 @@ std::string Shown(const std::string& message) {
 // One table: its report as text or PDF, as before there were summaries. A
 // table that gives no result still has its report written (the advice the
 // report window gives in its place), and the reason goes to standard error.
+// Precondition: the table was read.
 int WriteOneReport(const ReportRequest& request, const TableReport& table) {
-  if (!table.fileError.empty()) throw EFileError(table.fileError);
   if (request.pdf) {
     const OffscreenPainting painting;
     WriteBytes(*request.pdf, ReportPdf(table.report, HeaderOf(table)));
@@ -128,8 +128,6 @@ int WriteReport(const ReportRequest& request) {
   const ReportPlan plan = PlanOf(request);
   RefuseOutputOverTables(plan.tables, request.pdf);
   RefuseOutputOverTables(plan.tables, request.csv);
-  // One t for every table: when it is no number, no table can be reported.
-  TextToNumber(request.coefficient);
   std::vector<TableReport> tables;
   tables.reserve(plan.tables.size());
   for (const PlannedTable& planned : plan.tables) {
@@ -142,6 +140,10 @@ int WriteReport(const ReportRequest& request) {
       tables.push_back(std::move(folder));
     }
   }
+  // One t for every table: when it is no number, no table can be reported;
+  // but a single table that cannot be read says so first, as it always did.
+  if (!plan.summary && !tables.front().fileError.empty()) throw EFileError(tables.front().fileError);
+  if (request.coefficient) TextToNumber(*request.coefficient);
   if (!plan.summary) return WriteOneReport(request, tables.front());
   return WriteSummary(request, tables);
 }

@@ -37,12 +37,19 @@ run() {
   err=$(<"$work/err")
 }
 
-# A table as the program saves it: h, L1 and L2 of ten trials.
+# A table as the program saves it after "Рассчитать": h, L1 and L2 of ten
+# trials, each x_i (L1 + L2 = 1, so x_i is h, to seven decimals) and the
+# mean in trial 6's row.
 table() {
-  local separator=$1 h
+  local separator=$1 h x mean trial=0
   printf '\xEF\xBB\xBF%s;"      h";"      L1";"       L2";;\r\n' "Количество опытов"
   for h in 05 052 048 051 049 05 05 053 047 05; do
-    printf '%s;0%s%s;0%s5;0%s5;;\r\n' "$h" "$separator" "$h" "$separator" "$separator"
+    trial=$((trial + 1))
+    x=${h:1}00000
+    mean=
+    ((trial == 6)) && mean=0${separator}0500000
+    printf '"            %s";0%s%s;0%s5;0%s5;0%s0%s;%s\r\n' "$trial" "$separator" "$h" "$separator" "$separator" \
+      "$separator" "${x:0:6}" "$mean"
   done
 }
 good=$work/good.csv
@@ -77,7 +84,7 @@ cases=$(
 2|после «--pdf» нет значения||--report GOOD --t 2,3 --pdf --help
 2|после «--report» нет значения||--report --t 2,3
 2|«--t» задан дважды||--report GOOD --t 2,3 --t=2,3
-2|не задан коэффициент Стьюдента «--t»||--report GOOD
+1|Файл «GOOD»: в нём нет коэффициента Стьюдента, и «--t» не задан.||--report GOOD
 2|«--t» задаётся только вместе с «--report»||--t 2,3
 2|«--pdf» задаётся только вместе с «--report»||--pdf out.pdf
 2|«--help» не сочетается с «--report»||--report GOOD --t 2,3 --help

@@ -50,7 +50,7 @@ void TestCommandLine::accepted_data() {
   QTest::addColumn<ProgramAction>("action");
   QTest::addColumn<Arguments>("report");  // tables (" | " between), t, pdf, separator; "-" where not given
   QTest::addColumn<Arguments>("windowArguments");
-  const Arguments noReport{"", "", "-", "-"};
+  const Arguments noReport{"", "-", "-", "-"};
   const Arguments programOnly{"vagonetka"};
 
   // the windows, with Qt's options in the order given, each as "-name" "value"
@@ -87,6 +87,9 @@ void TestCommandLine::accepted_data() {
   QTest::newRow("tables_before_report")
       << Arguments{"x.csv", "--t", "1", "--report", "folder"} << ProgramAction::WriteReport
       << Arguments{"folder | x.csv", "1", "-", "-"} << Arguments{};
+  // without --t each table takes its own
+  QTest::newRow("no_t") << Arguments{"--report", "a.csv"} << ProgramAction::WriteReport
+                        << Arguments{"a.csv", "-", "-", "-"} << Arguments{};
   QTest::newRow("file_name_bytes") << Arguments{"--report", "\xff\xfe\x80.csv", "--t", "1",
                                                 "--pdf",    "\xd0.pdf"}
                                    << ProgramAction::WriteReport
@@ -101,7 +104,7 @@ void TestCommandLine::accepted() {
   const CommandLine line = Parse(arguments);
   QCOMPARE(line.action, action);
   QCOMPARE(Tables(line.report), Text(report[0]));
-  QCOMPARE(Text(line.report.coefficient), Text(report[1]));
+  QCOMPARE(Text(line.report.coefficient.value_or("-")), Text(report[1]));
   QCOMPARE(Text(line.report.pdf.value_or("-")), Text(report[2]));
   QCOMPARE(Text(line.report.separator.value_or("-")), Text(report[3]));
   QVERIFY(!line.report.csv.has_value());

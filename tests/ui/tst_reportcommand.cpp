@@ -15,7 +15,9 @@
 #include <vector>
 
 #include "TestFiles.h"
+#include "core/errors/Errors.h"
 #include "core/lab/TrialCoefficients.h"
+#include "core/number/NumberText.h"
 #include "core/system/SystemReason.h"
 #include "core/table/CellTable.h"
 #include "core/table/TableFile.h"
@@ -30,9 +32,11 @@ const std::vector<std::string> kExample = {"0,05", "0,052", "0,048", "0,051", "0
 const std::vector<std::string> kSlip = {"0,051", "0,051", "0,051", "0,051", "0,051",
                                         "0,051", "0,051", "0,051", "0,051", "0,041"};
 
-// A table saved as the program saves it: h as given, L1 = L2 = the given texts.
-QString SaveTable(const QTemporaryDir& folder, const QString& name, const std::vector<std::string>& heights,
-                  const std::string& l1 = "0,5", const std::string& l2 = "0,5") {
+// The input table of h as given, L1 = L2 = the given texts, after the input
+// window's "Рассчитать" with the separator of its texts; a calculation that
+// stops leaves what it wrote before, as in the window.
+CellGrid CalculatedTable(const std::vector<std::string>& heights, const std::string& l1,
+                         const std::string& l2) {
   CellGrid table(InputTable::kColumnCount, InputTable::kRowCount);
   WriteInputTableLabels(table);
   for (int row = 1; row <= kTrialCount; ++row) {
@@ -40,8 +44,22 @@ QString SaveTable(const QTemporaryDir& folder, const QString& name, const std::v
     table.setCell(2, row, l1);
     table.setCell(3, row, l2);
   }
+  const std::string separator = DecimalSeparator();
+  SetDecimalSeparator(l1.find('.') != std::string::npos ? "." : ",");
+  try {
+    CalculateTrialCoefficients(table);
+  } catch (const ELabError&) {
+  }
+  SetDecimalSeparator(separator);
+  return table;
+}
+
+// A table saved as the program saves it after "Рассчитать".
+QString SaveTable(const QTemporaryDir& folder, const QString& name, const std::vector<std::string>& heights,
+                  const std::string& l1 = "0,5", const std::string& l2 = "0,5",
+                  const TableFileTexts& texts = {}) {
   QString path = folder.filePath(name);
-  SaveTableFile(table, path.toStdString());
+  SaveTableFile(CalculatedTable(heights, l1, l2), path.toStdString(), texts);
   return path;
 }
 
@@ -73,6 +91,16 @@ Run RunProgram(const QStringList& arguments, const QString& locale = "C.UTF-8",
           QString::fromUtf8(process.readAllStandardOutput()),
           QString::fromUtf8(process.readAllStandardError())};
 }
+
+// The report window's advice for the two kinds of results that do not belong
+// to the current texts (LabReport.h).
+const QString kNotCalculated =
+    "Результаты не рассчитаны по текущим измерениям. Нажмите «Рассчитать» в окне «Исследование сопротивления "
+    "движения вагонетки», затем «Рассчитать» в окне «Обработка результатов».";
+const QString kResultsNotCalculated =
+    "Таблица результатов не рассчитана по текущим данным и коэффициенту Стьюдента. Нажмите «Рассчитать» в "
+    "окне "
+    "«Обработка результатов».";
 
 QString Poppler(const QString& tool, const QStringList& arguments) {
   QProcess process;
@@ -153,67 +181,67 @@ void AddUnreadableInputRows(const QTemporaryDir& folder, const SavedTables& tabl
 // Rows of each fault of the calculation, quoted as the error report quotes it.
 void AddCalculationFaultRows(const QTemporaryDir& folder, const SavedTables& tables) {
   // each calculation fault
-  QTest::newRow("cell_not_a_number") << QStringList{"--report", tables.point,  "--t",
-                                                    "2,3",      "--separator", ","}
-                                     << "C.UTF-8" << 1 << ""
-                                     << "'0.05' is not a valid floating point value.";
+  // the report says what the report window says, standard error names the file, trial and column
+  QTest::newRow("cell_not_a_number")
+      << QStringList{"--report", tables.point, "--t", "2,3", "--separator", ","} << "C.UTF-8" << 1
+      << kNotCalculated
+      << "Файл «" + tables.point + "», опыт 1, столбец h: '0.05' is not a valid floating point value.";
   // a long text is quoted by its first 200 characters and its length (a cell
   // as long as a file may hold; t as long as one argument may be, 128 KiB)
   std::vector<std::string> longHeight = kExample;
   longHeight[0] = std::string(1000000, 'x');
+  const QString longTable = SaveTable(folder, "long.csv", longHeight);
   QTest::newRow("cell_of_a_megabyte")
-      << QStringList{"--report", SaveTable(folder, "long.csv", longHeight), "--t", "2,3", "--separator", ","}
-      << "C.UTF-8" << 1 << ""
-      << "'" + QString(200, 'x') + QChar(0x2026) +
+      << QStringList{"--report", longTable, "--t", "2,3", "--separator", ","} << "C.UTF-8" << 1
+      << kNotCalculated
+      << "Файл «" + longTable + "», опыт 1, столбец h: '" + QString(200, 'x') + QChar(0x2026) +
              "' (всего символов: 1000000) is not a valid floating point value.";
   QTest::newRow("t_long") << QStringList{"--report",    tables.good, "--t", QString(50000, QChar(0x0436)),
                                          "--separator", ","}
                           << "C.UTF-8" << 1 << ""
                           << "'" + QString(200, QChar(0x0436)) + QChar(0x2026) +
                                  "' (всего символов: 50000) is not a valid floating point value.";
-  QTest::newRow("zero_divide") << QStringList{"--report",    SaveTable(folder, "zd.csv", kExample, "1", "-1"),
-                                              "--t",         "2,3",
-                                              "--separator", ","}
-                               << "C.UTF-8" << 1 << ""
-                               << "Floating point division by zero.";
-  QTest::newRow("invalid_op")
-      << QStringList{"--report",    SaveTable(folder, "io.csv", std::vector<std::string>(10, "0"), "1", "-1"),
-                     "--t",         "2,3",
-                     "--separator", ","}
-      << "C.UTF-8" << 1 << ""
-      << "Invalid floating point operation.";
-  QTest::newRow("overflow") << QStringList{"--report",
-                                           SaveTable(folder, "of.csv", std::vector<std::string>(10, "1E400")),
-                                           "--t",
-                                           "2,3",
-                                           "--separator",
-                                           ","}
-                            << "C.UTF-8" << 1 << ""
-                            << "Floating point overflow.";
+  // an arithmetic fault in a trial: its coefficient x_i cannot be calculated
+  const QString zeroDivide = SaveTable(folder, "zd.csv", kExample, "1", "-1");
+  QTest::newRow("zero_divide") << QStringList{"--report", zeroDivide, "--t", "2,3", "--separator", ","}
+                               << "C.UTF-8" << 1 << kNotCalculated
+                               << "Файл «" + zeroDivide +
+                                      "», опыт 1, столбец x_i: Floating point division by zero.";
+  const QString invalid = SaveTable(folder, "io.csv", std::vector<std::string>(10, "0"), "1", "-1");
+  QTest::newRow("invalid_op") << QStringList{"--report", invalid, "--t", "2,3", "--separator", ","}
+                              << "C.UTF-8" << 1 << kNotCalculated
+                              << "Файл «" + invalid +
+                                     "», опыт 1, столбец x_i: Invalid floating point operation.";
+  const QString overflow = SaveTable(folder, "of.csv", std::vector<std::string>(10, "1E400"));
+  QTest::newRow("overflow") << QStringList{"--report", overflow, "--t", "2,3", "--separator", ","}
+                            << "C.UTF-8" << 1 << kNotCalculated
+                            << "Файл «" + overflow + "», опыт 1, столбец x_i: Floating point overflow.";
   // the mean is zero and Δx is not: the results window's k_γ divides by zero
   const std::vector<std::string> aroundZero = {"0,01",  "-0,01", "0,01",  "-0,01", "0,01",
                                                "-0,01", "0,01",  "-0,01", "0,01",  "-0,01"};
-  QTest::newRow("zero_mean") << QStringList{"--report",    SaveTable(folder, "zm.csv", aroundZero),
-                                            "--t",         "2,3",
-                                            "--separator", ","}
-                             << "C.UTF-8" << 1 << ""
-                             << "Floating point division by zero.";
+  const QString zeroMean = SaveTable(folder, "zm.csv", aroundZero);
+  QTest::newRow("zero_mean") << QStringList{"--report", zeroMean, "--t", "2,3", "--separator", ","}
+                             << "C.UTF-8" << 1 << kResultsNotCalculated
+                             << "Файл «" + zeroMean + "», столбец x̄: Floating point division by zero.";
 }
 
 // Rows of a command line the program cannot take: status 2 and the usage.
 void AddUsageErrorRows(const SavedTables& tables) {
   // the command line itself: a usage error, status 2
-  QTest::newRow("no_t") << QStringList{"--report", tables.good} << "C.UTF-8" << 2 << ""
-                        << "не задан коэффициент Стьюдента «--t»";
+  // without --t a table needs its own
+  QTest::newRow("no_t") << QStringList{"--report", tables.good} << "C.UTF-8" << 1 << ""
+                        << "Файл «" + tables.good + "»: в нём нет коэффициента Стьюдента, и «--t» не задан.";
   QTest::newRow("unknown_argument") << QStringList{"--report", tables.good, "--t", "2,3", "--colour"}
                                     << "C.UTF-8" << 2 << ""
                                     << "неизвестный аргумент «--colour»";
   QTest::newRow("t_twice") << QStringList{"--report", tables.good, "--t", "2,3", "--t", "2,3"} << "C.UTF-8"
                            << 2 << ""
                            << "«--t» задан дважды";
-  QTest::newRow("stray_argument") << QStringList{"--report", tables.good, "--t", "2,3", "more.csv"}
-                                  << "C.UTF-8" << 2 << ""
-                                  << "лишний аргумент «more.csv»";
+  // another argument is another table: a summary, where the missing one has its row
+  QTest::newRow("second_table") << QStringList{"--report", tables.good,   "--t", "2,3",
+                                               "more.csv", "--separator", ","}
+                                << "C.UTF-8" << 1 << "Не удалось открыть файл «more.csv»: "
+                                << "";
   QTest::newRow("help_beside_report")
       << QStringList{"--report", tables.good, "--t", "2,3", "--help"} << "C.UTF-8" << 2 << ""
       << "«--help» не сочетается с «--report»";
@@ -331,8 +359,8 @@ void TestReportCommand::savedFiles_data() {
   QTest::addColumn<QStringList>("arguments");
   QTest::addColumn<QString>("locale");
   QTest::addColumn<int>("exitCode");
-  QTest::addColumn<QString>("out");  // a part of standard output
-  QTest::addColumn<QString>("err");  // standard error's first line, exactly
+  QTest::addColumn<QString>("out");  // a part of standard output; empty: nothing is written there
+  QTest::addColumn<QString>("err");  // standard error's first line, exactly; empty: nothing
   const SavedTables tables{SaveTable(folder_, "good.csv", kExample), SaveTable(folder_, "slip.csv", kSlip),
                            SaveTable(folder_, "point.csv", WithDecimalPoint(kExample), "0.5", "0.5")};
   AddStatedResultRows(tables);
@@ -350,15 +378,18 @@ void TestReportCommand::savedFiles() {
   QFETCH(QString, err);
   const Run run = RunProgram(arguments, locale);
   QCOMPARE(run.exitCode, exitCode);
-  if (exitCode == 0) {
+  if (out.isEmpty()) {
+    QVERIFY2(run.out.isEmpty(), qPrintable(run.out));
+  } else {
     QVERIFY2(run.out.contains(out), qPrintable(run.out));
+  }
+  if (err.isEmpty()) {
     QVERIFY2(run.err.isEmpty(), qPrintable(run.err));
   } else {
-    QVERIFY2(run.out.isEmpty(), qPrintable(run.out));
     QCOMPARE(run.err.split('\n').first(), err);
-    // A usage error says how the program is called; a failed report does not.
-    QCOMPARE(run.err.contains("Использование: vagonetka"), exitCode == 2);
   }
+  // A usage error says how the program is called; a failed report does not.
+  QCOMPARE(run.err.contains("Использование: vagonetka"), exitCode == 2);
 }
 
 void TestReportCommand::pdfOfOnePageWithItsPlot_data() {

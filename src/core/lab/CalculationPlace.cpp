@@ -5,6 +5,13 @@
 #include "core/lab/LabReport.h"
 #include "core/lab/TrialCoefficients.h"
 
+TablePlace ArithmeticFaultPlace(const TablePlace& lastRead) {
+  const bool measurement =
+      lastRead.column >= InputTable::kHColumn && lastRead.column <= InputTable::kL2Column;
+  if (!measurement) return lastRead;
+  return {InputTable::kCoefficientColumn, lastRead.row};
+}
+
 std::string InputPlaceText(const TablePlace& place) {
   const std::vector<std::string> captions = InputTableCaptions();
   const auto index = static_cast<std::size_t>(place.column);

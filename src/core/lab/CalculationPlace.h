@@ -1,9 +1,9 @@
 // Where in the input table a calculation stopped. The calculations convert
 // the cells they read one by one, so the cell read last before the error is
 // the text at fault (EConvertError) or the last number that went into the
-// step that failed (L2 of the trial whose L1 + L2 is zero, the mean that k_γ
-// divides by). Recording the reads, rather than repeating the calculations'
-// order here, keeps the place right whatever order they take.
+// step that failed (the mean that k_γ divides by). Recording the reads,
+// rather than repeating the calculations' order here, keeps the place right
+// whatever order they take.
 //   {3, 10} -> "опыт 10, столбец L2"      {5, 6} -> "столбец x̄"
 #pragma once
 
@@ -39,6 +39,13 @@ class ReadRecordingTable final : public CellTable {
   CellTable& table_;
   mutable std::optional<TablePlace> lastRead_;
 };
+
+// Where an arithmetic fault (EZeroDivide, EInvalidOp, EOverflow) lies when
+// the cell read last is `lastRead`: a trial's h, L1 or L2 is read only to
+// calculate its x_i = h / (L1 + L2), so the fault is in that x_i (L1 + L2 of
+// zero, an h too large), not in L2, read last; any other place is kept.
+//   {3, 4} -> {4, 4}      {5, 6} -> {5, 6}
+TablePlace ArithmeticFaultPlace(const TablePlace& lastRead);
 
 // The place of an input table's cell in the words of the messages: the trial
 // and the column's caption; the mean has no trial.

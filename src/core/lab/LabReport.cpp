@@ -33,15 +33,18 @@ bool CalculatesTheSame(const CellTable& table, std::string& failure, Calculation
   }
 }
 
-// Runs `calculate`; when it stops, the cell it read last through `reads`
-// goes into `place` and the error on to the caller.
+// Runs `calculate`; when it stops, where (CalculationPlace.h) goes into
+// `place` and the error on to the caller.
 template <class Calculation>
 void RecordingWhereItStops(const ReadRecordingTable& reads, std::optional<TablePlace>& place,
                            Calculation&& calculate) {
   try {
     calculate();
-  } catch (const ELabError&) {
+  } catch (const EConvertError&) {
     place = reads.lastRead();
+    throw;
+  } catch (const ELabError&) {
+    if (const auto lastRead = reads.lastRead()) place = ArithmeticFaultPlace(*lastRead);
     throw;
   }
 }

@@ -14,17 +14,25 @@ std::string WithoutFullStop(std::string text) {
 
 }  // namespace
 
-TableReport ReportOfTableFile(const std::string& path, const std::string& coefficient) {
+TableReport ReportOfTableFile(const std::string& path, const std::optional<std::string>& givenCoefficient) {
   TableReport table;
   table.file = path;
   CellGrid input(InputTable::kColumnCount, InputTable::kRowCount);
   WriteInputTableLabels(input);
+  TableFileTexts texts;
   try {
-    LoadTableFile(path, input);
+    texts = LoadTableFile(path, input);
   } catch (const EFileError& error) {
     table.fileError = error.message();
     return table;
   }
+  table.student = texts.student.value_or("");
+  table.group = texts.group.value_or("");
+  if (!givenCoefficient && !texts.studentCoefficient) {
+    table.fileError = "Файл «" + path + "»: в нём нет коэффициента Стьюдента, и «--t» не задан";
+    return table;
+  }
+  const std::string coefficient = givenCoefficient ? *givenCoefficient : *texts.studentCoefficient;
   // What the results window shows after its "Рассчитать" on these texts: the
   // cells written before a failing step, and no result line. The report
   // finds the failure again and says where it stops.

@@ -8,6 +8,7 @@
 // both state no result and give the same advice.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "core/lab/LabReport.h"
@@ -24,15 +25,17 @@ struct TableReport {
 };
 
 // Reads the table at `path` and reports it with the Student coefficient
-// `coefficient`. Throws nothing for the file's own faults: a file that cannot
+// `coefficient`, or with the file's own when none is given (a file without
+// one gives no result). Throws nothing for the file's own faults: a file that cannot
 // be read keeps its message in fileError, a calculation that stops keeps its
 // message and place in the report, so one bad file among many stops nothing.
-TableReport ReportOfTableFile(const std::string& path, const std::string& coefficient);
+TableReport ReportOfTableFile(const std::string& path, const std::optional<std::string>& coefficient);
 
 // Why the file gives no result, in the style of the file errors, naming the
 // file and, where a calculation stops, the trial and the column; without the
 // final full stop, as every message of the program. Empty when stated().
 //   an empty L2 in trial 10 -> "Файл «a.csv», опыт 10, столбец L2: '' is not a valid floating point value"
+//   no t given, none saved  -> "Файл «a.csv»: в нём нет коэффициента Стьюдента, и «--t» не задан"
 //   coefficients not calculated again after h changed
 //     -> "Файл «a.csv»: Результаты не рассчитаны по текущим измерениям. Нажмите …"
 std::string WhyNotStated(const TableReport& table);
