@@ -32,10 +32,12 @@ TableReport ReportOfTableFile(const std::string& path, const std::optional<std::
     table.fileError = "Файл «" + path + "»: в нём нет коэффициента Стьюдента, и «--t» не задан";
     return table;
   }
-  const std::string coefficient = givenCoefficient ? *givenCoefficient : *texts.studentCoefficient;
-  // What the results window shows after its "Рассчитать" on these texts: the
-  // cells written before a failing step, and no result line. The report
-  // finds the failure again and says where it stops.
+  table.report = ReportOfSavedTable(input, givenCoefficient ? *givenCoefficient : *texts.studentCoefficient);
+  return table;
+}
+
+LabReport ReportOfSavedTable(const CellTable& input, const std::string& coefficient) {
+  // The report finds the failure again and says where it stops.
   CellGrid results(ErrorStatistics::kResultColumns, ErrorStatistics::kResultRows);
   ResultLine line;
   try {
@@ -43,8 +45,7 @@ TableReport ReportOfTableFile(const std::string& path, const std::optional<std::
   } catch (const ELabError&) {
     line = ResultLine{};
   }
-  table.report = BuildLabReport(input, results, coefficient, line);
-  return table;
+  return BuildLabReport(input, results, coefficient, line);
 }
 
 std::string WhyNotStated(const TableReport& table) {

@@ -17,7 +17,7 @@ struct TableReport {
   std::string file;
   std::string student;
   std::string group;
-  std::string fileError;  // why the file could not be read; the report is empty then
+  std::string fileError;  // why the file could not be read or has no t; the report is empty then
   LabReport report;
 
   // Read, calculated and stated: the report has a result to give.
@@ -30,6 +30,11 @@ struct TableReport {
 // be read keeps its message in fileError, a calculation that stops keeps its
 // message and place in the report, so one bad file among many stops nothing.
 TableReport ReportOfTableFile(const std::string& path, const std::optional<std::string>& coefficient);
+
+// The report of an input table as a file holds it: the results window's
+// calculation over it with t (the cells written before a failing step, and
+// no result line, when it stops), then BuildLabReport over both.
+LabReport ReportOfSavedTable(const CellTable& input, const std::string& coefficient);
 
 // Why the file gives no result, in the style of the file errors, naming the
 // file and, where a calculation stops, the trial and the column; without the
