@@ -2,18 +2,23 @@
 // over a table of saved files (good ones, and one for each kind of failure),
 // with no display at all. Its text, its exit status and its messages, and the
 // PDF it writes: one page, the stated result and the numbers in its text,
-// and the plot drawn on it.
+// and the plot drawn on it. The same report as the report window's over the
+// same saved table. The class summary of many files and of a folder: its
+// rows in order, a bad file among good ones, its CSV bytes, its PDF's pages.
 #include <unistd.h>
 
 #include <QDir>
 #include <QImage>
+#include <QLineEdit>
 #include <QProcess>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cerrno>
 #include <vector>
 
+#include "LabWindows.h"
 #include "TestFiles.h"
 #include "core/errors/Errors.h"
 #include "core/lab/TrialCoefficients.h"
@@ -21,7 +26,11 @@
 #include "core/system/SystemReason.h"
 #include "core/table/CellTable.h"
 #include "core/table/TableFile.h"
+#include "ui/grid/GridCells.h"
 #include "ui/report/ReportPlot.h"
+#include "ui/windows/Unit1.h"
+#include "ui/windows/Unit3.h"
+#include "ui/windows/WorkingWindowsSnapshot.h"
 
 namespace {
 
@@ -345,6 +354,12 @@ class TestReportCommand : public QObject {
   void pdfOfOnePageWithItsPlot();
   void pdfNeverReplacesTheTable_data();
   void pdfNeverReplacesTheTable();
+  void sameReportAsTheReportWindow_data();
+  void sameReportAsTheReportWindow();
+  void classSummary_data();
+  void classSummary();
+  void summaryCsvBytes();
+  void summaryPdfPages();
 
  private:
   QTemporaryDir folder_;
@@ -480,6 +495,192 @@ void TestReportCommand::pdfNeverReplacesTheTable() {
   QVERIFY(tableFile.open(QIODevice::ReadOnly));
   QCOMPARE(tableFile.readAll(), saved);
   QCOMPARE(folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), before);
+}
+
+// The student's session in the windows: the measurements typed, the input
+// window's "Рассчитать" pressed or not, then h of trial 3 changed or not, the
+// table saved, and the results window's "Рассчитать" with t 2,3. The command
+// line's report of the saved file is the report window's, word for word.
+void TestReportCommand::sameReportAsTheReportWindow_data() {
+  QTest::addColumn<bool>("calculated");
+  QTest::addColumn<QString>("changedHeight");  // h of trial 3 after "Рассчитать"; empty: unchanged
+  QTest::addColumn<int>("exitCode");
+  QTest::newRow("calculated") << true << "" << 0;
+  QTest::newRow("h_changed_after_calculating") << true << "0,058" << 1;
+  QTest::newRow("never_calculated") << false << "" << 1;
+}
+
+void TestReportCommand::sameReportAsTheReportWindow() {
+  QFETCH(bool, calculated);
+  QFETCH(QString, changedHeight);
+  QFETCH(int, exitCode);
+  const std::string separator = DecimalSeparator();
+  SetDecimalSeparator(",");
+  const LabWindows windows;
+  FillMeasurements(Form1->StringGrid1, [](int row) {
+    return Trial{QString::fromStdString(kExample[static_cast<std::size_t>(row - 1)]), "0,5", "0,5"};
+  });
+  if (calculated) Form1->BitBtn6->click();
+  GridCells input(*Form1->StringGrid1);
+  if (!changedHeight.isEmpty()) input.setCell(InputTable::kHColumn, 3, changedHeight.toStdString());
+  const QString table = folder_.filePath(QStringLiteral("session_%1.csv").arg(QTest::currentDataTag()));
+  SaveTableFile(input, table.toStdString());
+  Form3->Edit1->setText("2,3");
+  Form3->BitBtn9->click();
+  const LabReport windowReport = BuildLabReport(TakeLabSnapshot());
+  SetDecimalSeparator(separator);
+
+  const Run run = RunProgram({"--report", table, "--t", "2,3", "--separator", ","});
+  QCOMPARE(run.exitCode, exitCode);
+  const QString date = run.out.section('\n', 3, 3).section(": ", 1);
+  SetDecimalSeparator(",");
+  const QString windowText =
+      QString::fromStdString(ReportPlainText(windowReport, table.toStdString(), date.toStdString()));
+  SetDecimalSeparator(separator);
+  QCOMPARE(run.out, windowText);
+  if (exitCode == 0) {
+    QVERIFY(run.err.isEmpty());
+  } else {
+    QVERIFY2(run.out.contains(kNotCalculated), qPrintable(run.out));
+    QCOMPARE(run.err, "Файл «" + table + "»: " + kNotCalculated + "\n");
+  }
+}
+
+// Tables of a class: the summary's rows in the order the files are given,
+// a folder's .csv files in name order, a table that fails in its row.
+void TestReportCommand::classSummary_data() {
+  QTest::addColumn<QStringList>("arguments");
+  QTest::addColumn<int>("exitCode");
+  QTest::addColumn<QStringList>("rows");  // each row's beginning, in order, after the captions
+  const QString good = SaveTable(folder_, "class_good.csv", kExample);
+  const QString slip = SaveTable(folder_, "class_slip.csv", kSlip);
+  const QString own = SaveTable(folder_, "class_own.csv", kExample, "0,5", "0,5",
+                                TableFileTexts{"1,83", "Иванова А. П.", "ФИ-21"});
+  const QString missing = folder_.filePath("class_missing.csv");
+  const QString stale = folder_.filePath("class_stale.csv");
+  CellGrid staleTable = CalculatedTable(kExample, "0,5", "0,5");
+  staleTable.setCell(InputTable::kHColumn, 3, "0,058");
+  SaveTableFile(staleTable, stale.toStdString());
+
+  // one bad file among good ones stops nothing
+  QTest::newRow("files_one_missing") << QStringList{"--report", good,  missing,       slip,
+                                                    "--t",      "2,3", "--separator", ","}
+                                     << 1 << QStringList{good + "  ", missing + "  ", slip + "  "};
+  QTest::newRow("all_good") << QStringList{"--report", good, slip, "--t", "2,3", "--separator", ","} << 0
+                            << QStringList{good + "  ", slip + "  "};
+  // without --t each table's own t, student and group
+  QTest::newRow("own_t") << QStringList{"--report", own, good, "--separator", ","} << 1
+                         << QStringList{own + " ", good + " "};
+  QTest::newRow("stale") << QStringList{"--report", stale, good, "--t", "2,3", "--separator", ","} << 1
+                         << QStringList{stale + " ", good + " "};
+
+  // a folder: its .csv files in any case, in name order; no hidden file, no subfolder
+  const QString folder = folder_.filePath("class");
+  QVERIFY(QDir().mkpath(folder + "/sub.csv"));
+  for (const char* name : {"b.csv", "A.CSV", "Ю.csv", ".hidden.csv", "sub.csv/c.csv"})
+    SaveTable(folder_, "class/" + QString::fromUtf8(name), kExample);
+  PutFile(folder + "/notes.txt", "не таблица");
+  QTest::newRow("folder") << QStringList{"--report", folder, "--t", "2,3", "--separator", ","} << 0
+                          << QStringList{folder + "/A.CSV ", folder + "/b.csv ", folder + "/Ю.csv "};
+  // a folder is a class even with one table in it
+  QVERIFY(QDir().mkpath(folder_.filePath("one")));
+  SaveTable(folder_, "one/a.csv", kExample);
+  QTest::newRow("folder_of_one") << QStringList{"--report",    folder_.filePath("one/"),
+                                                "--t",         "2,3",
+                                                "--separator", ","}
+                                 << 0 << QStringList{folder_.filePath("one/a.csv") + "  "};
+  QVERIFY(QDir().mkpath(folder_.filePath("empty")));
+  QTest::newRow("empty_folder_and_file")
+      << QStringList{"--report", folder_.filePath("empty"), good, "--t", "2,3", "--separator", ","} << 1
+      << QStringList{folder_.filePath("empty") + " ", good + " "};
+}
+
+void TestReportCommand::classSummary() {
+  QFETCH(QStringList, arguments);
+  QFETCH(int, exitCode);
+  QFETCH(QStringList, rows);
+  const Run run = RunProgram(arguments);
+  QCOMPARE(run.exitCode, exitCode);
+  QVERIFY2(run.err.isEmpty(), qPrintable(run.err));
+  QStringList lines = run.out.split('\n');
+  QVERIFY2(lines.size() > 5 && lines[0] == "Сводка по файлам измерений", qPrintable(run.out));
+  const qsizetype captions =
+      lines.indexOf(QRegularExpression("^Файл +Студент +Группа +x̄ +Δx +Результат +P +Промах +Причина$"));
+  QVERIFY2(captions > 0, qPrintable(run.out));
+  lines = lines.mid(captions + 1, rows.size() + 1);
+  QCOMPARE(lines.last(), QString());  // no row more
+  for (qsizetype i = 0; i < rows.size(); ++i) QVERIFY2(lines[i].startsWith(rows[i]), qPrintable(lines[i]));
+  // A row with a result shows it; a row without one says why, naming its file.
+  for (qsizetype i = 0; i < rows.size(); ++i) {
+    const QString file = rows[i].section(' ', 0, 0);
+    const bool stated = lines[i].contains(QRegularExpression(" 0,0500 ± 0,00(13|10|23) "));
+    QVERIFY2(stated != lines[i].contains("«" + file + "»"), qPrintable(lines[i]));
+    if (file.contains("own"))
+      QVERIFY2(lines[i].contains(QRegularExpression(" Иванова А. П.  ФИ-21 .* 0,0500 ± 0,0010  0,9 ")),
+               qPrintable(lines[i]));
+    if (file.contains("slip")) QVERIFY2(lines[i].contains("опыт 10 (G = 2,846)"), qPrintable(lines[i]));
+    if (file.contains("missing"))
+      QVERIFY2(lines[i].endsWith("Не удалось открыть файл «" + file +
+                                 "»: " + QString::fromStdString(SystemReason(ENOENT)) + "."),
+               qPrintable(lines[i]));
+    if (file.contains("stale")) QVERIFY2(lines[i].endsWith(kNotCalculated), qPrintable(lines[i]));
+    if (file.contains("empty"))
+      QVERIFY2(lines[i].endsWith("В папке «" + file + "» нет файлов .csv."), qPrintable(lines[i]));
+  }
+  const qsizetype failed =
+      std::count_if(lines.begin(), lines.end(), [](const QString& line) { return line.contains("«"); });
+  QVERIFY(run.out.endsWith(QStringLiteral("Файлов: %1, с результатом: %2, без результата: %3\n")
+                               .arg(rows.size())
+                               .arg(rows.size() - failed)
+                               .arg(failed)));
+}
+
+// The summary's CSV, byte for byte, as the table file is written; nothing on
+// standard output; written also when a file fails, with status 1.
+void TestReportCommand::summaryCsvBytes() {
+  const QString good = SaveTable(folder_, "csv_good.csv", kExample, "0,5", "0,5",
+                                 TableFileTexts{std::nullopt, "Петров; \"Пётр\"", "ФИ-21"});
+  const QString missing = folder_.filePath("csv_missing.csv");
+  const QString csv = folder_.filePath("class.csv");
+  const Run run = RunProgram({"--report", good, missing, "--t", "1,83", "--separator", ",", "--csv", csv});
+  QCOMPARE(run.exitCode, 1);
+  QVERIFY(run.out.isEmpty());
+  QVERIFY2(run.err.isEmpty(), qPrintable(run.err));
+  QFile file(csv);
+  QVERIFY(file.open(QIODevice::ReadOnly));
+  const QByteArray expected =
+      "\xEF\xBB\xBF"
+      "Файл;Студент;Группа;x̄;Δx;Результат;P;Промах;Причина\r\n" +
+      good.toUtf8() + ";\"Петров; \"\"Пётр\"\"\";ФИ-21;0,0500000;0,0010207000;0,0500 ± 0,0010;0,9;нет;\r\n" +
+      missing.toUtf8() + ";;;;;;;;Не удалось открыть файл «" + missing.toUtf8() +
+      "»: " + QByteArray::fromStdString(SystemReason(ENOENT)) + ".\r\n";
+  QCOMPARE(file.readAll(), expected);
+}
+
+// The summary page, then the report page of each table that could be read.
+void TestReportCommand::summaryPdfPages() {
+  if (QStandardPaths::findExecutable("pdfinfo").isEmpty()) QSKIP("poppler-utils are not installed");
+  const QString good = SaveTable(folder_, "pdf_class_good.csv", kExample);
+  const QString slip = SaveTable(folder_, "pdf_class_slip.csv", kSlip);
+  const QString missing = folder_.filePath("pdf_class_missing.csv");
+  const QString pdf = folder_.filePath("class.pdf");
+  const Run run =
+      RunProgram({"--report", good, missing, slip, "--t", "2,3", "--separator", ",", "--pdf", pdf});
+  QCOMPARE(run.exitCode, 1);
+  QVERIFY(run.out.isEmpty());
+  QVERIFY2(run.err.isEmpty(), qPrintable(run.err));
+  QVERIFY2(Poppler("pdfinfo", {pdf}).contains(QRegularExpression("Pages:\\s+3\\n")),
+           qPrintable(Poppler("pdfinfo", {pdf})));
+  const QString summary = Poppler("pdftotext", {"-f", "1", "-l", "1", pdf, "-"});
+  QVERIFY2(summary.contains("Сводка по файлам измерений") &&
+               summary.contains("Файлов: 3, с результатом: 2, без результата: 1"),
+           qPrintable(summary));
+  const QString second = Poppler("pdftotext", {"-f", "2", "-l", "2", pdf, "-"});
+  QVERIFY2(second.contains("x = 0,0500 ± 0,0013 (P = 0,95; n = 10)") && second.contains("pdf_class_good.csv"),
+           qPrintable(second));
+  const QString third = Poppler("pdftotext", {"-f", "3", "-l", "3", pdf, "-"});
+  QVERIFY2(third.contains("Повторите измерение опыта 10.") && third.contains("pdf_class_slip.csv"),
+           qPrintable(third));
 }
 
 QTEST_MAIN(TestReportCommand)
