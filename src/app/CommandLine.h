@@ -1,18 +1,19 @@
 // The program's command line, read before the application object exists, so
 // that nothing of it needs a display:
 //   vagonetka [QT-OPTION...]                          the windows
-//   vagonetka --report FILE.csv|FOLDER [FILE.csv|FOLDER...] --t T
+//   vagonetka --report FILE.csv|FOLDER [FILE.csv|FOLDER...] [--t T]
 //             [--pdf OUT.pdf] [--csv OUT.csv] [--separator ,|.]
 //   vagonetka --help | --version
 // An option's value is the next argument, whatever it looks like, or follows
 // "=" (--t=2,3); a value that is itself one of the options counts as
 // missing, since that is what a forgotten value looks like. With --report,
-// the arguments that are no option are further tables. Anything the
-// program does not know, a positional argument without --report, an option twice, the report's
-// options without --report, or --help and --version beside anything else is
-// a usage error.
+// the arguments that are no option are further tables. Anything the program
+// does not know, a positional argument without --report, an option twice,
+// the report's options without --report, or --help and --version beside
+// anything else is a usage error.
 //   {"vagonetka", "--t=2,3", "--report", "a.csv"}   -> WriteReport, t "2,3"
 //   {"vagonetka", "--report", "a.csv", "b.csv", "--t", "2,3"} -> WriteReport, tables a.csv b.csv
+//   {"vagonetka", "--report", "a.csv"}              -> WriteReport, no t: the file's
 //   {"vagonetka", "-platform", "xcb"}               -> StartWindows with "-platform" "xcb"
 //   {"vagonetka", "--t", "--report"}                -> UsageError "после «--t» нет значения"
 //   {"vagonetka", "file.csv"}                       -> UsageError "лишний аргумент «file.csv»"

@@ -95,7 +95,8 @@ int WriteOneReport(const ReportRequest& request, const TableReport& table) {
     const OffscreenPainting painting;
     WriteBytes(*request.pdf, ReportPdf(table.report, HeaderOf(table)));
   } else {
-    WriteStandardOutput(ReportPlainText(table.report, table.file, ReportDate().toStdString()));
+    WriteStandardOutput(
+        ReportPlainText(table.report, table.file, ReportDate().toStdString(), table.student, table.group));
   }
   if (table.stated()) return kExitSuccess;
   WriteStandardError(Shown(WhyNotStated(table)));

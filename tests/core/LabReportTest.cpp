@@ -163,6 +163,21 @@ TEST_F(LabReportTest, PlainTextHoldsTheTablesTheStatementAndTheChecks) {
     EXPECT_NE(text.find(part), std::string::npos) << part << "\n" << text;
 }
 
+// The student's name and group head the text when known, each on its own
+// line after the titles; unknown, no line is left for them.
+TEST_F(LabReportTest, PlainTextNamesTheStudentAndGroupWhenKnown) {
+  CalculateBoth("2,3");
+  const std::string named = ReportPlainText(Report(), "ivanov.csv", "22.12.2026", "Иванова А. П.", "ФИ-21");
+  EXPECT_NE(named.find("\nСтудент: Иванова А. П.\nГруппа: ФИ-21\nДанные: ivanov.csv\n"), std::string::npos)
+      << named;
+  const std::string groupOnly = ReportPlainText(Report(), "ivanov.csv", "22.12.2026", "", "ФИ-21");
+  EXPECT_EQ(groupOnly.find("Студент:"), std::string::npos) << groupOnly;
+  EXPECT_NE(groupOnly.find("\nГруппа: ФИ-21\nДанные:"), std::string::npos) << groupOnly;
+  const std::string anonymous = ReportPlainText(Report(), "ivanov.csv", "22.12.2026");
+  EXPECT_EQ(anonymous.find("Студент:"), std::string::npos);
+  EXPECT_EQ(anonymous.find("Группа:"), std::string::npos);
+}
+
 // A megabyte of leading zeros before 0,048 is still the worked example's h
 // (leading zeros do not count), so the report states its result; its table
 // shows only the text's first 200 characters.

@@ -54,12 +54,18 @@ table() {
 }
 good=$work/good.csv
 point=$work/point.csv
+named=$work/named.csv
 table , >"$good"
 table . >"$point"
+# The same table saved with the t, the name and the group typed in the windows.
+{
+  table ,
+  printf '\r\nКоэффициент Стьюдента;2,3\r\nСтудент;Иванова А. П.\r\nГруппа;ФИ-21\r\n'
+} >"$named"
 comma_result="Результат измерения: x = 0,0500 ± 0,0013 (P = 0,95; n = 10)"
 
 # status | standard error's first line (a pattern; "-": nothing) | standard output (a pattern) | arguments
-# GOOD, POINT and MISSING stand for the tables' paths.
+# GOOD, POINT, NAMED and MISSING stand for the tables' paths.
 cases=$(
   cat <<EOF
 0|-|vagonetka $version|--version
@@ -84,7 +90,9 @@ cases=$(
 2|после «--pdf» нет значения||--report GOOD --t 2,3 --pdf --help
 2|после «--report» нет значения||--report --t 2,3
 2|«--t» задан дважды||--report GOOD --t 2,3 --t=2,3
-1|Файл «GOOD»: в нём нет коэффициента Стьюдента, и «--t» не задан.||--report GOOD
+1|В файле «GOOD» нет коэффициента Стьюдента: задайте его параметром «--t».||--report GOOD
+0|-|Отчёт*Студент: Иванова А. П.?Группа: ФИ-21?Данные: NAMED*t = 2,3?*$comma_result*|--report NAMED --separator ,
+0|-|*t = 2,6?*|--report NAMED --t 2,6 --separator ,
 2|«--t» задаётся только вместе с «--report»||--t 2,3
 2|«--pdf» задаётся только вместе с «--report»||--pdf out.pdf
 2|«--help» не сочетается с «--report»||--report GOOD --t 2,3 --help
@@ -103,9 +111,11 @@ EOF
 while IFS='|' read -r want_status want_err want_out arguments; do
   arguments=${arguments//GOOD/$good}
   arguments=${arguments//POINT/$point}
+  arguments=${arguments//NAMED/$named}
   arguments=${arguments//MISSING/$work/missing.csv}
   want_err=${want_err//GOOD/$good}
   want_err=${want_err//MISSING/$work/missing.csv}
+  want_out=${want_out//NAMED/$named}
   read -r -a words <<<"$arguments"
   run "${words[@]}"
   case_name="vagonetka $arguments"

@@ -79,7 +79,10 @@ void TestCommandLine::accepted_data() {
                                   << Arguments{};
   QTest::newRow("empty_values") << Arguments{"--report=", "--t="} << ProgramAction::WriteReport
                                 << Arguments{"", "", "-", "-"} << Arguments{};
-  // a file name that is no valid UTF-8 comes back as it was given
+  // without --t the report takes the t saved in the file; an empty --t is still given
+  QTest::newRow("report_without_t") << Arguments{"--report", "a.csv", "--pdf", "o.pdf"}
+                                    << ProgramAction::WriteReport << Arguments{"a.csv", "-", "o.pdf", "-"}
+                                    << Arguments{};
   // the arguments that are no option are more tables, in the order given
   QTest::newRow("more_tables") << Arguments{"--report", "a.csv", "b.csv", "--t", "1", "c", "--", "--d.csv"}
                                << ProgramAction::WriteReport
@@ -87,9 +90,7 @@ void TestCommandLine::accepted_data() {
   QTest::newRow("tables_before_report")
       << Arguments{"x.csv", "--t", "1", "--report", "folder"} << ProgramAction::WriteReport
       << Arguments{"folder | x.csv", "1", "-", "-"} << Arguments{};
-  // without --t each table takes its own
-  QTest::newRow("no_t") << Arguments{"--report", "a.csv"} << ProgramAction::WriteReport
-                        << Arguments{"a.csv", "-", "-", "-"} << Arguments{};
+  // a file name that is no valid UTF-8 comes back as it was given
   QTest::newRow("file_name_bytes") << Arguments{"--report", "\xff\xfe\x80.csv", "--t", "1",
                                                 "--pdf",    "\xd0.pdf"}
                                    << ProgramAction::WriteReport

@@ -27,13 +27,17 @@
 #include "core/errors/Errors.h"
 #include "core/system/SystemReason.h"
 #include "core/table/CsvTable.h"
+#include "core/table/TableFile.h"
 #include "platform/dialogs/ErrorReport.h"
 #include "platform/dialogs/FileDialog.h"
 #include "ui/grid/GridCells.h"
 #include "ui/grid/TStringGrid.h"
+#include "ui/report/ReportWindow.h"
+#include "ui/report/StudentNames.h"
 #include "ui/windows/Unit1.h"
 #include "ui/windows/Unit2.h"
 #include "ui/windows/Unit3.h"
+#include "ui/windows/WorkingWindowsSnapshot.h"
 
 namespace {
 
@@ -89,6 +93,11 @@ QByteArray Contents(const QString& path) {
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// The t, the student's name and the group where the windows hold them.
+QStringList TypedTexts() {
+  return {Form3->Edit1->text(), Form1->ReportNames->student(), Form1->ReportNames->group()};
+}
+
 // Calls the command of the named window directly, so its error comes out here.
 void RunCommand(const QString& window, const QString& command) {
   const bool input = window == "input";
@@ -125,6 +134,11 @@ class FileCommandsTest : public QObject {
   void systemSaveDialogBlocksEveryWindowAndAsksBeforeReplacing();
   void typingAFolderIntoTheDialogReadsNoFile_data();
   void typingAFolderIntoTheDialogReadsNoFile();
+  void typedTextsComeBackInAFreshWindowSet_data();
+  void typedTextsComeBackInAFreshWindowSet();
+  void textsLastOpenedAreSavedWithoutTheReportWindow();
+  void openedTextsReplaceWhatWasTyped_data();
+  void openedTextsReplaceWhatWasTyped();
 
  private:
   QTemporaryDir folder_;
@@ -147,7 +161,8 @@ void FileCommandsTest::saveWritesTheTableAndOpenReadsItBack() {
   dialogs.answers = {path};
   RunCommand(window, "save");
   GridCells table(*Form1->StringGrid1);
-  QCOMPARE(Contents(path), QByteArray::fromStdString(TableToCsv(table)));
+  // Nothing typed for t, name or group: the file says so with empty texts.
+  QCOMPARE(Contents(path), QByteArray::fromStdString(TableToCsv(table, {"", "", ""})));
   QVERIFY(
       Contents(path).startsWith("\xEF\xBB\xBF"
                                 "Количество опытов;"));
@@ -251,6 +266,16 @@ void FileCommandsTest::refusedFileLeavesTableAndTitle_data() {
       << "input" << reversing << "Файл «%1», строка 3, поле 2: знак направления текста U+202E";
   QTest::newRow("too large") << "results" << QByteArray(1024 * 1024 + 1, ' ')
                              << "Файл «%1» слишком велик для таблицы измерений: больше 1048576 байт";
+  // A whole table, then a record this program does not know.
+  QByteArray unknownRecord =
+      "\xEF\xBB\xBF"
+      "Количество опытов;\"      h\";\"      L1\";\"       L2\";;\r\n";
+  for (int row = 1; row <= 10; ++row) unknownRecord += QByteArray::number(row) + ";1;2;3;;\r\n";
+  unknownRecord += "\r\nСтудент;Петров\r\nВывод;готово\r\n";
+  QTest::newRow("unknown record after the table")
+      << "input" << unknownRecord
+      << "Файл «%1», строка 14: неизвестная запись «Вывод»; после таблицы бывают только записи "
+         "«Коэффициент Стьюдента», «Студент» и «Группа»";
 }
 
 void FileCommandsTest::refusedFileLeavesTableAndTitle() {
@@ -261,6 +286,9 @@ void FileCommandsTest::refusedFileLeavesTableAndTitle() {
   FakeFileDialogs dialogs;
   FillMeasurementsToQuote();
   Form1->setWindowTitle("/earlier/title.csv");
+  Form3->Edit1->setText("2,3");
+  Form1->ReportNames->setStudent("Иванова");
+  Form1->ReportNames->setGroup("ФИ-21");
   const QStringList before = InputCells();
   const QString path = folder_.filePath(QTest::currentDataTag() + QString(".csv"));
   if (!bytes.isEmpty()) PutFile(path, bytes);
@@ -268,6 +296,7 @@ void FileCommandsTest::refusedFileLeavesTableAndTitle() {
   QCOMPARE(FileErrorOf(window, "open"), message.arg(path));
   QCOMPARE(InputCells(), before);
   QCOMPARE(Form1->windowTitle(), QString("/earlier/title.csv"));
+  QCOMPARE(TypedTexts(), QStringList({"2,3", "Иванова", "ФИ-21"}));
 }
 
 // From the menu the error reaches the error report: stop icon, program title,
@@ -341,7 +370,7 @@ void FileCommandsTest::systemSaveDialogBlocksEveryWindowAndAsksBeforeReplacing()
   QVERIFY(!clickReached);
   GridCells table(*Form1->StringGrid1);
   const QByteArray saved = Contents(path);
-  QCOMPARE(saved, QByteArray::fromStdString(TableToCsv(table)));
+  QCOMPARE(saved, QByteArray::fromStdString(TableToCsv(table, {"", "", ""})));
   QCOMPARE(Form1->windowTitle(), path);
   QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(Form3));
 
@@ -418,6 +447,127 @@ void FileCommandsTest::typingAFolderIntoTheDialogReadsNoFile() {
   }
   close(watch);
   QCOMPARE(opened, QStringList());
+}
+
+// The t typed in the results window and the name and group typed in the
+// report window are saved with the table from either window, and opening
+// the file in a new session (the windows built anew, nothing typed) from
+// either window or by a drop puts each back where it was typed.
+void FileCommandsTest::typedTextsComeBackInAFreshWindowSet_data() {
+  QTest::addColumn<QString>("saveFrom");
+  QTest::addColumn<QString>("openFrom");  // "input", "results" or "drop"
+  QTest::newRow("input window, then results window") << "input"
+                                                     << "results";
+  QTest::newRow("results window, then input window") << "results"
+                                                     << "input";
+  QTest::newRow("results window, then a drop") << "results"
+                                               << "drop";
+}
+
+void FileCommandsTest::typedTextsComeBackInAFreshWindowSet() {
+  QFETCH(QString, saveFrom);
+  QFETCH(QString, openFrom);
+  const QString student = "Иванова \"Аня\"; А. П.";
+  const QString group = " ФИ-21";  // a leading blank, kept as typed
+  const QString path = folder_.filePath("сессия " + saveFrom + " " + openFrom + ".csv");
+  QStringList saved;
+  {
+    LabWindows windows;
+    FakeFileDialogs dialogs;
+    FillMeasurementsToQuote();
+    saved = InputCells();
+    TypeInto(Form3->Edit1, "2,26");
+    ShowReportWindow(WorkingWindowsSource(*Form1));
+    TypeInto(ReportWindowInstance()->StudentEdit, student);
+    TypeInto(ReportWindowInstance()->GroupEdit, group);
+    dialogs.answers = {path};
+    RunCommand(saveFrom, "save");
+    GridCells table(*Form1->StringGrid1);
+    QCOMPARE(Contents(path), QByteArray::fromStdString(
+                                 TableToCsv(table, {"2,26", student.toStdString(), group.toStdString()})));
+  }
+  LabWindows windows;
+  FakeFileDialogs dialogs;
+  QVERIFY(ReportWindowInstance() == nullptr);
+  QCOMPARE(TypedTexts(), QStringList({"", "", ""}));
+  if (openFrom == "drop") {
+    Form1->OpenDroppedFile(path);
+  } else {
+    dialogs.answers = {path};
+    RunCommand(openFrom, "open");
+  }
+  QCOMPARE(InputCells(), saved);
+  QCOMPARE(TypedTexts(), QStringList({"2,26", student, group}));
+  // The report window built now shows them, and puts them on the page.
+  ShowReportWindow(WorkingWindowsSource(*Form1));
+  QCOMPARE(ReportWindowInstance()->StudentEdit->text(), student);
+  QCOMPARE(ReportWindowInstance()->GroupEdit->text(), group);
+  QCOMPARE(ReportWindowInstance()->header().student, student);
+  QCOMPARE(ReportWindowInstance()->header().group, group);
+  QCOMPARE(windows.messages.boxes().size(), size_t(0));
+}
+
+// The name and group opened with a table are what a save writes while the
+// report window was never built; once it is shown, a table opened puts its
+// names into the window's fields at once, and what is typed there is saved.
+void FileCommandsTest::textsLastOpenedAreSavedWithoutTheReportWindow() {
+  LabWindows windows;
+  FakeFileDialogs dialogs;
+  FillMeasurementsToQuote();
+  GridCells table(*Form1->StringGrid1);
+  const QString first = folder_.filePath("первый.csv");
+  SaveTableFile(table, first.toStdString(), {"2,3", "Петров", "ФИ-22"});
+  Form1->OpenDroppedFile(first);
+  Form3->Edit1->setText("2,26");
+  const QString second = folder_.filePath("второй.csv");
+  dialogs.answers = {second};
+  RunCommand("results", "save");
+  QVERIFY(ReportWindowInstance() == nullptr);
+  QCOMPARE(Contents(second), QByteArray::fromStdString(TableToCsv(table, {"2,26", "Петров", "ФИ-22"})));
+
+  ShowReportWindow(WorkingWindowsSource(*Form1));
+  SaveTableFile(table, first.toStdString(), {"2,3", "Сидорова", ""});
+  Form1->OpenDroppedFile(first);
+  QCOMPARE(ReportWindowInstance()->StudentEdit->text(), QString("Сидорова"));
+  QCOMPARE(ReportWindowInstance()->GroupEdit->text(), QString());
+  TypeInto(ReportWindowInstance()->GroupEdit, "ФИ-23");
+  dialogs.answers = {second};
+  RunCommand("input", "save");
+  QCOMPARE(Contents(second), QByteArray::fromStdString(TableToCsv(table, {"2,3", "Сидорова", "ФИ-23"})));
+}
+
+// A file saved before the texts were kept leaves what was typed, as opening
+// it always did; a file holding any of them replaces all three, so no name
+// of the table before stays beside another student's table.
+void FileCommandsTest::openedTextsReplaceWhatWasTyped_data() {
+  QTest::addColumn<QStringList>("fileTexts");  // t, student, group; "-" for a text the file lacks
+  QTest::addColumn<QStringList>("shown");
+  QTest::newRow("none, as in an old file")
+      << QStringList{"-", "-", "-"} << QStringList{"2,3", "Иванова", "ФИ-21"};
+  QTest::newRow("only t") << QStringList{"3,1", "-", "-"} << QStringList{"3,1", "", ""};
+  QTest::newRow("only the name") << QStringList{"-", "Петров", "-"} << QStringList{"", "Петров", ""};
+  QTest::newRow("all three empty") << QStringList{"", "", ""} << QStringList{"", "", ""};
+}
+
+void FileCommandsTest::openedTextsReplaceWhatWasTyped() {
+  QFETCH(QStringList, fileTexts);
+  QFETCH(QStringList, shown);
+  LabWindows windows;
+  const auto text = [&](int i) -> std::optional<std::string> {
+    if (fileTexts[i] == "-") return std::nullopt;
+    return fileTexts[i].toStdString();
+  };
+  GridCells table(*Form1->StringGrid1);
+  const QString path = folder_.filePath(QTest::currentDataTag() + QString(".csv"));
+  SaveTableFile(table, path.toStdString(), {text(0), text(1), text(2)});
+  Form3->Edit1->setText("2,3");
+  ShowReportWindow(WorkingWindowsSource(*Form1));
+  ReportWindowInstance()->StudentEdit->setText("Иванова");
+  ReportWindowInstance()->GroupEdit->setText("ФИ-21");
+  Form1->OpenDroppedFile(path);
+  QCOMPARE(TypedTexts(), shown);
+  QCOMPARE(ReportWindowInstance()->StudentEdit->text(), shown[1]);
+  QCOMPARE(ReportWindowInstance()->GroupEdit->text(), shown[2]);
 }
 
 QTEST_MAIN(FileCommandsTest)

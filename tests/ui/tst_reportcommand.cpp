@@ -135,6 +135,8 @@ struct SavedTables {
   QString good;   // the worked example
   QString slip;   // trial 10 a slip
   QString point;  // the worked example with "." in its numbers
+  QString named;  // the worked example saved with t 2,3, a student's name and group
+  QString noT;    // the worked example saved with the t field left empty
 };
 
 // The same texts with "." where they have ",".
@@ -237,9 +239,6 @@ void AddCalculationFaultRows(const QTemporaryDir& folder, const SavedTables& tab
 // Rows of a command line the program cannot take: status 2 and the usage.
 void AddUsageErrorRows(const SavedTables& tables) {
   // the command line itself: a usage error, status 2
-  // without --t a table needs its own
-  QTest::newRow("no_t") << QStringList{"--report", tables.good} << "C.UTF-8" << 1 << ""
-                        << "Файл «" + tables.good + "»: в нём нет коэффициента Стьюдента, и «--t» не задан.";
   QTest::newRow("unknown_argument") << QStringList{"--report", tables.good, "--t", "2,3", "--colour"}
                                     << "C.UTF-8" << 2 << ""
                                     << "неизвестный аргумент «--colour»";
@@ -273,6 +272,36 @@ void AddUsageErrorRows(const SavedTables& tables) {
                               << "";
 }
 
+// Rows of a report without --t: the t saved in the file, or a failure that
+// names the file; --t given wins over the file's. The student's name and
+// group the file holds head the report.
+void AddSavedTextRows(const SavedTables& tables) {
+  QTest::newRow("t_from_file") << QStringList{"--report", tables.named, "--separator", ","} << "C.UTF-8" << 0
+                               << "t = 2,3\n"
+                               << "";
+  QTest::newRow("result_with_t_from_file")
+      << QStringList{"--report", tables.named, "--separator", ","} << "C.UTF-8" << 0
+      << "Результат измерения: x = 0,0500 ± 0,0013 (P = 0,95; n = 10)"
+      << "";
+  QTest::newRow("name_and_group_from_file")
+      << QStringList{"--report", tables.named, "--separator", ","} << "C.UTF-8" << 0
+      << "Студент: Иванова \"Аня\"; А. П.\nГруппа: ФИ-21\n"
+      << "";
+  QTest::newRow("given_t_wins") << QStringList{"--report", tables.named, "--t", "12,7", "--separator", ","}
+                                << "C.UTF-8" << 0 << "t = 12,7\n"
+                                << "";
+  QTest::newRow("given_t_for_an_empty_one")
+      << QStringList{"--report", tables.noT, "--t", "2,3", "--separator", ","} << "C.UTF-8" << 0
+      << "t = 2,3\n"
+      << "";
+  QTest::newRow("no_t_in_an_old_file")
+      << QStringList{"--report", tables.good} << "C.UTF-8" << 1 << ""
+      << "В файле «" + tables.good + "» нет коэффициента Стьюдента: задайте его параметром «--t».";
+  QTest::newRow("no_t_typed") << QStringList{"--report", tables.noT} << "C.UTF-8" << 1 << ""
+                              << "В файле «" + tables.noT +
+                                     "» коэффициент Стьюдента не введён: задайте его параметром «--t».";
+}
+
 // Rows of the forms an argument's value may take.
 void AddArgumentFormRows(const SavedTables& tables) {
   // the value after "="
@@ -301,13 +330,14 @@ QStringList EntriesOf(const QString& path) {
 // The report of `table` written to `pdf` with nothing said. The run has its
 // own temporary folder, unless `environment` names one; what the run makes
 // there it removes, and it makes nothing at the root.
-void ReportIntoPdfLeavingNothingBehind(const QString& table, const QString& pdf,
-                                       const QStringList& environment) {
+void ReportIntoPdfLeavingNothingBehind(const QString& table, const QStringList& coefficient,
+                                       const QString& pdf, const QStringList& environment) {
   const QTemporaryDir temporary;
   QVERIFY(temporary.isValid());
   const QStringList rootBefore = EntriesOf("/");
-  const Run run = RunProgram({"--report", table, "--t", "2,3", "--pdf", pdf, "--separator", ","}, "C.UTF-8",
-                             QStringList{"TMPDIR=" + temporary.path()} + environment);
+  const Run run =
+      RunProgram(QStringList{"--report", table} + coefficient + QStringList{"--pdf", pdf, "--separator", ","},
+                 "C.UTF-8", QStringList{"TMPDIR=" + temporary.path()} + environment);
   QCOMPARE(run.exitCode, 0);
   QVERIFY(run.out.isEmpty());
   QVERIFY2(run.err.isEmpty(), qPrintable(run.err));
@@ -376,12 +406,16 @@ void TestReportCommand::savedFiles_data() {
   QTest::addColumn<int>("exitCode");
   QTest::addColumn<QString>("out");  // a part of standard output; empty: nothing is written there
   QTest::addColumn<QString>("err");  // standard error's first line, exactly; empty: nothing
-  const SavedTables tables{SaveTable(folder_, "good.csv", kExample), SaveTable(folder_, "slip.csv", kSlip),
-                           SaveTable(folder_, "point.csv", WithDecimalPoint(kExample), "0.5", "0.5")};
+  const SavedTables tables{
+      SaveTable(folder_, "good.csv", kExample), SaveTable(folder_, "slip.csv", kSlip),
+      SaveTable(folder_, "point.csv", WithDecimalPoint(kExample), "0.5", "0.5"),
+      SaveTable(folder_, "named.csv", kExample, "0,5", "0,5", {"2,3", "Иванова \"Аня\"; А. П.", "ФИ-21"}),
+      SaveTable(folder_, "no-t.csv", kExample, "0,5", "0,5", {"", "Петров", ""})};
   AddStatedResultRows(tables);
   AddUnreadableInputRows(folder_, tables);
   AddCalculationFaultRows(folder_, tables);
   AddUsageErrorRows(tables);
+  AddSavedTextRows(tables);
   AddArgumentFormRows(tables);
 }
 
@@ -409,10 +443,12 @@ void TestReportCommand::savedFiles() {
 
 void TestReportCommand::pdfOfOnePageWithItsPlot_data() {
   QTest::addColumn<QString>("table");
+  QTest::addColumn<QStringList>("coefficient");  // the arguments that give t, if any
   QTest::addColumn<QStringList>("texts");
   QTest::addColumn<bool>("slip");
   QTest::addColumn<QStringList>("environment");
   const QStringList machineFonts;
+  const QStringList t{"--t", "2,3"};
   // A font configuration with no font folder: the machine offers no face at
   // all, and the page's text must come from the faces built into the program.
   const QString noFontsConfig = folder_.filePath("no-fonts.conf");
@@ -423,28 +459,33 @@ void TestReportCommand::pdfOfOnePageWithItsPlot_data() {
   const QStringList noFonts{"FONTCONFIG_FILE=" + noFontsConfig};
   const QStringList exampleTexts{"x = 0,0500 ± 0,0013 (P = 0,95; n = 10)", "0,0530000", "0,0012829000",
                                  "Промахов нет"};
-  QTest::newRow("example") << SaveTable(folder_, "pdf_good.csv", kExample) << exampleTexts << false
+  QTest::newRow("example") << SaveTable(folder_, "pdf_good.csv", kExample) << t << exampleTexts << false
                            << machineFonts;
-  QTest::newRow("slip") << SaveTable(folder_, "pdf_slip.csv", kSlip)
+  QTest::newRow("slip") << SaveTable(folder_, "pdf_slip.csv", kSlip) << t
                         << QStringList{"x = 0,0500 ± 0,0023 (P = 0,95; n = 10)", "0,0410000", "-0,0090000000",
                                        "Повторите измерение опыта 10."}
                         << true << machineFonts;
+  // without --t: the file's t, and its name and group in the page's header
+  QTest::newRow("example_t_and_names_from_file")
+      << SaveTable(folder_, "pdf_named.csv", kExample, "0,5", "0,5", {"2,3", "Иванова А. П.", "ФИ-21"})
+      << QStringList{} << exampleTexts + QStringList{"Иванова А. П.", "ФИ-21"} << false << machineFonts;
   QTest::newRow("example_no_machine_fonts")
-      << SaveTable(folder_, "pdf_nofonts.csv", kExample) << exampleTexts << false << noFonts;
+      << SaveTable(folder_, "pdf_nofonts.csv", kExample) << t << exampleTexts << false << noFonts;
   // TMPDIR naming no folder: Qt's own runtime folder would go to the root.
   QTest::newRow("example_no_temporary_folder")
-      << SaveTable(folder_, "pdf_notmp.csv", kExample) << exampleTexts << false
+      << SaveTable(folder_, "pdf_notmp.csv", kExample) << t << exampleTexts << false
       << QStringList{"TMPDIR=" + folder_.filePath("no-such-folder")};
 }
 
 void TestReportCommand::pdfOfOnePageWithItsPlot() {
   QFETCH(QString, table);
+  QFETCH(QStringList, coefficient);
   QFETCH(QStringList, texts);
   QFETCH(bool, slip);
   QFETCH(QStringList, environment);
   if (QStandardPaths::findExecutable("pdftoppm").isEmpty()) QSKIP("poppler-utils are not installed");
   const QString pdf = table + ".pdf";
-  ReportIntoPdfLeavingNothingBehind(table, pdf, environment);
+  ReportIntoPdfLeavingNothingBehind(table, coefficient, pdf, environment);
   if (QTest::currentTestFailed()) return;
   CheckOnePageHoldingTexts(pdf, texts);
   if (QTest::currentTestFailed()) return;

@@ -210,8 +210,11 @@ std::string GrossErrorVerdict(const LabReport& report) {
          " не больше критического значения " + critical + " " + kGrubbsTerms + ".";
 }
 
-std::string ReportPlainText(const LabReport& report, const std::string& source, const std::string& date) {
+std::string ReportPlainText(const LabReport& report, const std::string& source, const std::string& date,
+                            const std::string& student, const std::string& group) {
   std::string text = TitleText() + "\n" + WorkTitleText() + "\n";
+  if (!student.empty()) text += "Студент: " + ShortenedText(student) + "\n";
+  if (!group.empty()) text += "Группа: " + ShortenedText(group) + "\n";
   if (!source.empty()) text += "Данные: " + source + "\n";
   if (!date.empty()) text += "Дата: " + date + "\n";
   text += "\n";

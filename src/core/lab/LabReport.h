@@ -65,10 +65,12 @@ std::string CoefficientVerdict(const LabReport& report);
 std::string GrossErrorVerdict(const LabReport& report);
 
 // The whole report as plain UTF-8 text, for the command line; `source` names
-// where the measurements came from (a file name), `date` is the day's date.
+// where the measurements came from (a file name), `date` is the day's date,
+// `student` and `group` whose work it is (each line left out when empty).
 // A text of the tables is shown, here and on the page, by its beginning when
 // it is long (ShortenedText), as messages quote it.
-std::string ReportPlainText(const LabReport& report, const std::string& source, const std::string& date);
+std::string ReportPlainText(const LabReport& report, const std::string& source, const std::string& date,
+                            const std::string& student = {}, const std::string& group = {});
 
 // A table as tab-separated lines, one line per row, rows 0 … last, so that it
 // pastes cell by cell into a spreadsheet. A header cell that holds no text

@@ -28,8 +28,14 @@ TableReport ReportOfTableFile(const std::string& path, const std::optional<std::
   }
   table.student = texts.student.value_or("");
   table.group = texts.group.value_or("");
+  // Without --t there is nothing to report with when the file holds no t,
+  // or one typed as nothing.
   if (!givenCoefficient && !texts.studentCoefficient) {
-    table.fileError = "Файл «" + path + "»: в нём нет коэффициента Стьюдента, и «--t» не задан";
+    table.fileError = "В файле «" + path + "» нет коэффициента Стьюдента: задайте его параметром «--t»";
+    return table;
+  }
+  if (!givenCoefficient && texts.studentCoefficient->empty()) {
+    table.fileError = "В файле «" + path + "» коэффициент Стьюдента не введён: задайте его параметром «--t»";
     return table;
   }
   table.report = ReportOfSavedTable(input, givenCoefficient ? *givenCoefficient : *texts.studentCoefficient);

@@ -40,7 +40,7 @@ LabReport ReportOfSavedTable(const CellTable& input, const std::string& coeffici
 // file and, where a calculation stops, the trial and the column; without the
 // final full stop, as every message of the program. Empty when stated().
 //   an empty L2 in trial 10 -> "Файл «a.csv», опыт 10, столбец L2: '' is not a valid floating point value"
-//   no t given, none saved  -> "Файл «a.csv»: в нём нет коэффициента Стьюдента, и «--t» не задан"
+//   no t given, none saved  -> "В файле «a.csv» нет коэффициента Стьюдента: задайте его параметром «--t»"
 //   coefficients not calculated again after h changed
 //     -> "Файл «a.csv»: Результаты не рассчитаны по текущим измерениям. Нажмите …"
 std::string WhyNotStated(const TableReport& table);

@@ -4,20 +4,21 @@
 
 #include "core/table/TableFile.h"
 
-void OpenTableCommand(FileDialog& dialog, QWidget* dialogParent, CellTable& inputTable,
-                      QWidget& inputWindow) {
-  if (!dialog.Execute(dialogParent)) return;
-  OpenTableFile(dialog.fileName(), inputTable, inputWindow);
+std::optional<TableFileTexts> OpenTableCommand(FileDialog& dialog, QWidget* dialogParent, CellTable& inputTable,
+                                               QWidget& inputWindow) {
+  if (!dialog.Execute(dialogParent)) return std::nullopt;
+  return OpenTableFile(dialog.fileName(), inputTable, inputWindow);
 }
 
-void OpenTableFile(const QString& fileName, CellTable& inputTable, QWidget& inputWindow) {
-  LoadTableFile(fileName.toStdString(), inputTable);
+TableFileTexts OpenTableFile(const QString& fileName, CellTable& inputTable, QWidget& inputWindow) {
+  TableFileTexts texts = LoadTableFile(fileName.toStdString(), inputTable);
   inputWindow.setWindowTitle(fileName);
+  return texts;
 }
 
 void SaveTableCommand(FileDialog& dialog, QWidget* dialogParent, const CellTable& inputTable,
-                      QWidget& inputWindow) {
+                      const TableFileTexts& texts, QWidget& inputWindow) {
   if (!dialog.Execute(dialogParent)) return;
-  SaveTableFile(inputTable, dialog.fileName().toStdString());
+  SaveTableFile(inputTable, dialog.fileName().toStdString(), texts);
   inputWindow.setWindowTitle(dialog.fileName());
 }

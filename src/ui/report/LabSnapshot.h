@@ -13,6 +13,8 @@
 #include "core/lab/LabReport.h"
 #include "core/table/CellTable.h"
 
+class StudentNames;
+
 struct LabSnapshot {
   CellGrid input;           // the input table, header row and label column included
   CellGrid results;         // the results table
@@ -23,9 +25,12 @@ struct LabSnapshot {
 
 // The one function the working windows give the report, and the window whose
 // controls it reads: a report window built over it goes when that window goes.
+// The report window's name and group fields show and change `names`, which
+// the table file keeps; without it the report window keeps them itself.
 struct LabSnapshotSource {
   QObject* window = nullptr;
   std::function<LabSnapshot()> take;
+  StudentNames* names = nullptr;
 };
 
 inline LabReport BuildLabReport(const LabSnapshot& snapshot) {

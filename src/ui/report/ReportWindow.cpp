@@ -78,6 +78,28 @@ ReportWindow::ReportWindow(LabSnapshotSource source) : source_(std::move(source)
   // The names go onto the page as they are typed.
   connect(StudentEdit, &QLineEdit::textChanged, Page, [this] { Page->update(); });
   connect(GroupEdit, &QLineEdit::textChanged, Page, [this] { Page->update(); });
+  bindNames();
+}
+
+// The fields show the names held apart from the window, and what is typed in
+// them goes there at once, so a save from a working window finds it and a
+// table opened puts its names into the fields.
+void ReportWindow::bindNames() {
+  names_ = source_.names ? source_.names : new StudentNames(this);
+  const auto show = [this] {
+    if (!names_) return;
+    // Only a text that differs is set, so the cursor of a field being typed in stays.
+    if (StudentEdit->text() != names_->student()) StudentEdit->setText(names_->student());
+    if (GroupEdit->text() != names_->group()) GroupEdit->setText(names_->group());
+  };
+  show();
+  connect(names_, &StudentNames::changed, this, show);
+  connect(StudentEdit, &QLineEdit::textChanged, this, [this](const QString& text) {
+    if (names_) names_->setStudent(text);
+  });
+  connect(GroupEdit, &QLineEdit::textChanged, this, [this](const QString& text) {
+    if (names_) names_->setGroup(text);
+  });
 }
 
 // The student's name and group, then the commands.

@@ -6,6 +6,7 @@
 // activated, so it never shows results that the windows no longer hold.
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 
 #include "core/lab/LabReport.h"
@@ -13,6 +14,7 @@
 #include "platform/printing/PrinterSetupDialog.h"
 #include "ui/report/LabSnapshot.h"
 #include "ui/report/ReportDocument.h"
+#include "ui/report/StudentNames.h"
 
 class QHBoxLayout;
 class QLineEdit;
@@ -44,8 +46,12 @@ class ReportWindow : public QWidget {
 
  private:
   QHBoxLayout* buildBar();
+  void bindNames();
 
   LabSnapshotSource source_;
+  // The source's names, or the window's own without them; the source's go
+  // with the input window, a moment before this window does.
+  QPointer<StudentNames> names_;
   LabReport report_;
   QString tableFileName_;  // of the snapshot the report was built over
 };

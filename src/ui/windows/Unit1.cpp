@@ -21,10 +21,12 @@
 #include "ui/pictures/StockPictures.h"
 #include "ui/pictures/SymbolPictures.h"
 #include "ui/report/ReportMenu.h"
+#include "ui/report/StudentNames.h"
 #include "ui/widgets/BitButton.h"
 #include "ui/widgets/DefaultButton.h"
 #include "ui/widgets/NoWindowIcon.h"
 #include "ui/widgets/WindowOps.h"
+#include "ui/windows/SavedTexts.h"
 #include "ui/windows/Unit3.h"
 #include "ui/windows/WorkingWindowCommands.h"
 #include "ui/windows/WorkingWindowsSnapshot.h"
@@ -38,7 +40,7 @@ constexpr QSize kClientSize(635, 373);  // below the menu bar
 const QString kDesignedTitle = QStringLiteral("Исследование сопротивления движения вагонетки");
 }  // namespace
 
-TForm1::TForm1() {
+TForm1::TForm1() : ReportNames(new StudentNames(this)) {
   setObjectName("Form1");
   setWindowTitle(kDesignedTitle);
   // A fixed dialog frame: a title bar with the close box only, no resizing.
@@ -158,12 +160,12 @@ QString TForm1::TableFileName() const {
 
 void TForm1::OpenTable(FileDialog& dialog, QWidget* dialogParent) {
   RecordedCells table(*StringGrid1);
-  OpenTableCommand(dialog, dialogParent, table, *this);
+  if (const auto texts = OpenTableCommand(dialog, dialogParent, table, *this)) ShowSavedTexts(*texts);
 }
 
 void TForm1::SaveTable(FileDialog& dialog, QWidget* dialogParent) {
   GridCells table(*StringGrid1);
-  SaveTableCommand(dialog, dialogParent, table, *this);
+  SaveTableCommand(dialog, dialogParent, table, TakeSavedTexts(), *this);
 }
 
 void TForm1::N4Click() { PrintCommand(PrinterSetupDialog1, *this); }
@@ -201,7 +203,7 @@ void TForm1::dropEvent(QDropEvent* event) {
 
 void TForm1::OpenDroppedFile(const QString& fileName) {
   RecordedCells table(*StringGrid1);
-  OpenTableFile(fileName, table, *this);
+  ShowSavedTexts(OpenTableFile(fileName, table, *this));
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {

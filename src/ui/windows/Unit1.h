@@ -2,7 +2,9 @@
 // the ten trials (h, L1, L2), the command that computes each trial's
 // coefficient and their mean into the same table, the way on to the results
 // window, and the end of the program. It owns the input table, which the
-// results window reads by cell position, and the table's edit history: each
+// results window reads by cell position, the student's name and group that
+// the report window types and the table file keeps, and the table's edit
+// history: each
 // cell typed, block pasted, cells cleared, file opened or dropped on the
 // window, and each calculation's writes are one step to undo.
 #pragma once
@@ -17,6 +19,7 @@ class QAction;
 class QGroupBox;
 class QMenu;
 class QPushButton;
+class StudentNames;
 class TStringGrid;
 
 class TForm1 : public QMainWindow {
@@ -45,8 +48,9 @@ class TForm1 : public QMainWindow {
   // The file last opened or saved, as the title shows it; empty before either.
   QString TableFileName() const;
   // "Открыть..." and "Сохранить..." from either working window: the dialog over
-  // `dialogParent`, the file into or from this window's table, its name into
-  // the title. Throw EFileError.
+  // `dialogParent`, the file into or from this window's table, the results
+  // window's t and the report's name and group with it (SavedTexts.h), its
+  // name into the title. Throw EFileError.
   void OpenTable(FileDialog& dialog, QWidget* dialogParent);
   void SaveTable(FileDialog& dialog, QWidget* dialogParent);
 
@@ -65,6 +69,7 @@ class TForm1 : public QMainWindow {
   QMenu* N6;
   QAction* N7;
   QAction* N8;
+  StudentNames* ReportNames;  // the report's name and group, typed or opened
   FileDialog OpenDialog1{FileDialogKind::Open};
   FileDialog SaveDialog1{FileDialogKind::Save};
   PrinterSetupDialog PrinterSetupDialog1;

@@ -13,4 +13,6 @@ LabSnapshot TakeLabSnapshot() {
           shown, Form1->TableFileName()};
 }
 
-LabSnapshotSource WorkingWindowsSource(TForm1& inputWindow) { return {&inputWindow, TakeLabSnapshot}; }
+LabSnapshotSource WorkingWindowsSource(TForm1& inputWindow) {
+  return {&inputWindow, TakeLabSnapshot, inputWindow.ReportNames};
+}

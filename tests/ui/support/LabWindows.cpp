@@ -47,16 +47,25 @@ LabWindows::~LabWindows() {
   Form1 = nullptr;
 }
 
+namespace {
+// One key press for the character, Cyrillic included, which QTest::keyClicks
+// cannot type.
+void TypeCharacter(QWidget* target, QChar character) {
+  const char latin = character.toLatin1();
+  const auto key = latin >= ' ' && latin <= '~' ? Qt::Key(QChar(latin).toUpper().unicode()) : Qt::Key_unknown;
+  QTest::sendKeyEvent(QTest::Click, target, key, QString(character), Qt::NoModifier);
+}
+}  // namespace
+
 void TypeIntoCell(TStringGrid* grid, int col, int row, const QString& text) {
   grid->setFocus();
   grid->setCurrentCell(row, col);
-  for (const QChar character : text) {
-    QWidget* target = grid->isEditing() ? QApplication::focusWidget() : grid;
-    const char latin = character.toLatin1();
-    const auto key =
-        latin >= ' ' && latin <= '~' ? Qt::Key(QChar(latin).toUpper().unicode()) : Qt::Key_unknown;
-    QTest::sendKeyEvent(QTest::Click, target, key, QString(character), Qt::NoModifier);
-  }
+  for (const QChar character : text)
+    TypeCharacter(grid->isEditing() ? QApplication::focusWidget() : grid, character);
+}
+
+void TypeInto(QWidget* field, const QString& text) {
+  for (const QChar character : text) TypeCharacter(field, character);
 }
 
 void PressEnterOnFocus() { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); }

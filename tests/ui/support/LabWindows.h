@@ -70,6 +70,9 @@ class LabWindows {
 // opens the editor) and the rest to the editor that has the focus.
 void TypeIntoCell(TStringGrid* grid, int col, int row, const QString& text);
 
+// Types text into an edit field as the user does, a key event per character.
+void TypeInto(QWidget* field, const QString& text);
+
 // Sends Return to whatever widget has the keyboard focus now.
 void PressEnterOnFocus();
 

@@ -1,0 +1,13 @@
+#include "ui/report/StudentNames.h"
+
+void StudentNames::setStudent(const QString& student) {
+  if (student == student_) return;
+  student_ = student;
+  Q_EMIT changed();
+}
+
+void StudentNames::setGroup(const QString& group) {
+  if (group == group_) return;
+  group_ = group;
+  Q_EMIT changed();
+}
