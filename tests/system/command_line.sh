@@ -196,6 +196,16 @@ for pdf in "$work/self.csv" "$work/./tmp/../self.csv" "$work/symbolic.pdf" "$wor
   cmp -s "$good" "$work/self.csv" || fail "--pdf $pdf changed the table"
 done
 
+# Nor does the summary's CSV or PDF replace a table of the folder reported.
+mkdir "$work/class"
+cp "$good" "$work/class/a.csv"
+for output in --csv --pdf; do
+  run --report "$work/class" --t 2,3 --separator , "$output" "$work/class/a.csv"
+  [[ $status == 1 && $err == "Отчёт не записан: «$work/class/a.csv» — это сам файл измерений «$work/class/a.csv», отчёт заменил бы его." ]] ||
+    fail "$output over a table of the folder: status $status, stderr: $err"
+  cmp -s "$good" "$work/class/a.csv" || fail "$output changed a table of the folder"
+done
+
 # The PDF has its text on a machine without fonts (a configuration that is
 # missing, or one with no font folder), and the run leaves nothing in the
 # temporary folder and nothing at the root (TMPDIR naming no folder).

@@ -640,7 +640,9 @@ void TestReportCommand::classSummary() {
   QFETCH(QStringList, arguments);
   QFETCH(int, exitCode);
   QFETCH(QStringList, rows);
-  const Run run = RunProgram(arguments);
+  // The text summary starts no window system: Qt would name each platform
+  // plugin it looks at on standard error.
+  const Run run = RunProgram(arguments, "C.UTF-8", {"QT_DEBUG_PLUGINS=1"});
   QCOMPARE(run.exitCode, exitCode);
   QVERIFY2(run.err.isEmpty(), qPrintable(run.err));
   QStringList lines = run.out.split('\n');
@@ -677,13 +679,15 @@ void TestReportCommand::classSummary() {
 }
 
 // The summary's CSV, byte for byte, as the table file is written; nothing on
-// standard output; written also when a file fails, with status 1.
+// standard output, no window system started; written also when a file
+// fails, with status 1.
 void TestReportCommand::summaryCsvBytes() {
   const QString good = SaveTable(folder_, "csv_good.csv", kExample, "0,5", "0,5",
                                  TableFileTexts{std::nullopt, "Петров; \"Пётр\"", "ФИ-21"});
   const QString missing = folder_.filePath("csv_missing.csv");
   const QString csv = folder_.filePath("class.csv");
-  const Run run = RunProgram({"--report", good, missing, "--t", "1,83", "--separator", ",", "--csv", csv});
+  const Run run = RunProgram({"--report", good, missing, "--t", "1,83", "--separator", ",", "--csv", csv},
+                             "C.UTF-8", {"QT_DEBUG_PLUGINS=1"});
   QCOMPARE(run.exitCode, 1);
   QVERIFY(run.out.isEmpty());
   QVERIFY2(run.err.isEmpty(), qPrintable(run.err));
