@@ -94,3 +94,8 @@ bool IsFolder(const std::string& path);
 // themselves (through links), in no particular order; "." and ".." are not
 // among them. The folder's subfolders are not entered.
 std::vector<std::string> FileNamesInFolder(const std::string& path, const FileFailure& failure);
+
+// The path of `name` in `folder`: the system's separator between them, none
+// added when the folder's name ends in one ("/" on POSIX, "\" or "/" on Windows).
+//   PathInFolder("class", "a.csv") -> "class/a.csv" on POSIX, "class\a.csv" on Windows
+std::string PathInFolder(const std::string& folder, const std::string& name);

@@ -8,12 +8,6 @@
 
 namespace {
 
-#ifdef _WIN32
-constexpr char kFolderSeparator = '\\';
-#else
-constexpr char kFolderSeparator = '/';
-#endif
-
 constexpr std::string_view kTableExtension = ".csv";
 
 bool IsTableFileName(const std::string& name) {
@@ -44,9 +38,4 @@ std::vector<std::string> TableFilesInFolder(const std::string& folder) {
     if (IsTableFileName(name)) tables.push_back(std::move(name));
   std::sort(tables.begin(), tables.end());
   return tables;
-}
-
-std::string PathInFolder(const std::string& folder, const std::string& name) {
-  if (folder.empty() || folder.back() == '/' || folder.back() == kFolderSeparator) return folder + name;
-  return folder + kFolderSeparator + name;
 }

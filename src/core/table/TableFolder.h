@@ -13,6 +13,3 @@
 // Throws EFileError naming the folder and the system's reason when it cannot
 // be read.
 std::vector<std::string> TableFilesInFolder(const std::string& folder);
-
-// The path of `name` in `folder`, with the system's separator between.
-std::string PathInFolder(const std::string& folder, const std::string& name);

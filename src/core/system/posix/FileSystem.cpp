@@ -331,3 +331,8 @@ std::vector<std::string> FileNamesInFolder(const std::string& path, const FileFa
   if (errno != 0) Failed(failure, errno);
   return names;
 }
+
+std::string PathInFolder(const std::string& folder, const std::string& name) {
+  if (folder.empty() || folder.back() == '/') return folder + name;
+  return folder + "/" + name;
+}

@@ -441,3 +441,9 @@ std::vector<std::string> FileNamesInFolder(const std::string& path, const FileFa
   if (code != ERROR_NO_MORE_FILES) Failed(failure, ErrnoOf(code));
   return names;
 }
+
+std::string PathInFolder(const std::string& folder, const std::string& name) {
+  if (folder.empty() || folder.back() == '\\' || folder.back() == '/' || folder.back() == ':')
+    return folder + name;
+  return folder + "\\" + name;
+}
