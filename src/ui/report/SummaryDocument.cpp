@@ -1,9 +1,11 @@
 #include "ui/report/SummaryDocument.h"
 
 #include <QBuffer>
+#include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QTextOption>
 #include <algorithm>
 
 #include "core/text/QuotedText.h"
@@ -11,16 +13,17 @@
 
 namespace {
 
-// Laid out in tenths of a millimetre of A4, as the report's page is.
-constexpr qreal kPageWidth = 2100;
-constexpr qreal kPageHeight = 2970;
+// Laid out in tenths of a millimetre of A4 turned landscape, so the nine
+// columns have room; the report pages after it are upright, as printed.
+constexpr qreal kPageWidth = 2970;
+constexpr qreal kPageHeight = 2100;
 constexpr qreal kMargin = 150;
 constexpr qreal kCellPadding = 8;
 constexpr int kResolution = 600;
 constexpr qreal kTenthsPerInch = 254;
 // File, student, group, x̄, Δx, result, P, slip, reason: the reason is the
-// longest text; the numbers' columns fit "0,0012829000".
-const std::vector<qreal> kColumnWidths = {300, 230, 130, 150, 180, 200, 120, 170, 320};
+// longest text; the numbers' columns fit "0,0012829000" and "0,0500 ± 0,0013".
+const std::vector<qreal> kColumnWidths = {420, 300, 150, 170, 200, 270, 250, 220, 690};
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
 
@@ -42,7 +45,7 @@ class SummaryPages {
     for (std::size_t c = 0; c < kColumnWidths.size(); ++c) {
       texts.push_back(c < cells.size() ? Text(ShortenedText(cells[c])) : QString());
       const QRectF box = rect(0, 0, kColumnWidths[c] - 2 * kCellPadding, kPageHeight);
-      height = std::max(height, painter_.boundingRect(box, kFlags, texts.back()).height() / scale_);
+      height = std::max(height, painter_.boundingRect(box, texts.back(), CellOption()).height() / scale_);
     }
     height += 2 * kCellPadding;
     if (y_ + height > kPageHeight - kMargin) {
@@ -55,8 +58,8 @@ class SummaryPages {
       const QRectF cell = rect(left, y_, kColumnWidths[c], height);
       painter_.drawRect(cell);
       painter_.drawText(
-          cell.adjusted(kCellPadding * scale_, kCellPadding * scale_, -kCellPadding * scale_, 0), kFlags,
-          texts[c]);
+          cell.adjusted(kCellPadding * scale_, kCellPadding * scale_, -kCellPadding * scale_, 0), texts[c],
+          CellOption());
       left += kColumnWidths[c];
     }
     y_ += height;
@@ -68,7 +71,12 @@ class SummaryPages {
   }
 
  private:
-  static constexpr int kFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWrapAnywhere;
+  // Words wrap at their boundaries; a path longer than its cell, anywhere.
+  static QTextOption CellOption() {
+    QTextOption option(Qt::AlignLeft | Qt::AlignTop);
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    return option;
+  }
 
   QFont font(qreal points, bool bold) const {
     return DesignedFont(kSerifFace, std::max(1, qRound(points * kTenthsPerInch / 72 * scale_)), bold);
@@ -102,8 +110,8 @@ QByteArray SummaryPdf(const std::vector<SummaryRow>& rows, const std::vector<Rep
   buffer.open(QIODevice::WriteOnly);
   {
     QPdfWriter writer(&buffer);
-    writer.setPageSize(QPageSize(QPageSize::A4));
-    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+    writer.setPageLayout(
+        QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(0, 0, 0, 0)));
     writer.setResolution(kResolution);
     writer.setTitle(Text(SummaryTitleText()));
     writer.setCreator(QStringLiteral("vagonetka"));
@@ -113,6 +121,7 @@ QByteArray SummaryPdf(const std::vector<SummaryRow>& rows, const std::vector<Rep
     summary.row(SummaryCaptions(), true);
     for (const SummaryRow& row : rows) summary.row(SummaryCells(row), false);
     summary.count(Text(SummaryCountText(rows)));
+    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
     for (const ReportPage& page : pages) {
       writer.newPage();
       PaintReportPage(painter, QRectF(0, 0, writer.width(), writer.height()), page.report, page.header);
