@@ -4,8 +4,8 @@
 
 #include "core/table/TableFile.h"
 
-std::optional<TableFileTexts> OpenTableCommand(FileDialog& dialog, QWidget* dialogParent, CellTable& inputTable,
-                                               QWidget& inputWindow) {
+std::optional<TableFileTexts> OpenTableCommand(FileDialog& dialog, QWidget* dialogParent,
+                                               CellTable& inputTable, QWidget& inputWindow) {
   if (!dialog.Execute(dialogParent)) return std::nullopt;
   return OpenTableFile(dialog.fileName(), inputTable, inputWindow);
 }

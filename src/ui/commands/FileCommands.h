@@ -17,8 +17,8 @@ class QWidget;
 // Runs the open dialog; on a confirmed name reads the file into rows 1 ... 10
 // of the input table and returns the texts the file holds beside it; nothing
 // when the dialog was cancelled. Throws EFileError.
-std::optional<TableFileTexts> OpenTableCommand(FileDialog& dialog, QWidget* dialogParent, CellTable& inputTable,
-                                               QWidget& inputWindow);
+std::optional<TableFileTexts> OpenTableCommand(FileDialog& dialog, QWidget* dialogParent,
+                                               CellTable& inputTable, QWidget& inputWindow);
 
 // The open command once the name is known, as for a file dropped on the
 // input window. Throws EFileError.
