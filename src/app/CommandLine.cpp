@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <map>
 
 namespace {
@@ -22,6 +23,7 @@ constexpr char kVersion[] = "version";
 constexpr char kReport[] = "report";
 constexpr char kCoefficient[] = "t";
 constexpr char kPdf[] = "pdf";
+constexpr char kCsv[] = "csv";
 constexpr char kSeparator[] = "separator";
 
 // Qt's own options that the windows keep taking: the general ones of the
@@ -34,6 +36,7 @@ constexpr auto kOptions = std::to_array<KnownOption>({
     {kReport, "FILE.csv", OptionKind::Report},
     {kCoefficient, "T", OptionKind::Report},
     {kPdf, "OUT.pdf", OptionKind::Report},
+    {kCsv, "OUT.csv", OptionKind::Report},
     {kSeparator, "C", OptionKind::Report},
     {"platform", "NAME", OptionKind::Qt},
     {"platformpluginpath", "PATH", OptionKind::Qt},
@@ -126,8 +129,9 @@ class ParsedLine {
     }
   }
 
-  // The file names given; `allowed` of them are taken, the next is one too many.
-  std::vector<std::string> positional(qsizetype allowed) const {
+  // The arguments that are no option nor an option's value, in order;
+  // `allowed` of them are taken, the next is one too many.
+  std::vector<std::string> positional(qsizetype allowed = std::numeric_limits<qsizetype>::max()) const {
     const QStringList names = parser_.positionalArguments();
     if (names.size() > allowed) throw UsageError("лишний аргумент " + Quoted(ToBytes(names.at(allowed))));
     std::vector<std::string> result;
@@ -179,7 +183,6 @@ CommandLine AnswerOnly(const ParsedLine& line, ProgramAction action) {
 }
 
 CommandLine Report(const ParsedLine& line) {
-  line.positional(0);
   for (const KnownOption* option : line.given())
     if (option->kind == OptionKind::Qt)
       throw UsageError(Quoted(Spelling(*option)) + " относится к окнам и не сочетается с «--report»");
@@ -188,20 +191,25 @@ CommandLine Report(const ParsedLine& line) {
   const std::string separator = line.value(kSeparator);
   if (line.isSet(kSeparator) && separator != "," && separator != ".")
     throw UsageError("разделитель " + Quoted(separator) + " должен быть «,» или «.»");
-  ReportRequest request{line.value(kReport), line.optionalValue(kCoefficient), line.optionalValue(kPdf),
-                        line.optionalValue(kSeparator)};
+  // The tables after the first are the arguments that are no option.
+  std::vector<std::string> tables{line.value(kReport)};
+  for (std::string& table : line.positional()) tables.push_back(std::move(table));
+  ReportRequest request{std::move(tables), line.optionalValue(kCoefficient), line.optionalValue(kPdf),
+                        line.optionalValue(kCsv), line.optionalValue(kSeparator)};
   return {ProgramAction::WriteReport, std::move(request), {}, {}};
 }
 
 constexpr std::string_view kUsageText =
     "Использование: vagonetka [ПАРАМЕТР-QT...] [ФАЙЛ.csv]\n"
-    "               vagonetka --report ФАЙЛ.csv [--t КОЭФФИЦИЕНТ] [--pdf ОТЧЁТ.pdf] [--separator ,|.]\n"
+    "               vagonetka --report ФАЙЛ.csv|ПАПКА [ФАЙЛ.csv|ПАПКА...] [--t КОЭФФИЦИЕНТ]\n"
+    "                         [--pdf ОТЧЁТ.pdf] [--csv СВОДКА.csv] [--separator ,|.]\n"
     "               vagonetka --help | --version\n"
     "Подробнее: vagonetka --help";
 
 constexpr std::string_view kHelpText =
     "Usage: vagonetka [QT-OPTION...] [FILE.csv]\n"
-    "       vagonetka --report FILE.csv [--t T] [--pdf OUT.pdf] [--separator ,|.]\n"
+    "       vagonetka --report FILE.csv|FOLDER [FILE.csv|FOLDER...] [--t T]\n"
+    "                 [--pdf OUT.pdf] [--csv OUT.csv] [--separator ,|.]\n"
     "       vagonetka --help | --version\n"
     "\n"
     "Исследование сопротивления движения вагонетки: the laboratory program that\n"
@@ -213,12 +221,20 @@ constexpr std::string_view kHelpText =
     "FILE.csv saved by the program, the window opens it as File > Open does.\n"
     "\n"
     "The lab report of a saved table, with no display needed:\n"
-    "  --report FILE.csv  the table saved by the program\n"
+    "  --report FILE.csv  the table saved by the program; reported from the\n"
+    "                     values it holds, as the report window reports them\n"
     "  --t T              the Student coefficient, written with the separator;\n"
-    "                     without it, the one saved in the file with the table\n"
+    "                     without it, each table's own, as saved with it\n"
     "  --pdf OUT.pdf      write the report as a one-page PDF instead of text to\n"
-    "                     standard output; never over the table itself\n"
+    "                     standard output; never over a table given\n"
     "  --separator C      the decimal separator, \",\" or \".\"; the locale's by default\n"
+    "\n"
+    "A class summary, one row per table, when more than one table is given, a\n"
+    "folder (its .csv files, any case, in name order; not its subfolders) or\n"
+    "--csv; a table that cannot be reported gets its row with the reason:\n"
+    "  --csv OUT.csv      write the summary as CSV, as the program writes tables\n"
+    "  --pdf OUT.pdf      write the summary page, then each table's report page\n"
+    "                     (without --csv and --pdf: the summary as text)\n"
     "\n"
     "  --help             print this text and exit\n"
     "  --version          print the program's version and exit\n"
@@ -229,8 +245,10 @@ constexpr std::string_view kHelpEnd =
     "\n"
     "A value follows its option as the next argument or after \"=\" (--t=2,3).\n"
     "\n"
-    "Exit status: 0 done; 1 the report failed (the file, the coefficient, the\n"
-    "calculation or writing the output); 2 the command line is wrong.\n";
+    "Exit status: 0 done; 1 a table gave no result (it could not be read, its\n"
+    "coefficients are not calculated from its measurements, or the calculation\n"
+    "stops), the coefficient is not a number or the output could not be\n"
+    "written; 2 the command line is wrong.\n";
 
 }  // namespace
 

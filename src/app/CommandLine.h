@@ -1,16 +1,19 @@
 // The program's command line, read before the application object exists, so
 // that nothing of it needs a display:
 //   vagonetka [QT-OPTION...] [FILE.csv]               the windows, with the table opened
-//   vagonetka --report FILE.csv [--t T] [--pdf OUT.pdf] [--separator ,|.]
+//   vagonetka --report FILE.csv|FOLDER [FILE.csv|FOLDER...] [--t T]
+//             [--pdf OUT.pdf] [--csv OUT.csv] [--separator ,|.]
 //   vagonetka --help | --version
 // An option's value is the next argument, whatever it looks like, or follows
 // "=" (--t=2,3); a value that is itself one of the options counts as
-// missing, since that is what a forgotten value looks like. Anything the
-// program does not know (an unknown option above all: a mistyped option is
-// no file name), a second file, an option twice, the report's options
-// without --report, or --help and --version beside anything else is a usage
-// error. After "--" everything is a file name.
+// missing, since that is what a forgotten value looks like. With --report,
+// the arguments that are no option are further tables. Anything the program
+// does not know (an unknown option above all: a mistyped option is no file
+// name), a second file for the windows, an option twice, the report's
+// options without --report, or --help and --version beside anything else is
+// a usage error. After "--" everything is a file name.
 //   {"vagonetka", "--t=2,3", "--report", "a.csv"}   -> WriteReport, t "2,3"
+//   {"vagonetka", "--report", "a.csv", "b.csv", "--t", "2,3"} -> WriteReport, tables a.csv b.csv
 //   {"vagonetka", "--report", "a.csv"}              -> WriteReport, no t: the file's
 //   {"vagonetka", "-platform", "xcb"}               -> StartWindows with "-platform" "xcb"
 //   {"vagonetka", "--t", "--report"}                -> UsageError "после «--t» нет значения"
@@ -38,9 +41,10 @@ class UsageError : public std::runtime_error {
 enum class ProgramAction { StartWindows, PrintHelp, PrintVersion, WriteReport };
 
 struct ReportRequest {
-  std::string table;
-  std::optional<std::string> coefficient;  // --t; when not given, the one saved in the file
+  std::vector<std::string> tables;         // files and folders, as given; at least one
+  std::optional<std::string> coefficient;  // each table's own, from its file, when not given
   std::optional<std::string> pdf;
+  std::optional<std::string> csv;
   std::optional<std::string> separator;  // "," or "."; the locale's when not given
 };
 

@@ -2,18 +2,23 @@
 // --version and the lab report for a teacher checking many saved tables:
 //
 //   vagonetka --report FILE.csv [--t 2,3] [--pdf OUT.pdf] [--separator C]
+//   vagonetka --report FILE.csv|FOLDER... [--t 2,3] [--csv OUT.csv] [--pdf OUT.pdf]
 //
-// reads the saved table, runs the input window's and the results window's
-// calculations on it (the same core functions, so the same texts) with the
-// t given, or else the one saved in the file, and writes the report as UTF-8
-// text to standard output, or as a one-page PDF, with the student's name and
-// group the file holds. A file that holds no t, or one typed as nothing,
-// with no --t given, is a bad file.
-// Plain text needs no window system; the PDF is drawn on the offscreen
-// platform with the faces built into the program. A bad file, a bad t, a
-// calculation fault or an output that cannot be written prints the message
-// the windows would show to standard error, and the exit status is 1; a PDF
-// that would replace the table itself is refused before anything is written.
+// One table: reads it, runs the results window's calculation over the
+// coefficients the file holds (they are not calculated again) and makes the
+// report with the report window's own function, so the two agree, stale
+// coefficients included; writes it as UTF-8 text to standard output or as a
+// one-page PDF. More than one table, a folder (its .csv files in name order)
+// or --csv: the class summary (core/lab/ClassSummary.h) as text, as CSV, or
+// as a PDF of the summary page and each readable table's report page; a
+// table that fails gets its row and stops nothing. Without --t each table's
+// own t. Text and CSV need no window system; the PDF is drawn on the
+// offscreen platform with the faces built into the program. A table that
+// gives no result (it cannot be read, has no t, its coefficients are stale
+// or a calculation stops), a bad --t or an output that cannot be written
+// gives exit status 1 with the message on standard error (a single table's)
+// or in its row (a summary's); an output that would replace a table given
+// is refused before anything is written.
 #pragma once
 
 #include "app/CommandLine.h"

@@ -37,12 +37,19 @@ run() {
   err=$(<"$work/err")
 }
 
-# A table as the program saves it: h, L1 and L2 of ten trials.
+# A table as the program saves it after "Рассчитать": h, L1 and L2 of ten
+# trials, each x_i (L1 + L2 = 1, so x_i is h, to seven decimals) and the
+# mean in trial 6's row.
 table() {
-  local separator=$1 h
+  local separator=$1 h x mean trial=0
   printf '\xEF\xBB\xBF%s;"      h";"      L1";"       L2";;\r\n' "Количество опытов"
   for h in 05 052 048 051 049 05 05 053 047 05; do
-    printf '%s;0%s%s;0%s5;0%s5;;\r\n' "$h" "$separator" "$h" "$separator" "$separator"
+    trial=$((trial + 1))
+    x=${h:1}00000
+    mean=
+    ((trial == 6)) && mean=0${separator}0500000
+    printf '"            %s";0%s%s;0%s5;0%s5;0%s0%s;%s\r\n' "$trial" "$separator" "$h" "$separator" "$separator" \
+      "$separator" "${x:0:6}" "$mean"
   done
 }
 good=$work/good.csv
@@ -188,6 +195,16 @@ for pdf in "$work/self.csv" "$work/./tmp/../self.csv" "$work/symbolic.pdf" "$wor
   [[ $status == 1 && $err == "Отчёт не записан: «$pdf» — это сам файл измерений «$work/self.csv», отчёт заменил бы его." ]] ||
     fail "--pdf $pdf over its own table: status $status, stderr: $err"
   cmp -s "$good" "$work/self.csv" || fail "--pdf $pdf changed the table"
+done
+
+# Nor does the summary's CSV or PDF replace a table of the folder reported.
+mkdir "$work/class"
+cp "$good" "$work/class/a.csv"
+for output in --csv --pdf; do
+  run --report "$work/class" --t 2,3 --separator , "$output" "$work/class/a.csv"
+  [[ $status == 1 && $err == "Отчёт не записан: «$work/class/a.csv» — это сам файл измерений «$work/class/a.csv», отчёт заменил бы его." ]] ||
+    fail "$output over a table of the folder: status $status, stderr: $err"
+  cmp -s "$good" "$work/class/a.csv" || fail "$output changed a table of the folder"
 done
 
 # The PDF has its text on a machine without fonts (a configuration that is

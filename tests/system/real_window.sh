@@ -191,7 +191,10 @@ table="$work/точки.csv"
 for file in "$table" "$work/нет.csv"; do
   title=$input_title
   [[ $file == "$table" ]] && title=$table
-  QT_QPA_PLATFORM=xcb LC_ALL=ru_RU.UTF-8 XDG_RUNTIME_DIR=$work "$program" "$file" >"$work/program.log" 2>&1 &
+  # A state folder per run: the killed run's recovery copy is no part of the next.
+  state=$(mktemp -d "$work/state.XXXX")
+  QT_QPA_PLATFORM=xcb LC_ALL=ru_RU.UTF-8 XDG_RUNTIME_DIR=$work XDG_STATE_HOME=$state "$program" "$file" \
+    >"$work/program.log" 2>&1 &
   program_pid=$!
   box=$(wait_window "vagonetka") || fail "vagonetka $file: no message box"
   shown "$title" || fail "vagonetka $file: no input window titled $title under the box"

@@ -25,6 +25,13 @@ CommandLine Parse(Arguments arguments) {
 
 QString Text(const std::string& bytes) { return QString::fromLatin1(bytes.data(), qsizetype(bytes.size())); }
 
+// The tables a report was asked for, one after another with " | " between.
+QString Tables(const ReportRequest& report) {
+  QStringList tables;
+  for (const std::string& table : report.tables) tables << Text(table);
+  return tables.join(QStringLiteral(" | "));
+}
+
 }  // namespace
 
 class TestCommandLine : public QObject {
@@ -32,6 +39,7 @@ class TestCommandLine : public QObject {
  private Q_SLOTS:
   void accepted_data();
   void accepted();
+  void summaryFile();
   void refused_data();
   void refused();
   void tableFileForTheWindows_data();
@@ -42,7 +50,7 @@ class TestCommandLine : public QObject {
 void TestCommandLine::accepted_data() {
   QTest::addColumn<Arguments>("arguments");
   QTest::addColumn<ProgramAction>("action");
-  QTest::addColumn<Arguments>("report");  // table, t, pdf, separator; "-" where not given
+  QTest::addColumn<Arguments>("report");  // tables (" | " between), t, pdf, separator; "-" where not given
   QTest::addColumn<Arguments>("windowArguments");
   const Arguments noReport{"", "-", "-", "-"};
   const Arguments programOnly{"vagonetka"};
@@ -77,6 +85,13 @@ void TestCommandLine::accepted_data() {
   QTest::newRow("report_without_t") << Arguments{"--report", "a.csv", "--pdf", "o.pdf"}
                                     << ProgramAction::WriteReport << Arguments{"a.csv", "-", "o.pdf", "-"}
                                     << Arguments{};
+  // the arguments that are no option are more tables, in the order given
+  QTest::newRow("more_tables") << Arguments{"--report", "a.csv", "b.csv", "--t", "1", "c", "--", "--d.csv"}
+                               << ProgramAction::WriteReport
+                               << Arguments{"a.csv | b.csv | c | --d.csv", "1", "-", "-"} << Arguments{};
+  QTest::newRow("tables_before_report")
+      << Arguments{"x.csv", "--t", "1", "--report", "folder"} << ProgramAction::WriteReport
+      << Arguments{"folder | x.csv", "1", "-", "-"} << Arguments{};
   // a file name that is no valid UTF-8 comes back as it was given
   QTest::newRow("file_name_bytes") << Arguments{"--report", "\xff\xfe\x80.csv", "--t", "1",
                                                 "--pdf",    "\xd0.pdf"}
@@ -91,10 +106,11 @@ void TestCommandLine::accepted() {
   QFETCH(Arguments, windowArguments);
   const CommandLine line = Parse(arguments);
   QCOMPARE(line.action, action);
-  QCOMPARE(Text(line.report.table), Text(report[0]));
+  QCOMPARE(Tables(line.report), Text(report[0]));
   QCOMPARE(Text(line.report.coefficient.value_or("-")), Text(report[1]));
   QCOMPARE(Text(line.report.pdf.value_or("-")), Text(report[2]));
   QCOMPARE(Text(line.report.separator.value_or("-")), Text(report[3]));
+  QVERIFY(!line.report.csv.has_value());
   QCOMPARE(line.windowArguments, windowArguments);
 }
 
@@ -126,6 +142,14 @@ void TestCommandLine::tableFileForTheWindows() {
   QCOMPARE(line.windowArguments, windowArguments);
 }
 
+// --csv names the summary's file, with --report only.
+void TestCommandLine::summaryFile() {
+  const CommandLine line = Parse({"--csv=class.csv", "--report", "a", "--t", "1", "--pdf", "class.pdf"});
+  QCOMPARE(line.action, ProgramAction::WriteReport);
+  QCOMPARE(Text(line.report.csv.value_or("-")), QStringLiteral("class.csv"));
+  QCOMPARE(Text(line.report.pdf.value_or("-")), QStringLiteral("class.pdf"));
+}
+
 void TestCommandLine::refused_data() {
   QTest::addColumn<Arguments>("arguments");
   QTest::addColumn<QByteArray>("message");  // the bytes, so a file name's stray byte stays as given
@@ -139,17 +163,19 @@ void TestCommandLine::refused_data() {
       << Arguments{"-platform", "--report=a"} << QByteArray("после «-platform» нет значения");
   QTest::newRow("unknown_as_typed") << Arguments{"-colour=red"}
                                     << QByteArray("неизвестный аргумент «-colour=red»");
-  // one table for the windows, none beside the report or the answers
+  // one table for the windows, none beside the answers
   QTest::newRow("second_file_stray_bytes")
       << Arguments{"a.csv", "\xff.csv"} << QByteArray("лишний аргумент «\xff.csv»");
   QTest::newRow("standard_input") << Arguments{"-"} << QByteArray("лишний аргумент «-»");
   QTest::newRow("file_beside_help") << Arguments{"--help", "a.csv"} << QByteArray("лишний аргумент «a.csv»");
-  QTest::newRow("file_beside_report")
-      << Arguments{"--report", "a.csv", "--t", "1", "b.csv"} << QByteArray("лишний аргумент «b.csv»");
   QTest::newRow("mistyped_option_beside_file")
       << Arguments{"a.csv", "--reprot"} << QByteArray("неизвестный аргумент «--reprot»");
   QTest::newRow("report_twice") << Arguments{"--report", "a", "--report=b", "--t", "1"}
                                 << QByteArray("«--report» задан дважды");
+  QTest::newRow("csv_without_report")
+      << Arguments{"--csv", "a.csv"} << QByteArray("«--csv» задаётся только вместе с «--report»");
+  QTest::newRow("csv_twice") << Arguments{"--report", "a", "--t", "1", "--csv", "a", "--csv=b"}
+                             << QByteArray("«--csv» задан дважды");
   QTest::newRow("separator_without_report")
       << Arguments{"--separator", ","} << QByteArray("«--separator» задаётся только вместе с «--report»");
   QTest::newRow("version_beside_report") << Arguments{"--report", "a", "--t", "1", "--version"}
@@ -184,10 +210,10 @@ void TestCommandLine::helpNamesOnlyOptionsTheParserTakes() {
     Arguments arguments{option.toStdString()};
     if (found.hasCaptured(2)) arguments.push_back(found.captured(2).toStdString());
     if (option == "--report") arguments.insert(arguments.end(), {"--t", "1"});
-    if (option == "--t" || option == "--pdf" || option == "--separator") {
+    if (option == "--t" || option == "--pdf" || option == "--csv" || option == "--separator") {
       arguments = {"--report", "a.csv", "--t", "1"};
       if (option != "--t")
-        arguments.insert(arguments.end(), {option.toStdString(), option == "--pdf" ? "o.pdf" : ","});
+        arguments.insert(arguments.end(), {option.toStdString(), option == "--separator" ? "," : "o"});
     }
     try {
       Parse(arguments);
@@ -195,7 +221,8 @@ void TestCommandLine::helpNamesOnlyOptionsTheParserTakes() {
       QFAIL(qPrintable(option + ": " + QString::fromUtf8(error.what())));
     }
   }
-  for (const char* option : {"--report", "--t", "--pdf", "--separator", "--help", "--version", "-platform"})
+  for (const char* option :
+       {"--report", "--t", "--pdf", "--csv", "--separator", "--help", "--version", "-platform"})
     QVERIFY2(seen.contains(option), option);
 }
 

@@ -2,24 +2,35 @@
 // over a table of saved files (good ones, and one for each kind of failure),
 // with no display at all. Its text, its exit status and its messages, and the
 // PDF it writes: one page, the stated result and the numbers in its text,
-// and the plot drawn on it.
+// and the plot drawn on it. The same report as the report window's over the
+// same saved table. The class summary of many files and of a folder: its
+// rows in order, a bad file among good ones, its CSV bytes, its PDF's pages.
 #include <unistd.h>
 
 #include <QDir>
 #include <QImage>
+#include <QLineEdit>
 #include <QProcess>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cerrno>
 #include <vector>
 
+#include "LabWindows.h"
 #include "TestFiles.h"
+#include "core/errors/Errors.h"
 #include "core/lab/TrialCoefficients.h"
+#include "core/number/NumberText.h"
 #include "core/system/SystemReason.h"
 #include "core/table/CellTable.h"
 #include "core/table/TableFile.h"
+#include "ui/grid/GridCells.h"
 #include "ui/report/ReportPlot.h"
+#include "ui/windows/Unit1.h"
+#include "ui/windows/Unit3.h"
+#include "ui/windows/WorkingWindowsSnapshot.h"
 
 namespace {
 
@@ -30,11 +41,11 @@ const std::vector<std::string> kExample = {"0,05", "0,052", "0,048", "0,051", "0
 const std::vector<std::string> kSlip = {"0,051", "0,051", "0,051", "0,051", "0,051",
                                         "0,051", "0,051", "0,051", "0,051", "0,041"};
 
-// A table saved as the program saves it: h as given, L1 = L2 = the given
-// texts, and the texts the windows save beside it.
-QString SaveTable(const QTemporaryDir& folder, const QString& name, const std::vector<std::string>& heights,
-                  const std::string& l1 = "0,5", const std::string& l2 = "0,5",
-                  const TableFileTexts& texts = {}) {
+// The input table of h as given, L1 = L2 = the given texts, after the input
+// window's "Рассчитать" with the separator of its texts; a calculation that
+// stops leaves what it wrote before, as in the window.
+CellGrid CalculatedTable(const std::vector<std::string>& heights, const std::string& l1,
+                         const std::string& l2) {
   CellGrid table(InputTable::kColumnCount, InputTable::kRowCount);
   WriteInputTableLabels(table);
   for (int row = 1; row <= kTrialCount; ++row) {
@@ -42,8 +53,22 @@ QString SaveTable(const QTemporaryDir& folder, const QString& name, const std::v
     table.setCell(2, row, l1);
     table.setCell(3, row, l2);
   }
+  const std::string separator = DecimalSeparator();
+  SetDecimalSeparator(l1.find('.') != std::string::npos ? "." : ",");
+  try {
+    CalculateTrialCoefficients(table);
+  } catch (const ELabError&) {
+  }
+  SetDecimalSeparator(separator);
+  return table;
+}
+
+// A table saved as the program saves it after "Рассчитать".
+QString SaveTable(const QTemporaryDir& folder, const QString& name, const std::vector<std::string>& heights,
+                  const std::string& l1 = "0,5", const std::string& l2 = "0,5",
+                  const TableFileTexts& texts = {}) {
   QString path = folder.filePath(name);
-  SaveTableFile(table, path.toStdString(), texts);
+  SaveTableFile(CalculatedTable(heights, l1, l2), path.toStdString(), texts);
   return path;
 }
 
@@ -75,6 +100,16 @@ Run RunProgram(const QStringList& arguments, const QString& locale = "C.UTF-8",
           QString::fromUtf8(process.readAllStandardOutput()),
           QString::fromUtf8(process.readAllStandardError())};
 }
+
+// The report window's advice for the two kinds of results that do not belong
+// to the current texts (LabReport.h).
+const QString kNotCalculated =
+    "Результаты не рассчитаны по текущим измерениям. Нажмите «Рассчитать» в окне «Исследование сопротивления "
+    "движения вагонетки», затем «Рассчитать» в окне «Обработка результатов».";
+const QString kResultsNotCalculated =
+    "Таблица результатов не рассчитана по текущим данным и коэффициенту Стьюдента. Нажмите «Рассчитать» в "
+    "окне "
+    "«Обработка результатов».";
 
 QString Poppler(const QString& tool, const QStringList& arguments) {
   QProcess process;
@@ -157,51 +192,48 @@ void AddUnreadableInputRows(const QTemporaryDir& folder, const SavedTables& tabl
 // Rows of each fault of the calculation, quoted as the error report quotes it.
 void AddCalculationFaultRows(const QTemporaryDir& folder, const SavedTables& tables) {
   // each calculation fault
-  QTest::newRow("cell_not_a_number") << QStringList{"--report", tables.point,  "--t",
-                                                    "2,3",      "--separator", ","}
-                                     << "C.UTF-8" << 1 << ""
-                                     << "'0.05' is not a valid floating point value.";
+  // the report says what the report window says, standard error names the file, trial and column
+  QTest::newRow("cell_not_a_number")
+      << QStringList{"--report", tables.point, "--t", "2,3", "--separator", ","} << "C.UTF-8" << 1
+      << kNotCalculated
+      << "Файл «" + tables.point + "», опыт 1, столбец h: '0.05' is not a valid floating point value.";
   // a long text is quoted by its first 200 characters and its length (a cell
   // as long as a file may hold; t as long as one argument may be, 128 KiB)
   std::vector<std::string> longHeight = kExample;
   longHeight[0] = std::string(1000000, 'x');
+  const QString longTable = SaveTable(folder, "long.csv", longHeight);
   QTest::newRow("cell_of_a_megabyte")
-      << QStringList{"--report", SaveTable(folder, "long.csv", longHeight), "--t", "2,3", "--separator", ","}
-      << "C.UTF-8" << 1 << ""
-      << "'" + QString(200, 'x') + QChar(0x2026) +
+      << QStringList{"--report", longTable, "--t", "2,3", "--separator", ","} << "C.UTF-8" << 1
+      << kNotCalculated
+      << "Файл «" + longTable + "», опыт 1, столбец h: '" + QString(200, 'x') + QChar(0x2026) +
              "' (всего символов: 1000000) is not a valid floating point value.";
   QTest::newRow("t_long") << QStringList{"--report",    tables.good, "--t", QString(50000, QChar(0x0436)),
                                          "--separator", ","}
                           << "C.UTF-8" << 1 << ""
                           << "'" + QString(200, QChar(0x0436)) + QChar(0x2026) +
                                  "' (всего символов: 50000) is not a valid floating point value.";
-  QTest::newRow("zero_divide") << QStringList{"--report",    SaveTable(folder, "zd.csv", kExample, "1", "-1"),
-                                              "--t",         "2,3",
-                                              "--separator", ","}
-                               << "C.UTF-8" << 1 << ""
-                               << "Floating point division by zero.";
-  QTest::newRow("invalid_op")
-      << QStringList{"--report",    SaveTable(folder, "io.csv", std::vector<std::string>(10, "0"), "1", "-1"),
-                     "--t",         "2,3",
-                     "--separator", ","}
-      << "C.UTF-8" << 1 << ""
-      << "Invalid floating point operation.";
-  QTest::newRow("overflow") << QStringList{"--report",
-                                           SaveTable(folder, "of.csv", std::vector<std::string>(10, "1E400")),
-                                           "--t",
-                                           "2,3",
-                                           "--separator",
-                                           ","}
-                            << "C.UTF-8" << 1 << ""
-                            << "Floating point overflow.";
+  // an arithmetic fault in a trial: its coefficient x_i cannot be calculated
+  const QString zeroDivide = SaveTable(folder, "zd.csv", kExample, "1", "-1");
+  QTest::newRow("zero_divide") << QStringList{"--report", zeroDivide, "--t", "2,3", "--separator", ","}
+                               << "C.UTF-8" << 1 << kNotCalculated
+                               << "Файл «" + zeroDivide +
+                                      "», опыт 1, столбец x_i: Floating point division by zero.";
+  const QString invalid = SaveTable(folder, "io.csv", std::vector<std::string>(10, "0"), "1", "-1");
+  QTest::newRow("invalid_op") << QStringList{"--report", invalid, "--t", "2,3", "--separator", ","}
+                              << "C.UTF-8" << 1 << kNotCalculated
+                              << "Файл «" + invalid +
+                                     "», опыт 1, столбец x_i: Invalid floating point operation.";
+  const QString overflow = SaveTable(folder, "of.csv", std::vector<std::string>(10, "1E400"));
+  QTest::newRow("overflow") << QStringList{"--report", overflow, "--t", "2,3", "--separator", ","}
+                            << "C.UTF-8" << 1 << kNotCalculated
+                            << "Файл «" + overflow + "», опыт 1, столбец x_i: Floating point overflow.";
   // the mean is zero and Δx is not: the results window's k_γ divides by zero
   const std::vector<std::string> aroundZero = {"0,01",  "-0,01", "0,01",  "-0,01", "0,01",
                                                "-0,01", "0,01",  "-0,01", "0,01",  "-0,01"};
-  QTest::newRow("zero_mean") << QStringList{"--report",    SaveTable(folder, "zm.csv", aroundZero),
-                                            "--t",         "2,3",
-                                            "--separator", ","}
-                             << "C.UTF-8" << 1 << ""
-                             << "Floating point division by zero.";
+  const QString zeroMean = SaveTable(folder, "zm.csv", aroundZero);
+  QTest::newRow("zero_mean") << QStringList{"--report", zeroMean, "--t", "2,3", "--separator", ","}
+                             << "C.UTF-8" << 1 << kResultsNotCalculated
+                             << "Файл «" + zeroMean + "», столбец x̄: Floating point division by zero.";
 }
 
 // Rows of a command line the program cannot take: status 2 and the usage.
@@ -213,9 +245,11 @@ void AddUsageErrorRows(const SavedTables& tables) {
   QTest::newRow("t_twice") << QStringList{"--report", tables.good, "--t", "2,3", "--t", "2,3"} << "C.UTF-8"
                            << 2 << ""
                            << "«--t» задан дважды";
-  QTest::newRow("stray_argument") << QStringList{"--report", tables.good, "--t", "2,3", "more.csv"}
-                                  << "C.UTF-8" << 2 << ""
-                                  << "лишний аргумент «more.csv»";
+  // another argument is another table: a summary, where the missing one has its row
+  QTest::newRow("second_table") << QStringList{"--report", tables.good,   "--t", "2,3",
+                                               "more.csv", "--separator", ","}
+                                << "C.UTF-8" << 1 << "Не удалось открыть файл «more.csv»: "
+                                << "";
   QTest::newRow("help_beside_report")
       << QStringList{"--report", tables.good, "--t", "2,3", "--help"} << "C.UTF-8" << 2 << ""
       << "«--help» не сочетается с «--report»";
@@ -350,6 +384,12 @@ class TestReportCommand : public QObject {
   void pdfOfOnePageWithItsPlot();
   void pdfNeverReplacesTheTable_data();
   void pdfNeverReplacesTheTable();
+  void sameReportAsTheReportWindow_data();
+  void sameReportAsTheReportWindow();
+  void classSummary_data();
+  void classSummary();
+  void summaryCsvBytes();
+  void summaryPdfPages();
 
  private:
   QTemporaryDir folder_;
@@ -364,8 +404,8 @@ void TestReportCommand::savedFiles_data() {
   QTest::addColumn<QStringList>("arguments");
   QTest::addColumn<QString>("locale");
   QTest::addColumn<int>("exitCode");
-  QTest::addColumn<QString>("out");  // a part of standard output
-  QTest::addColumn<QString>("err");  // standard error's first line, exactly
+  QTest::addColumn<QString>("out");  // a part of standard output; empty: nothing is written there
+  QTest::addColumn<QString>("err");  // standard error's first line, exactly; empty: nothing
   const SavedTables tables{
       SaveTable(folder_, "good.csv", kExample), SaveTable(folder_, "slip.csv", kSlip),
       SaveTable(folder_, "point.csv", WithDecimalPoint(kExample), "0.5", "0.5"),
@@ -387,15 +427,18 @@ void TestReportCommand::savedFiles() {
   QFETCH(QString, err);
   const Run run = RunProgram(arguments, locale);
   QCOMPARE(run.exitCode, exitCode);
-  if (exitCode == 0) {
+  if (out.isEmpty()) {
+    QVERIFY2(run.out.isEmpty(), qPrintable(run.out));
+  } else {
     QVERIFY2(run.out.contains(out), qPrintable(run.out));
+  }
+  if (err.isEmpty()) {
     QVERIFY2(run.err.isEmpty(), qPrintable(run.err));
   } else {
-    QVERIFY2(run.out.isEmpty(), qPrintable(run.out));
     QCOMPARE(run.err.split('\n').first(), err);
-    // A usage error says how the program is called; a failed report does not.
-    QCOMPARE(run.err.contains("Использование: vagonetka"), exitCode == 2);
   }
+  // A usage error says how the program is called; a failed report does not.
+  QCOMPARE(run.err.contains("Использование: vagonetka"), exitCode == 2);
 }
 
 void TestReportCommand::pdfOfOnePageWithItsPlot_data() {
@@ -493,6 +536,196 @@ void TestReportCommand::pdfNeverReplacesTheTable() {
   QVERIFY(tableFile.open(QIODevice::ReadOnly));
   QCOMPARE(tableFile.readAll(), saved);
   QCOMPARE(folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), before);
+}
+
+// The student's session in the windows: the measurements typed, the input
+// window's "Рассчитать" pressed or not, then h of trial 3 changed or not, the
+// table saved, and the results window's "Рассчитать" with t 2,3. The command
+// line's report of the saved file is the report window's, word for word.
+void TestReportCommand::sameReportAsTheReportWindow_data() {
+  QTest::addColumn<bool>("calculated");
+  QTest::addColumn<QString>("changedHeight");  // h of trial 3 after "Рассчитать"; empty: unchanged
+  QTest::addColumn<int>("exitCode");
+  QTest::newRow("calculated") << true << "" << 0;
+  QTest::newRow("h_changed_after_calculating") << true << "0,058" << 1;
+  QTest::newRow("never_calculated") << false << "" << 1;
+}
+
+void TestReportCommand::sameReportAsTheReportWindow() {
+  QFETCH(bool, calculated);
+  QFETCH(QString, changedHeight);
+  QFETCH(int, exitCode);
+  const std::string separator = DecimalSeparator();
+  SetDecimalSeparator(",");
+  const LabWindows windows;
+  FillMeasurements(Form1->StringGrid1, [](int row) {
+    return Trial{QString::fromStdString(kExample[static_cast<std::size_t>(row - 1)]), "0,5", "0,5"};
+  });
+  if (calculated) Form1->BitBtn6->click();
+  GridCells input(*Form1->StringGrid1);
+  if (!changedHeight.isEmpty()) input.setCell(InputTable::kHColumn, 3, changedHeight.toStdString());
+  const QString table = folder_.filePath(QStringLiteral("session_%1.csv").arg(QTest::currentDataTag()));
+  SaveTableFile(input, table.toStdString());
+  Form3->Edit1->setText("2,3");
+  Form3->BitBtn9->click();
+  const LabReport windowReport = BuildLabReport(TakeLabSnapshot());
+  SetDecimalSeparator(separator);
+
+  const Run run = RunProgram({"--report", table, "--t", "2,3", "--separator", ","});
+  QCOMPARE(run.exitCode, exitCode);
+  const QString date = run.out.section('\n', 3, 3).section(": ", 1);
+  SetDecimalSeparator(",");
+  const QString windowText =
+      QString::fromStdString(ReportPlainText(windowReport, table.toStdString(), date.toStdString()));
+  SetDecimalSeparator(separator);
+  QCOMPARE(run.out, windowText);
+  if (exitCode == 0) {
+    QVERIFY(run.err.isEmpty());
+  } else {
+    QVERIFY2(run.out.contains(kNotCalculated), qPrintable(run.out));
+    QCOMPARE(run.err, "Файл «" + table + "»: " + kNotCalculated + "\n");
+  }
+}
+
+// Tables of a class: the summary's rows in the order the files are given,
+// a folder's .csv files in name order, a table that fails in its row.
+void TestReportCommand::classSummary_data() {
+  QTest::addColumn<QStringList>("arguments");
+  QTest::addColumn<int>("exitCode");
+  QTest::addColumn<QStringList>("rows");  // each row's beginning, in order, after the captions
+  const QString good = SaveTable(folder_, "class_good.csv", kExample);
+  const QString slip = SaveTable(folder_, "class_slip.csv", kSlip);
+  const QString own = SaveTable(folder_, "class_own.csv", kExample, "0,5", "0,5",
+                                TableFileTexts{"1,83", "Иванова А. П.", "ФИ-21"});
+  const QString missing = folder_.filePath("class_missing.csv");
+  const QString stale = folder_.filePath("class_stale.csv");
+  CellGrid staleTable = CalculatedTable(kExample, "0,5", "0,5");
+  staleTable.setCell(InputTable::kHColumn, 3, "0,058");
+  SaveTableFile(staleTable, stale.toStdString());
+
+  // one bad file among good ones stops nothing
+  QTest::newRow("files_one_missing") << QStringList{"--report", good,  missing,       slip,
+                                                    "--t",      "2,3", "--separator", ","}
+                                     << 1 << QStringList{good + "  ", missing + "  ", slip + "  "};
+  QTest::newRow("all_good") << QStringList{"--report", good, slip, "--t", "2,3", "--separator", ","} << 0
+                            << QStringList{good + "  ", slip + "  "};
+  // without --t each table's own t, student and group
+  QTest::newRow("own_t") << QStringList{"--report", own, good, "--separator", ","} << 1
+                         << QStringList{own + " ", good + " "};
+  QTest::newRow("stale") << QStringList{"--report", stale, good, "--t", "2,3", "--separator", ","} << 1
+                         << QStringList{stale + " ", good + " "};
+
+  // a folder: its .csv files in any case, in name order; no hidden file, no subfolder
+  const QString folder = folder_.filePath("class");
+  QVERIFY(QDir().mkpath(folder + "/sub.csv"));
+  for (const char* name : {"b.csv", "A.CSV", "Ю.csv", ".hidden.csv", "sub.csv/c.csv"})
+    SaveTable(folder_, "class/" + QString::fromUtf8(name), kExample);
+  PutFile(folder + "/notes.txt", "не таблица");
+  QTest::newRow("folder") << QStringList{"--report", folder, "--t", "2,3", "--separator", ","} << 0
+                          << QStringList{folder + "/A.CSV ", folder + "/b.csv ", folder + "/Ю.csv "};
+  // a folder is a class even with one table in it
+  QVERIFY(QDir().mkpath(folder_.filePath("one")));
+  SaveTable(folder_, "one/a.csv", kExample);
+  QTest::newRow("folder_of_one") << QStringList{"--report",    folder_.filePath("one/"),
+                                                "--t",         "2,3",
+                                                "--separator", ","}
+                                 << 0 << QStringList{folder_.filePath("one/a.csv") + "  "};
+  QVERIFY(QDir().mkpath(folder_.filePath("empty")));
+  QTest::newRow("empty_folder_and_file")
+      << QStringList{"--report", folder_.filePath("empty"), good, "--t", "2,3", "--separator", ","} << 1
+      << QStringList{folder_.filePath("empty") + " ", good + " "};
+}
+
+void TestReportCommand::classSummary() {
+  QFETCH(QStringList, arguments);
+  QFETCH(int, exitCode);
+  QFETCH(QStringList, rows);
+  // The text summary starts no window system: Qt would name each platform
+  // plugin it looks at on standard error.
+  const Run run = RunProgram(arguments, "C.UTF-8", {"QT_DEBUG_PLUGINS=1"});
+  QCOMPARE(run.exitCode, exitCode);
+  QVERIFY2(run.err.isEmpty(), qPrintable(run.err));
+  QStringList lines = run.out.split('\n');
+  QVERIFY2(lines.size() > 5 && lines[0] == "Сводка по файлам измерений", qPrintable(run.out));
+  const qsizetype captions =
+      lines.indexOf(QRegularExpression("^Файл +Студент +Группа +x̄ +Δx +Результат +P +Промах +Причина$"));
+  QVERIFY2(captions > 0, qPrintable(run.out));
+  lines = lines.mid(captions + 1, rows.size() + 1);
+  QCOMPARE(lines.last(), QString());  // no row more
+  for (qsizetype i = 0; i < rows.size(); ++i) QVERIFY2(lines[i].startsWith(rows[i]), qPrintable(lines[i]));
+  // A row with a result shows it; a row without one says why, naming its file.
+  for (qsizetype i = 0; i < rows.size(); ++i) {
+    const QString file = rows[i].section(' ', 0, 0);
+    const bool stated = lines[i].contains(QRegularExpression(" 0,0500 ± 0,00(13|10|23) "));
+    QVERIFY2(stated != lines[i].contains("«" + file + "»"), qPrintable(lines[i]));
+    if (file.contains("own"))
+      QVERIFY2(lines[i].contains(QRegularExpression(" Иванова А. П.  ФИ-21 .* 0,0500 ± 0,0010  0,9 ")),
+               qPrintable(lines[i]));
+    if (file.contains("slip")) QVERIFY2(lines[i].contains("опыт 10 (G = 2,846)"), qPrintable(lines[i]));
+    if (file.contains("missing"))
+      QVERIFY2(lines[i].endsWith("Не удалось открыть файл «" + file +
+                                 "»: " + QString::fromStdString(SystemReason(ENOENT)) + "."),
+               qPrintable(lines[i]));
+    if (file.contains("stale")) QVERIFY2(lines[i].endsWith(kNotCalculated), qPrintable(lines[i]));
+    if (file.contains("empty"))
+      QVERIFY2(lines[i].endsWith("В папке «" + file + "» нет файлов .csv."), qPrintable(lines[i]));
+  }
+  const qsizetype failed =
+      std::count_if(lines.begin(), lines.end(), [](const QString& line) { return line.contains("«"); });
+  QVERIFY(run.out.endsWith(QStringLiteral("Файлов: %1, с результатом: %2, без результата: %3\n")
+                               .arg(rows.size())
+                               .arg(rows.size() - failed)
+                               .arg(failed)));
+}
+
+// The summary's CSV, byte for byte, as the table file is written; nothing on
+// standard output, no window system started; written also when a file
+// fails, with status 1.
+void TestReportCommand::summaryCsvBytes() {
+  const QString good = SaveTable(folder_, "csv_good.csv", kExample, "0,5", "0,5",
+                                 TableFileTexts{std::nullopt, "Петров; \"Пётр\"", "ФИ-21"});
+  const QString missing = folder_.filePath("csv_missing.csv");
+  const QString csv = folder_.filePath("class.csv");
+  const Run run = RunProgram({"--report", good, missing, "--t", "1,83", "--separator", ",", "--csv", csv},
+                             "C.UTF-8", {"QT_DEBUG_PLUGINS=1"});
+  QCOMPARE(run.exitCode, 1);
+  QVERIFY(run.out.isEmpty());
+  QVERIFY2(run.err.isEmpty(), qPrintable(run.err));
+  QFile file(csv);
+  QVERIFY(file.open(QIODevice::ReadOnly));
+  const QByteArray expected =
+      "\xEF\xBB\xBF"
+      "Файл;Студент;Группа;x̄;Δx;Результат;P;Промах;Причина\r\n" +
+      good.toUtf8() + ";\"Петров; \"\"Пётр\"\"\";ФИ-21;0,0500000;0,0010207000;0,0500 ± 0,0010;0,9;нет;\r\n" +
+      missing.toUtf8() + ";;;;;;;;Не удалось открыть файл «" + missing.toUtf8() +
+      "»: " + QByteArray::fromStdString(SystemReason(ENOENT)) + ".\r\n";
+  QCOMPARE(file.readAll(), expected);
+}
+
+// The summary page, then the report page of each table that could be read.
+void TestReportCommand::summaryPdfPages() {
+  if (QStandardPaths::findExecutable("pdfinfo").isEmpty()) QSKIP("poppler-utils are not installed");
+  const QString good = SaveTable(folder_, "pdf_class_good.csv", kExample);
+  const QString slip = SaveTable(folder_, "pdf_class_slip.csv", kSlip);
+  const QString missing = folder_.filePath("pdf_class_missing.csv");
+  const QString pdf = folder_.filePath("class.pdf");
+  const Run run =
+      RunProgram({"--report", good, missing, slip, "--t", "2,3", "--separator", ",", "--pdf", pdf});
+  QCOMPARE(run.exitCode, 1);
+  QVERIFY(run.out.isEmpty());
+  QVERIFY2(run.err.isEmpty(), qPrintable(run.err));
+  QVERIFY2(Poppler("pdfinfo", {pdf}).contains(QRegularExpression("Pages:\\s+3\\n")),
+           qPrintable(Poppler("pdfinfo", {pdf})));
+  const QString summary = Poppler("pdftotext", {"-f", "1", "-l", "1", pdf, "-"});
+  QVERIFY2(summary.contains("Сводка по файлам измерений") &&
+               summary.contains("Файлов: 3, с результатом: 2, без результата: 1"),
+           qPrintable(summary));
+  const QString second = Poppler("pdftotext", {"-f", "2", "-l", "2", pdf, "-"});
+  QVERIFY2(second.contains("x = 0,0500 ± 0,0013 (P = 0,95; n = 10)") && second.contains("pdf_class_good.csv"),
+           qPrintable(second));
+  const QString third = Poppler("pdftotext", {"-f", "3", "-l", "3", pdf, "-"});
+  QVERIFY2(third.contains("Повторите измерение опыта 10.") && third.contains("pdf_class_slip.csv"),
+           qPrintable(third));
 }
 
 QTEST_MAIN(TestReportCommand)

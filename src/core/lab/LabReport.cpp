@@ -33,6 +33,22 @@ bool CalculatesTheSame(const CellTable& table, std::string& failure, Calculation
   }
 }
 
+// Runs `calculate`; when it stops, where (CalculationPlace.h) goes into
+// `place` and the error on to the caller.
+template <class Calculation>
+void RecordingWhereItStops(const ReadRecordingTable& reads, std::optional<TablePlace>& place,
+                           Calculation&& calculate) {
+  try {
+    calculate();
+  } catch (const EConvertError&) {
+    place = reads.lastRead();
+    throw;
+  } catch (const ELabError&) {
+    if (const auto lastRead = reads.lastRead()) place = ArithmeticFaultPlace(*lastRead);
+    throw;
+  }
+}
+
 void ReadTexts(const CellTable& input, const CellTable& results, LabReport& report) {
   for (int trial = 1; trial <= kTrialCount; ++trial) {
     TrialTexts& texts = report.trials[static_cast<std::size_t>(trial - 1)];
@@ -88,16 +104,21 @@ LabReport BuildLabReport(const CellTable& input, const CellTable& results, const
   report.coefficient = coefficientText;
   report.line = shownLine;
 
-  const bool inputCalculated = CalculatesTheSame(input, report.failure, [](CellTable& copy) {
-    CalculateTrialCoefficients(copy);
+  const bool inputCalculated = CalculatesTheSame(input, report.failure, [&](CellTable& copy) {
+    ReadRecordingTable reads(copy);
+    RecordingWhereItStops(reads, report.failurePlace, [&] { CalculateTrialCoefficients(reads); });
     return true;
   });
   if (!inputCalculated) {
     report.readiness = Readiness::InputNotCalculated;
     return report;
   }
+  CellGrid inputCopy = CopyOf(input);
+  ReadRecordingTable inputReads(inputCopy);
   const bool resultsCalculated = CalculatesTheSame(results, report.failure, [&](CellTable& copy) {
-    const ResultLine line = CalculateErrorStatistics(input, coefficientText, copy);
+    ResultLine line;
+    RecordingWhereItStops(inputReads, report.failurePlace,
+                          [&] { line = CalculateErrorStatistics(inputReads, coefficientText, copy); });
     return line.mean == shownLine.mean && line.maximumError == shownLine.maximumError;
   });
   if (!resultsCalculated) {

@@ -10,9 +10,11 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "core/lab/CalculationPlace.h"
 #include "core/lab/ErrorStatistics.h"
 #include "core/lab/ReportChecks.h"
 #include "core/lab/StatedResult.h"
@@ -31,6 +33,9 @@ struct LabReport {
   };
   Readiness readiness = Readiness::Ready;
   std::string failure;  // the message a calculation stops with on the current texts, if it does
+  // The input table's cell that calculation read last (CalculationPlace.h);
+  // none when it stopped before reading one (a t that is not a number).
+  std::optional<TablePlace> failurePlace;
 
   std::array<TrialTexts, kTrialCount> trials;
   std::string mean;                  // the input table's (5, 6)

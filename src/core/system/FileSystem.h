@@ -28,6 +28,7 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct FileProblem {
   enum class Kind {
@@ -85,3 +86,16 @@ std::string TemporaryFolder();
 // `namePrefix` and six characters of its own, and returns its path.
 std::string MakePrivateFolder(const std::string& parent, std::string_view namePrefix,
                               const FileFailure& failure);
+
+// Whether `path` names a folder, through symbolic links.
+bool IsFolder(const std::string& path);
+
+// The names of the entries of the folder at `path` that are not folders
+// themselves (through links), in no particular order; "." and ".." are not
+// among them. The folder's subfolders are not entered.
+std::vector<std::string> FileNamesInFolder(const std::string& path, const FileFailure& failure);
+
+// The path of `name` in `folder`: the system's separator between them, none
+// added when the folder's name ends in one ("/" on POSIX, "\" or "/" on Windows).
+//   PathInFolder("class", "a.csv") -> "class/a.csv" on POSIX, "class\a.csv" on Windows
+std::string PathInFolder(const std::string& folder, const std::string& name);

@@ -308,3 +308,31 @@ std::string MakePrivateFolder(const std::string& parent, std::string_view namePr
   if (mkdtemp(name.data()) == nullptr) Failed(failure, errno);
   return name.data();
 }
+
+bool IsFolder(const std::string& path) {
+  struct stat info {};
+  return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+std::vector<std::string> FileNamesInFolder(const std::string& path, const FileFailure& failure) {
+  DIR* folder = opendir(path.c_str());
+  if (folder == nullptr) Failed(failure, errno);
+  struct Closed {
+    DIR* folder;
+    ~Closed() { closedir(folder); }
+  } closed{folder};
+  std::vector<std::string> names;
+  errno = 0;
+  while (const dirent* entry = readdir(folder)) {
+    const std::string name = entry->d_name;
+    if (name != "." && name != ".." && !IsFolder(path + "/" + name)) names.push_back(name);
+    errno = 0;
+  }
+  if (errno != 0) Failed(failure, errno);
+  return names;
+}
+
+std::string PathInFolder(const std::string& folder, const std::string& name) {
+  if (folder.empty() || folder.back() == '/') return folder + name;
+  return folder + "/" + name;
+}

@@ -414,3 +414,36 @@ std::string MakePrivateFolder(const std::string& parent, std::string_view namePr
     if (code != ERROR_ALREADY_EXISTS || attempt >= kNameAttempts) Failed(failure, ErrnoOf(code));
   }
 }
+
+bool IsFolder(const std::string& path) {
+  std::wstring name;
+  try {
+    name = SystemName(path, Ignored());
+  } catch (int) {
+    return false;
+  }
+  const DWORD attributes = GetFileAttributesW(name.c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
+std::vector<std::string> FileNamesInFolder(const std::string& path, const FileFailure& failure) {
+  const std::wstring pattern = SystemName(path, failure) + L"\\*";
+  WIN32_FIND_DATAW found{};
+  const HANDLE search = FindFirstFileW(pattern.c_str(), &found);
+  if (search == INVALID_HANDLE_VALUE) FailedNow(failure);
+  std::vector<std::string> names;
+  do {
+    const std::wstring name = found.cFileName;
+    if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0) names.push_back(Utf8(name));
+  } while (FindNextFileW(search, &found));
+  const DWORD code = GetLastError();
+  FindClose(search);
+  if (code != ERROR_NO_MORE_FILES) Failed(failure, ErrnoOf(code));
+  return names;
+}
+
+std::string PathInFolder(const std::string& folder, const std::string& name) {
+  if (folder.empty() || folder.back() == '\\' || folder.back() == '/' || folder.back() == ':')
+    return folder + name;
+  return folder + "\\" + name;
+}
