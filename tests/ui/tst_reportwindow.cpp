@@ -92,6 +92,8 @@ class TestReportWindow : public QObject {
  private Q_SLOTS:
   void initTestCase();
   void menuOfEachWorkingWindow();
+  void tablesOfferTheReport_data();
+  void tablesOfferTheReport();
   void builtOnFirstUseAndOnlyOnce();
   void saysWhatToPressFirst();
   void statesTheResultOnceCalculated();
@@ -120,6 +122,41 @@ void TestReportWindow::menuOfEachWorkingWindow() {
   // The designed menu bars stay as they were.
   QCOMPARE(Form1->N1->actions().size(), 4);
   QCOMPARE(Form3->N1->actions().size(), 4);
+}
+
+// A right-click on either table brings up its own menu of cell commands,
+// the report at its end after a separator; choosing it shows the report.
+void TestReportWindow::tablesOfferTheReport_data() {
+  QTest::addColumn<bool>("resultsTable");
+  QTest::newRow("input table") << false;
+  QTest::newRow("results table") << true;
+}
+
+void TestReportWindow::tablesOfferTheReport() {
+  QFETCH(bool, resultsTable);
+  LabWindows windows;
+  if (resultsTable) GoToActiveResultsWindow();
+  TStringGrid* grid = resultsTable ? Form3->StringGrid1 : Form1->StringGrid1;
+  const QPoint place = grid->visualItemRect(grid->item(3, 2)).center();
+  QContextMenuEvent open(QContextMenuEvent::Mouse, place, grid->viewport()->mapToGlobal(place));
+  QApplication::sendEvent(grid->viewport(), &open);
+  QTRY_VERIFY(qobject_cast<QMenu*>(QApplication::activePopupWidget()));
+  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  QCOMPARE(menu, grid->contextMenu());
+  const QList<QAction*> actions = menu->actions();
+  QVERIFY(actions.size() >= 3);
+  QCOMPARE(actions.back()->text(), QStringLiteral("Отчёт о работе…"));
+  QVERIFY(actions[actions.size() - 2]->isSeparator());
+  QVERIFY(!ReportWindowInstance());
+  Trigger(menu, "ReportItem");
+  QVERIFY(ReportWindowInstance() && ReportWindowInstance()->isVisible());
+  // The window's own menu stays as it was: one report item, not two.
+  QMainWindow* window = resultsTable ? static_cast<QMainWindow*>(Form3) : Form1;
+  QMenu* windowMenu =
+      RightClick(resultsTable ? static_cast<QWidget*>(Form3->Label1) : Form1->GroupBox1, window);
+  QVERIFY(windowMenu);
+  QCOMPARE(ItemsOf(windowMenu).count(QStringLiteral("Отчёт о работе…")), 1);
+  windowMenu->close();
 }
 
 void TestReportWindow::builtOnFirstUseAndOnlyOnce() {

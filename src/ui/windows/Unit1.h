@@ -37,6 +37,9 @@ class TForm1 : public QMainWindow {
   void PrinterSetupDialog1Close();
   // A CSV file dropped on the window opens as "Открыть..." opens it.
   void OpenDroppedFile(const QString& fileName);
+  // The input table's cell (col, row) current and the table focused, as after
+  // an error box about that cell.
+  void ShowTableCell(int col, int row);
 
   // What the other windows may ask of the input window, instead of reaching
   // into its table and title.
