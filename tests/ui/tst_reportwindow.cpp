@@ -13,6 +13,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -26,6 +27,7 @@
 #include "platform/printing/PrinterSetting.h"
 #include "platform/printing/PrinterSetupDialog.h"
 #include "ui/grid/TStringGrid.h"
+#include "ui/report/ReportDocument.h"
 #include "ui/report/ReportPlot.h"
 #include "ui/report/ReportWindow.h"
 #include "ui/windows/Unit1.h"
@@ -99,6 +101,7 @@ class TestReportWindow : public QObject {
   void statesTheResultOnceCalculated();
   void copyTableAndResult();
   void savesOnePagePdf();
+  void pdfWritesTheQuantitiesAsTheWindowsDo();
   void namesTheTableFile();
   void printsOnePage();
   void helpHasTheReportTopic();
@@ -267,6 +270,34 @@ void TestReportWindow::savesOnePagePdf() {
   QVERIFY2(text.contains(kStatement), qPrintable(text));
   QVERIFY(text.contains("Иванов И. И."));
   QVERIFY(text.contains("0,0012829000"));
+}
+
+// The PDF's text, as a reader's search finds it: the quantities set with real
+// subscripts (no "x_i" left), the plot's axis captions, the place for the
+// conclusion and the teacher's signature, and the numbers.
+void TestReportWindow::pdfWritesTheQuantitiesAsTheWindowsDo() {
+  if (!HavePoppler()) QSKIP("poppler-utils are not installed");
+  LabWindows windows;
+  CalculateExample();
+  ShowReportWindow(WorkingWindowsSource(*Form1));
+  QTemporaryDir folder;
+  QFile file(folder.filePath("report.pdf"));
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  file.write(ReportPdf(ReportWindowInstance()->report(), ReportWindowInstance()->header()));
+  file.close();
+  const QString text = PdfText(file.fileName());
+  for (const char* words : {"Вывод:", "Преподаватель:", "Подпись:", "коэффициент сопротивления",
+                            "номер опыта", "0,0017638000", "0,0005577700", "2,5658000000", "-0,0030000000"})
+    QVERIFY2(text.contains(QString::fromUtf8(words)), words);
+  QVERIFY2(text.contains(kStatement), qPrintable(text));
+  // A subscript is its own run of text, so the reader puts a blank or a line
+  // end before it; without them the symbols read as letters in a row.
+  QString letters = text;
+  letters.remove(QRegularExpression("\\s"));
+  for (const char* symbol : {"Δxi", "Sx", "kγ,%", "tγ,n"})
+    QVERIFY2(letters.contains(QString::fromUtf8(symbol)), symbol);
+  for (const char* written : {"x_i", "S_x", "k_γ", "Δx_i²"})
+    QVERIFY2(!text.contains(QString::fromUtf8(written)), written);
 }
 
 // The page names the measurements' file once the table was saved, here from
