@@ -17,7 +17,6 @@ struct ErrorPlace {
   ErrorSource source;
   int column = 0;
   int row = 0;
-  bool operator==(const ErrorPlace&) const = default;
 };
 
 // The base of every kind. what() is a C string and ends at the first NUL a

@@ -79,8 +79,7 @@ class PageWriter {
     for (std::size_t c = 0; c < widths.size(); ++c) {
       const QRectF cell = rect(left, y_, widths[c], kTableRow);
       painter_.drawRect(cell);
-      if (c < header.size())
-        DrawFormulaLine(painter_, header[c], inside(cell), Qt::AlignRight, font(points));
+      if (c < header.size()) DrawFormulaLine(painter_, header[c], inside(cell), Qt::AlignRight, font(points));
       left += widths[c];
     }
     y_ += kTableRow;
