@@ -298,6 +298,18 @@ void TestReportWindow::pdfWritesTheQuantitiesAsTheWindowsDo() {
     QVERIFY2(letters.contains(QString::fromUtf8(symbol)), symbol);
   for (const char* written : {"x_i", "S_x", "k_γ", "Δx_i²"})
     QVERIFY2(!text.contains(QString::fromUtf8(written)), written);
+  // The value axis's caption runs up the side of the plot: its word's box is
+  // far taller than wide.
+  QProcess boxes;
+  boxes.start("pdftotext", {"-bbox", file.fileName(), "-"});
+  QVERIFY(boxes.waitForFinished(10000));
+  const QRegularExpression word(
+      "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">коэффициент</word>");
+  const QRegularExpressionMatch caption = word.match(QString::fromUtf8(boxes.readAllStandardOutput()));
+  QVERIFY2(caption.hasMatch(), "no caption of the value axis");
+  const double width = caption.captured(3).toDouble() - caption.captured(1).toDouble();
+  const double height = caption.captured(4).toDouble() - caption.captured(2).toDouble();
+  QVERIFY2(height > 3 * width, qPrintable(QStringLiteral("%1 x %2").arg(width).arg(height)));
 }
 
 // The page names the measurements' file once the table was saved, here from
