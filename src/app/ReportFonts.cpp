@@ -14,11 +14,13 @@ struct BuiltInFace {
   const char* resource;
   const char* name;
   bool bold;
+  bool italic;
 };
 
 constexpr BuiltInFace kFaces[] = {
-    {":/report-fonts/LiberationSerif-Regular.ttf", "Liberation Serif", false},
-    {":/report-fonts/LiberationSerif-Bold.ttf", "Liberation Serif Bold", true},
+    {":/report-fonts/LiberationSerif-Regular.ttf", "Liberation Serif", false, false},
+    {":/report-fonts/LiberationSerif-Bold.ttf", "Liberation Serif Bold", true, false},
+    {":/report-fonts/LiberationSerif-Italic.ttf", "Liberation Serif Italic", false, true},
 };
 
 constexpr char kFamily[] = "Liberation Serif";
@@ -36,7 +38,11 @@ void LoadReportFonts() {
   for (const BuiltInFace& face : kFaces)
     if (QFontDatabase::addApplicationFont(QString::fromLatin1(face.resource)) < 0) FaceMissing(face);
   for (const BuiltInFace& face : kFaces) {
-    const QFontInfo resolved(DesignedFont(kSerifFace, kCheckPixelSize, face.bold));
-    if (resolved.family() != QLatin1String(kFamily) || resolved.bold() != face.bold) FaceMissing(face);
+    QFont font = DesignedFont(kSerifFace, kCheckPixelSize, face.bold);
+    font.setItalic(face.italic);
+    const QFontInfo resolved(font);
+    if (resolved.family() != QLatin1String(kFamily) || resolved.bold() != face.bold ||
+        resolved.italic() != face.italic)
+      FaceMissing(face);
   }
 }

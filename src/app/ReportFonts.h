@@ -1,7 +1,7 @@
-// The faces of the report's page, Liberation Serif regular and bold, built
-// into the program from the installed fonts-liberation2 (SIL Open Font
-// License 1.1, which allows embedding them in a program; each face carries
-// its copyright and licence in its own name table).
+// The faces of the report's page, Liberation Serif regular, bold and italic
+// (the symbols of the quantities), built into the program from the installed
+// fonts-liberation2 (SIL Open Font License 1.1, which allows embedding them in
+// a program; each face carries its copyright and licence in its own name table).
 #pragma once
 
 // Registers the built-in faces with the application's font database and

@@ -440,4 +440,75 @@ TEST_F(ErrorStatisticsTest, RunningTwiceGivesTheSameTexts) {
   EXPECT_EQ(second.maximumError, first.maximumError);
 }
 
+// Where each failure arose, for the windows to show: the Student
+// coefficient's field, a cell of either table that is no number, or the
+// results cell that could not be computed.
+struct PlaceCase {
+  std::string name;
+  std::function<void(CellGrid& input)> fillInput;
+  std::string studentCoefficient;
+  ErrorPlace expected;
+};
+
+void PrintTo(const PlaceCase& testCase, std::ostream* out) { *out << testCase.name; }
+
+class ErrorStatisticsPlaces : public ErrorStatisticsTest, public ::testing::WithParamInterface<PlaceCase> {};
+
+TEST_P(ErrorStatisticsPlaces, NameThePlaceTheyAroseAt) {
+  const PlaceCase& c = GetParam();
+  c.fillInput(input);
+  try {
+    Run(c.studentCoefficient);
+    FAIL() << "no error";
+  } catch (const ELabError& error) {
+    ASSERT_TRUE(error.place().has_value());
+    EXPECT_EQ(static_cast<int>(error.place()->source), static_cast<int>(c.expected.source));
+    EXPECT_EQ(error.place()->column, c.expected.column);
+    EXPECT_EQ(error.place()->row, c.expected.row);
+  }
+}
+
+std::vector<std::string> ExampleWith(int row, const std::string& text) {
+  std::vector<std::string> coefficients = kExampleCoefficients;
+  coefficients[static_cast<std::size_t>(row - 1)] = text;
+  return coefficients;
+}
+
+constexpr ErrorSource kInput = ErrorSource::InputTable;
+constexpr ErrorSource kResults = ErrorSource::ResultsTable;
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, ErrorStatisticsPlaces,
+    ::testing::Values(
+        PlaceCase{"coefficient_field_empty",
+                  Coefficients(kExampleCoefficients, kExampleMean),
+                  "",
+                  {ErrorSource::StudentCoefficientField}},
+        PlaceCase{"coefficient_field_beyond_double",
+                  Coefficients(kExampleCoefficients, kExampleMean),
+                  "1E400",
+                  {ErrorSource::StudentCoefficientField}},
+        PlaceCase{"input_coefficient_not_a_number",
+                  Coefficients(ExampleWith(7, "x"), kExampleMean),
+                  "2,3",
+                  {kInput, 4, 7}},
+        PlaceCase{
+            "input_mean_not_a_number", Coefficients(kExampleCoefficients, "0,05x"), "2,3", {kInput, 5, 6}},
+        PlaceCase{"deviation_beyond_double",
+                  Coefficients(ExampleWith(3, "1E400"), kExampleMean),
+                  "2,3",
+                  {kResults, 2, 3}},
+        // A row without text keeps its old square, which the sum then reads.
+        PlaceCase{
+            "old_square_read_back", Coefficients(ExampleWith(9, ""), kExampleMean), "2,3", {kResults, 3, 9}},
+        PlaceCase{"no_row_then_empty_mean",
+                  Coefficients(std::vector<std::string>(10), ""),
+                  "2,3",
+                  {kResults, 1, 6}},
+        PlaceCase{"mean_zero_at_relative_error",
+                  Coefficients({"0,001", "-0,001", "0", "0", "0", "0", "0", "0", "0", "0"}, "0"),
+                  "2,3",
+                  {kResults, 7, 5}}),
+    CaseName<PlaceCase>);
+
 }  // namespace

@@ -303,4 +303,57 @@ TEST_F(TrialCoefficientsTest, TextsFollowTheDecimalSeparator) {
   EXPECT_EQ(mean(), "0.0428570");
 }
 
+// Where each failure arose, for the window to show: the cell that is no
+// number, the coefficient whose division failed, the mean whose sum passed
+// the range. Its kind and message stay those of the step (tables above).
+struct PlaceCase {
+  const char* name;
+  std::vector<Measurement> rows;                          // rows 1, 2, ...; the rest stay empty
+  std::vector<std::pair<int, std::string>> typedColumn4;  // (row, text) typed by hand
+  int column;
+  int row;
+};
+
+void PrintTo(const PlaceCase& row, std::ostream* out) { *out << row.name; }
+
+class FailurePlaces : public TrialCoefficientsTest, public ::testing::WithParamInterface<PlaceCase> {};
+
+TEST_P(FailurePlaces, NameTheInputCellTheyAroseAt) {
+  const PlaceCase& failure = GetParam();
+  for (std::size_t i = 0; i < failure.rows.size(); ++i) measure(static_cast<int>(i) + 1, failure.rows[i]);
+  for (const auto& [row, text] : failure.typedColumn4) grid_.setCell(kCoefficientColumn, row, text);
+  try {
+    CalculateTrialCoefficients(grid_);
+    FAIL() << "no error";
+  } catch (const ELabError& error) {
+    ASSERT_TRUE(error.place().has_value());
+    EXPECT_EQ(error.place()->source, ErrorSource::InputTable);
+    EXPECT_EQ(error.place()->column, failure.column);
+    EXPECT_EQ(error.place()->row, failure.row);
+  }
+}
+
+const std::vector<std::pair<int, std::string>> kTenHugeCoefficients = {
+    {1, "1E308"}, {2, "1E308"}, {3, "1E308"}, {4, "1E308"}, {5, "1E308"},
+    {6, "1E308"}, {7, "1E308"}, {8, "1E308"}, {9, "1E308"}, {10, "1E308"}};
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, FailurePlaces,
+    ::testing::Values(
+        PlaceCase{"empty_l1_row_3", {kGood, kGood, {"1", "", ""}}, {}, kL1Column, 3},
+        PlaceCase{
+            "empty_l2_in_every_row_first", std::vector<Measurement>(10, {"1", "1", ""}), {}, kL2Column, 1},
+        PlaceCase{"leftmost_of_two_bad", {kGood, {"", "   ", "x"}}, {}, kHColumn, 2},
+        PlaceCase{"sum_zero_at_coefficient", {kGood, {"1", "2", "-2"}}, {}, kCoefficientColumn, 2},
+        PlaceCase{"zero_by_zero_at_coefficient", {{"0", "2", "-2"}}, {}, kCoefficientColumn, 1},
+        PlaceCase{"beyond_double_at_coefficient",
+                  {kGood, kGood, kGood, {"1E400", "1", "0"}},
+                  {},
+                  kCoefficientColumn,
+                  4},
+        PlaceCase{"mean_reads_empty_row_10", std::vector<Measurement>(9, kGood), {}, kCoefficientColumn, 10},
+        PlaceCase{"mean_reads_typed_text", {}, {{1, "0,1"}, {2, "abc"}}, kCoefficientColumn, 2},
+        PlaceCase{"sum_beyond_double_at_mean", {}, kTenHugeCoefficients, kMeanColumn, kMeanRow}),
+    [](const auto& row) { return std::string(row.param.name); });
+
 }  // namespace

@@ -2,7 +2,7 @@
 """Reads what a screen reader is told about one of the program's windows,
 over AT-SPI, and checks the names the program gives its pictures, fields and
 table columns.
-    accessible_names.py WINDOW   (input, results, student or about)
+    accessible_names.py WINDOW   (input, results, student, about or report)
 Exit status 0 when every name is there, 1 with the first one missing."""
 import sys
 import time
@@ -14,6 +14,7 @@ WINDOWS = {
     "results": "Обработка результатов",
     "student": "Таблица Стьюдента",
     "about": "О программе",
+    "report": "Отчёт о лабораторной работе",
 }
 INPUT_COLUMNS = ["Количество опытов", "h", "L1", "L2", "x_i", "x̄"]
 RESULT_COLUMNS = ["Количество опытов", "x̄", "Δx_i", "Δx_i^2", "S_x", "S_x̄", "Δx", "k_γ"]
@@ -78,6 +79,13 @@ def check(window, which):
                 f"при ε = {level} — {value}" for level, value in zip(("0,8", "0,9", "0,95"), values)) + "."
             if row not in description:
                 problems.append(f"the description lacks {row!r}")
+    elif which == "report":
+        for name in ("Студент", "Группа"):
+            if not named(window, "text", name):
+                problems.append(f"no field named {name}")
+        for name in ("Измерения и отклонения", "Статистика"):
+            if not named(window, "table", name):
+                problems.append(f"no table named {name}")
     elif which == "about":
         if not named(window, "image", "Значок программы: факел перед зданием с колоннами"):
             problems.append("the About icon has no name")

@@ -3,7 +3,8 @@
 # in a D-Bus session of its own: the x_i and x̄ picture buttons and the
 # column names of the input window, the coefficient field and the column
 # names of the results window, the Student table picture with all its values,
-# the About icon (accessible_names.py checks each window).
+# the About icon, the report window's fields and tables (accessible_names.py
+# checks each window).
 #   accessible_names.sh PATH_TO_vagonetka
 set -euo pipefail
 program=$1
@@ -70,6 +71,23 @@ activate "$input" || fail "window input did not take the keyboard focus"
 xdotool mousemove --window "$input" 126 $((330 + menu)) click 1  # "Обработка результатов"
 results=$(wait_window "Обработка результатов") || fail "the results window did not appear"
 names results || fail "results window"
+
+# The report from the results table's own menu: its last item. The menu is
+# a window of the program that bypasses the window manager, with no type.
+popup_open() {
+  local window state
+  for window in $(xdotool search --onlyvisible --class vagonetka 2>/dev/null); do
+    state=$(xwininfo -id "$window" 2>/dev/null) || continue
+    has_line 'Override Redirect State: yes' <<<"$state" && return 0
+  done
+  return 1
+}
+activate "$results" || fail "window results did not take the keyboard focus"
+xdotool mousemove --window "$results" 300 $((230 + menu)) click 3
+wait_until popup_open || fail "the results table's menu did not open"
+xdotool key Up Return
+wait_window "Отчёт о лабораторной работе" >/dev/null || fail "the report window did not appear"
+names report || fail "report window"
 
 activate "$results" || fail "window results did not take the keyboard focus"
 xdotool mousemove --window "$results" 150 10 click 1  # "Таблица Стьюдента" on the menu bar

@@ -2,7 +2,7 @@
 // (the ones AT-SPI serves to it): the picture buttons over the input table,
 // the coefficient field named by its caption, the tables' column names from
 // their hidden headers, the Student table picture with all its values as
-// text, and the About window's icon.
+// text, the About window's icon, and the report window's fields and tables.
 #include <QAccessible>
 #include <QAccessibleTableInterface>
 #include <QHeaderView>
@@ -16,10 +16,12 @@
 #include "ui/grid/TStringGrid.h"
 #include "ui/pictures/StaticPicture.h"
 #include "ui/pictures/StudentTablePicture.h"
+#include "ui/report/ReportWindow.h"
 #include "ui/windows/Unit1.h"
 #include "ui/windows/Unit2.h"
 #include "ui/windows/Unit3.h"
 #include "ui/windows/Unit4.h"
+#include "ui/windows/WorkingWindowsSnapshot.h"
 
 namespace {
 
@@ -49,12 +51,16 @@ class AccessibleNamesTest : public QObject {
   void columnNamesComeFromTheHiddenHeaders_data();
   void columnNamesComeFromTheHiddenHeaders();
   void studentTableDescriptionHoldsEveryValue();
+  void reportTablesDescribeTheirCells();
 
  private:
   std::unique_ptr<LabWindows> windows_;
 };
 
-void AccessibleNamesTest::initTestCase() { windows_ = std::make_unique<LabWindows>(); }
+void AccessibleNamesTest::initTestCase() {
+  windows_ = std::make_unique<LabWindows>();
+  ShowReportWindow(WorkingWindowsSource(*Form1));
+}
 
 void AccessibleNamesTest::cleanupTestCase() { windows_.reset(); }
 
@@ -71,6 +77,33 @@ void AccessibleNamesTest::namedControls_data() {
                                  << QAccessible::Graphic;
   QTest::newRow("About icon") << static_cast<QWidget*>(About->ProgramIcon)
                               << "Значок программы: факел перед зданием с колоннами" << QAccessible::Graphic;
+  ReportWindow* report = ReportWindowInstance();
+  QTest::newRow("report student field")
+      << static_cast<QWidget*>(report->StudentEdit) << "Студент" << QAccessible::EditableText;
+  QTest::newRow("report group field")
+      << static_cast<QWidget*>(report->GroupEdit) << "Группа" << QAccessible::EditableText;
+  QTest::newRow("report trials table")
+      << report->Page->findChild<QWidget*>("TrialsTable") << "Измерения и отклонения" << QAccessible::Table;
+  QTest::newRow("report statistics table")
+      << report->Page->findChild<QWidget*>("StatisticsTable") << "Статистика" << QAccessible::Table;
+}
+
+// The report's tables, drawn on its page, are read as text: the captions'
+// symbols on one line, then the rows; each lies over its drawn table.
+void AccessibleNamesTest::reportTablesDescribeTheirCells() {
+  ReportWindow* report = ReportWindowInstance();
+  report->Page->grab();  // painted once, so the tables are placed
+  QWidget* trials = report->Page->findChild<QWidget*>("TrialsTable");
+  QWidget* statistics = report->Page->findChild<QWidget*>("StatisticsTable");
+  const QStringList trialLines = Text(trials, QAccessible::Description).split('\n');
+  QCOMPARE(trialLines.size(), 11);
+  QCOMPARE(trialLines[0], QStringLiteral("№\th\tL1\tL2\tx_i\tΔx_i\tΔx_i^2"));
+  QVERIFY2(trialLines[10].startsWith("10\t"), qPrintable(trialLines[10]));
+  QCOMPARE(Text(statistics, QAccessible::Description).split('\n')[0],
+           QStringLiteral("x̄\tS_x\tS_x̄\tt_(γ,n)\tΔx\tk_γ, %"));
+  QVERIFY(trials->height() > 5 * statistics->height());
+  QVERIFY(statistics->y() > trials->geometry().bottom());
+  QVERIFY(report->Page->rect().contains(statistics->geometry()));
 }
 
 void AccessibleNamesTest::namedControls() {

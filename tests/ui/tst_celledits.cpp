@@ -104,6 +104,9 @@ class TestCellEdits : public QObject {
   void undoReachesBackMoreThanAHundredSteps();
   void historyKeepsToItsByteBudget();
   void calculationStoppedHalfWayIsOneStep();
+  void undoKeysFromAnyControlOfTheWindow_data();
+  void undoKeysFromAnyControlOfTheWindow();
+  void openEditorKeepsItsOwnUndo();
   void contextMenuRunsTheCommands();
   void droppedFileOpensAsFileOpenDoes();
   void helpExplainsTheEditingCommands();
@@ -467,6 +470,58 @@ void TestCellEdits::calculationStoppedHalfWayIsOneStep() {
   QVERIFY(!grid->history().canUndo());
 }
 
+// The keys act on the table's history from whichever control of the input
+// window has the focus, as after "Рассчитать" its button has it.
+void TestCellEdits::undoKeysFromAnyControlOfTheWindow_data() {
+  QTest::addColumn<QString>("control");
+  QTest::addColumn<bool>("redoWithY");  // Ctrl+Y, else Ctrl+Shift+Z
+  QTest::newRow("Рассчитать, Ctrl+Y") << "BitBtn6" << true;
+  QTest::newRow("Выход, Ctrl+Shift+Z") << "BitBtn8" << false;
+  QTest::newRow("Обработка результатов, Ctrl+Y") << "BitBtn9" << true;
+  QTest::newRow("picture x_i, Ctrl+Shift+Z") << "BitBtn1" << false;
+}
+
+void TestCellEdits::undoKeysFromAnyControlOfTheWindow() {
+  QFETCH(QString, control);
+  QFETCH(bool, redoWithY);
+  LabWindows windows;
+  TStringGrid* grid = Form1->StringGrid1;
+  FillMeasurements(grid);
+  QTest::mouseClick(Form1->BitBtn6, Qt::LeftButton);
+  const QString coefficient = grid->cell(4, 1);
+  QCOMPARE(coefficient, QString("0,0428570"));
+  auto* focused = Form1->findChild<QWidget*>(control);
+  focused->setFocus();
+  QTRY_COMPARE(QApplication::focusWidget(), focused);
+  Control(focused, Qt::Key_Z);
+  QCOMPARE(grid->cell(4, 1), QString());
+  QCOMPARE(grid->cell(5, 6), QString());
+  if (redoWithY)
+    Control(focused, Qt::Key_Y);
+  else
+    Control(focused, Qt::Key_Z, Qt::ShiftModifier);
+  QCOMPARE(grid->cell(4, 1), coefficient);
+  QCOMPARE(QApplication::focusWidget(), focused);
+}
+
+// An open cell editor keeps Ctrl+Z for its own text: the table's last step
+// (the calculation) stays.
+void TestCellEdits::openEditorKeepsItsOwnUndo() {
+  LabWindows windows;
+  TStringGrid* grid = Form1->StringGrid1;
+  FillMeasurements(grid);
+  Form1->BitBtn6Click();
+  TypeIntoCell(grid, 1, 2, "77");
+  QVERIFY(grid->isEditing());
+  auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+  QVERIFY(editor);
+  Control(editor, Qt::Key_Z);
+  QVERIFY(grid->isEditing());
+  QVERIFY(editor->text() != "77");
+  QCOMPARE(grid->cell(4, 1), QString("0,0428570"));
+  QVERIFY(grid->history().canUndo());
+}
+
 // The menu of a right click, answered with the keys: its items, then
 // "Вставить" chosen.
 void TestCellEdits::contextMenuRunsTheCommands() {
@@ -483,7 +538,7 @@ void TestCellEdits::contextMenuRunsTheCommands() {
   for (QAction* action : menu->actions())
     if (!action->isSeparator()) items << action->text();
   QCOMPARE(items, QStringList({"Отменить", "Повторить", "Копировать", "Копировать с заголовком", "Вырезать",
-                               "Вставить", "Очистить"}));
+                               "Вставить", "Очистить", "Отчёт о работе…"}));
   QAction* paste = menu->findChild<QAction*>("PasteCells");
   menu->setActiveAction(paste);
   QTest::keyClick(menu, Qt::Key_Return);
@@ -493,10 +548,10 @@ void TestCellEdits::contextMenuRunsTheCommands() {
   SelectWithKeys(grid, 1, 4, 1, 0);
   grid->contextMenu()->findChild<QAction*>("CopyCellsWithHeader")->trigger();
   QCOMPARE(QApplication::clipboard()->text(), QString("      h\t      L1\n9\t8\n"));
-  // The results table offers copying only.
+  // The results table offers copying only, and the report after a separator.
   QStringList resultItems;
   for (QAction* action : Form3->StringGrid1->contextMenu()->actions()) resultItems << action->text();
-  QCOMPARE(resultItems, QStringList({"Копировать", "Копировать с заголовком"}));
+  QCOMPARE(resultItems, QStringList({"Копировать", "Копировать с заголовком", QString(), "Отчёт о работе…"}));
 }
 
 namespace {

@@ -357,7 +357,7 @@ void CheckOnlyThePagesFacesEmbedded(const QString& pdf) {
   QStringList faces;
   for (const QString& line : fonts) faces << line.section(' ', 0, 0).section('+', -1);
   faces.sort();
-  QCOMPARE(faces, (QStringList{"LiberationSerif", "LiberationSerif-Bold"}));
+  QCOMPARE(faces, (QStringList{"LiberationSerif", "LiberationSerif-Bold", "LiberationSerif-Italic"}));
   for (const QString& line : fonts) QVERIFY2(line.contains(" yes "), qPrintable(line));
 }
 

@@ -13,6 +13,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -27,6 +28,7 @@
 #include "platform/printing/PrinterSetting.h"
 #include "platform/printing/PrinterSetupDialog.h"
 #include "ui/grid/TStringGrid.h"
+#include "ui/report/ReportDocument.h"
 #include "ui/report/ReportPlot.h"
 #include "ui/report/ReportWindow.h"
 #include "ui/windows/Unit1.h"
@@ -93,11 +95,14 @@ class TestReportWindow : public QObject {
  private Q_SLOTS:
   void initTestCase();
   void menuOfEachWorkingWindow();
+  void tablesOfferTheReport_data();
+  void tablesOfferTheReport();
   void builtOnFirstUseAndOnlyOnce();
   void saysWhatToPressFirst();
   void statesTheResultOnceCalculated();
   void copyTableAndResult();
   void savesOnePagePdf();
+  void pdfWritesTheQuantitiesAsTheWindowsDo();
   void namesTheTableFile();
   void pdfProposedBesideTheTable_data();
   void pdfProposedBesideTheTable();
@@ -123,6 +128,41 @@ void TestReportWindow::menuOfEachWorkingWindow() {
   // The designed menu bars stay as they were.
   QCOMPARE(Form1->N1->actions().size(), 4);
   QCOMPARE(Form3->N1->actions().size(), 4);
+}
+
+// A right-click on either table brings up its own menu of cell commands,
+// the report at its end after a separator; choosing it shows the report.
+void TestReportWindow::tablesOfferTheReport_data() {
+  QTest::addColumn<bool>("resultsTable");
+  QTest::newRow("input table") << false;
+  QTest::newRow("results table") << true;
+}
+
+void TestReportWindow::tablesOfferTheReport() {
+  QFETCH(bool, resultsTable);
+  LabWindows windows;
+  if (resultsTable) GoToActiveResultsWindow();
+  TStringGrid* grid = resultsTable ? Form3->StringGrid1 : Form1->StringGrid1;
+  const QPoint place = grid->visualItemRect(grid->item(3, 2)).center();
+  QContextMenuEvent open(QContextMenuEvent::Mouse, place, grid->viewport()->mapToGlobal(place));
+  QApplication::sendEvent(grid->viewport(), &open);
+  QTRY_VERIFY(qobject_cast<QMenu*>(QApplication::activePopupWidget()));
+  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  QCOMPARE(menu, grid->contextMenu());
+  const QList<QAction*> actions = menu->actions();
+  QVERIFY(actions.size() >= 3);
+  QCOMPARE(actions.back()->text(), QStringLiteral("Отчёт о работе…"));
+  QVERIFY(actions[actions.size() - 2]->isSeparator());
+  QVERIFY(!ReportWindowInstance());
+  Trigger(menu, "ReportItem");
+  QVERIFY(ReportWindowInstance() && ReportWindowInstance()->isVisible());
+  // The window's own menu stays as it was: one report item, not two.
+  QMainWindow* window = resultsTable ? static_cast<QMainWindow*>(Form3) : Form1;
+  QMenu* windowMenu =
+      RightClick(resultsTable ? static_cast<QWidget*>(Form3->Label1) : Form1->GroupBox1, window);
+  QVERIFY(windowMenu);
+  QCOMPARE(ItemsOf(windowMenu).count(QStringLiteral("Отчёт о работе…")), 1);
+  windowMenu->close();
 }
 
 void TestReportWindow::builtOnFirstUseAndOnlyOnce() {
@@ -281,6 +321,46 @@ void TestReportWindow::pdfProposedBesideTheTable() {
   QVERIFY(proposed);
   QCOMPARE(proposed->folder, folder);
   QCOMPARE(proposed->name, name);
+}
+
+// The PDF's text, as a reader's search finds it: the quantities set with real
+// subscripts (no "x_i" left), the plot's axis captions, the place for the
+// conclusion and the teacher's signature, and the numbers.
+void TestReportWindow::pdfWritesTheQuantitiesAsTheWindowsDo() {
+  if (!HavePoppler()) QSKIP("poppler-utils are not installed");
+  LabWindows windows;
+  CalculateExample();
+  ShowReportWindow(WorkingWindowsSource(*Form1));
+  QTemporaryDir folder;
+  QFile file(folder.filePath("report.pdf"));
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  file.write(ReportPdf(ReportWindowInstance()->report(), ReportWindowInstance()->header()));
+  file.close();
+  const QString text = PdfText(file.fileName());
+  for (const char* words : {"Вывод:", "Преподаватель:", "Подпись:", "коэффициент сопротивления",
+                            "номер опыта", "0,0017638000", "0,0005577700", "2,5658000000", "-0,0030000000"})
+    QVERIFY2(text.contains(QString::fromUtf8(words)), words);
+  QVERIFY2(text.contains(kStatement), qPrintable(text));
+  // A subscript is its own run of text, so the reader puts a blank or a line
+  // end before it; without them the symbols read as letters in a row.
+  QString letters = text;
+  letters.remove(QRegularExpression("\\s"));
+  for (const char* symbol : {"Δxi", "Sx", "kγ,%", "tγ,n"})
+    QVERIFY2(letters.contains(QString::fromUtf8(symbol)), symbol);
+  for (const char* written : {"x_i", "S_x", "k_γ", "Δx_i²"})
+    QVERIFY2(!text.contains(QString::fromUtf8(written)), written);
+  // The value axis's caption runs up the side of the plot: its word's box is
+  // far taller than wide.
+  QProcess boxes;
+  boxes.start("pdftotext", {"-bbox", file.fileName(), "-"});
+  QVERIFY(boxes.waitForFinished(10000));
+  const QRegularExpression word(
+      "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">коэффициент</word>");
+  const QRegularExpressionMatch caption = word.match(QString::fromUtf8(boxes.readAllStandardOutput()));
+  QVERIFY2(caption.hasMatch(), "no caption of the value axis");
+  const double width = caption.captured(3).toDouble() - caption.captured(1).toDouble();
+  const double height = caption.captured(4).toDouble() - caption.captured(2).toDouble();
+  QVERIFY2(height > 3 * width, qPrintable(QStringLiteral("%1 x %2").arg(width).arg(height)));
 }
 
 // The page names the measurements' file once the table was saved, here from

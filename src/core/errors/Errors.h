@@ -4,8 +4,20 @@
 // travel to the one error report.
 #pragma once
 
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
+
+// Where a calculation's error arose, when it arose at one place the user can
+// mend: a cell of the input or the results table, or the field of the Student
+// coefficient (which has no column or row).
+enum class ErrorSource { InputTable, ResultsTable, StudentCoefficientField };
+struct ErrorPlace {
+  ErrorSource source;
+  int column = 0;
+  int row = 0;
+};
 
 // The base of every kind. what() is a C string and ends at the first NUL a
 // text may hold, so the whole message, with its length, is kept beside it in
@@ -15,9 +27,30 @@ class ELabError : public std::runtime_error {
   explicit ELabError(const std::string& message) : std::runtime_error(message), message_(message) {}
   const std::string& message() const noexcept { return message_; }
 
+  // The place the error arose at, if the calculation that threw it knew one.
+  const std::optional<ErrorPlace>& place() const noexcept { return place_; }
+  // The first place given stays: the innermost step knows best where it failed.
+  void setPlaceIfNone(const ErrorPlace& place) {
+    if (!place_) place_ = place;
+  }
+
  private:
   std::string message_;
+  std::optional<ErrorPlace> place_;
 };
+
+// Runs `step`; an ELabError leaving it leaves as the same object with `place`
+// attached (unless an inner step named one already), so its kind and message
+// are unchanged and the error report can show the user where it arose.
+template <class Step>
+decltype(auto) AtPlace(const ErrorPlace& place, Step&& step) {
+  try {
+    return std::forward<Step>(step)();
+  } catch (ELabError& error) {
+    error.setPlaceIfNone(place);
+    throw;
+  }
+}
 
 // A text that is not a number: "'<text>' is not a valid floating point value".
 // A long text is quoted by its beginning and its length (see QuotedText), so

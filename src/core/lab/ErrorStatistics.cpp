@@ -1,5 +1,6 @@
 #include "core/lab/ErrorStatistics.h"
 
+#include "core/errors/Errors.h"
 #include "core/lab/TrialCoefficients.h"
 #include "core/lab/TrialRows.h"
 #include "core/number/Arithmetic.h"
@@ -21,6 +22,14 @@ constexpr int kLineExponentDigits = 10;
 std::string TableText(Extended value) { return NumberToFixedText(value, kPrecision, kTableDecimals); }
 std::string LineText(Extended value) { return NumberToGeneralText(value, kPrecision, kLineExponentDigits); }
 
+ErrorPlace InputCell(int column, int row) { return {ErrorSource::InputTable, column, row}; }
+ErrorPlace ResultsCell(int column, int row) { return {ErrorSource::ResultsTable, column, row}; }
+
+// A text that is no number fails at its own cell.
+Extended NumberAt(const CellTable& table, ErrorPlace place) {
+  return AtPlace(place, [&] { return TextToNumber(table.cell(place.column, place.row)); });
+}
+
 // A row counts when any of h, L1, L2, its coefficient or the mean's column
 // holds text, blanks included.
 bool RowHoldsText(const CellTable& input, int row) {
@@ -35,9 +44,11 @@ void WriteDeviations(const CellTable& input, CellTable& results) {
   for (int row = 1; row <= kTrialCount; ++row) {
     if (!RowHoldsText(input, row)) continue;  // an empty row keeps what an earlier run left
     // The coefficient's text is converted first, so it is the one named when both are bad.
-    const Extended coefficient = TextToNumber(input.cell(InputTable::kCoefficientColumn, row));
-    const Extended mean = TextToNumber(input.cell(InputTable::kMeanColumn, InputTable::kMeanRow));
-    const double deviation = Arithmetic::Hold(Arithmetic::Subtract(coefficient, mean));
+    const Extended coefficient = NumberAt(input, InputCell(InputTable::kCoefficientColumn, row));
+    const Extended mean = NumberAt(input, InputCell(InputTable::kMeanColumn, InputTable::kMeanRow));
+    const double deviation = AtPlace(ResultsCell(kDeviationColumn, row), [&] {
+      return Arithmetic::Hold(Arithmetic::Subtract(coefficient, mean));
+    });
     results.setCell(kDeviationColumn, row, TableText(deviation));
     results.setCell(kSquareColumn, row, TableText(Arithmetic::Multiply(deviation, deviation)));
   }
@@ -47,8 +58,10 @@ void WriteDeviations(const CellTable& input, CellTable& results) {
 // decimals carries into the standard deviations.
 double SumOfShownSquares(const CellTable& results) {
   double sum = 0;
-  for (int row = 1; row <= kTrialCount; ++row)
-    sum = Arithmetic::Hold(Arithmetic::Add(TextToNumber(results.cell(kSquareColumn, row)), sum));
+  for (int row = 1; row <= kTrialCount; ++row) {
+    const ErrorPlace square = ResultsCell(kSquareColumn, row);
+    sum = AtPlace(square, [&] { return Arithmetic::Hold(Arithmetic::Add(NumberAt(results, square), sum)); });
+  }
   return sum;
 }
 
@@ -56,20 +69,25 @@ double SumOfShownSquares(const CellTable& results) {
 
 ResultLine CalculateErrorStatistics(const CellTable& input, const std::string& coefficientText,
                                     CellTable& results) {
-  const double studentCoefficient = Arithmetic::Hold(TextToNumber(coefficientText));
+  const double studentCoefficient = AtPlace(ErrorPlace{ErrorSource::StudentCoefficientField},
+                                            [&] { return Arithmetic::Hold(TextToNumber(coefficientText)); });
 
   // Copied as it stands, an empty text too: the mean is shown as the input
   // table shows it.
   results.setCell(kMeanColumn, kMeanRow, input.cell(InputTable::kMeanColumn, InputTable::kMeanRow));
   WriteDeviations(input, results);
 
-  const double mean = Arithmetic::Hold(TextToNumber(results.cell(kMeanColumn, kMeanRow)));
+  const double mean = AtPlace(ResultsCell(kMeanColumn, kMeanRow), [&] {
+    return Arithmetic::Hold(NumberAt(results, ResultsCell(kMeanColumn, kMeanRow)));
+  });
   const double sumOfSquares = SumOfShownSquares(results);
 
   // S_x, S_x̄, Δx and k_γ stay extended from the sum on: no rounding to text
   // or to a double between them.
-  const Extended observationDeviation =
-      Arithmetic::SquareRoot(Arithmetic::Divide(sumOfSquares, kDegreesOfFreedom));
+  // Each result that cannot be computed fails at its own cell.
+  const Extended observationDeviation = AtPlace(ResultsCell(kObservationDeviationColumn, kSummaryRow), [&] {
+    return Arithmetic::SquareRoot(Arithmetic::Divide(sumOfSquares, kDegreesOfFreedom));
+  });
   results.setCell(kObservationDeviationColumn, kSummaryRow, TableText(observationDeviation));
 
   // The standard deviation of the result is that of the mean of the n
@@ -77,17 +95,24 @@ ResultLine CalculateErrorStatistics(const CellTable& input, const std::string& c
   // variance of one observation divided by n, so its standard deviation is
   // S_x / √n: the square root divides. Multiplying by √n instead would make
   // S_x̄, Δx and k_γ n = 10 times too large.
-  const Extended meanDeviation = Arithmetic::Divide(observationDeviation, Arithmetic::SquareRoot(kTrials));
+  const Extended meanDeviation = AtPlace(ResultsCell(kMeanDeviationColumn, kSummaryRow), [&] {
+    return Arithmetic::Divide(observationDeviation, Arithmetic::SquareRoot(kTrials));
+  });
   results.setCell(kMeanDeviationColumn, kSummaryRow, TableText(meanDeviation));
 
-  const Extended maximumError = Arithmetic::Multiply(meanDeviation, studentCoefficient);
+  const Extended maximumError = AtPlace(ResultsCell(kMaximumErrorColumn, kSummaryRow), [&] {
+    return Arithmetic::Multiply(meanDeviation, studentCoefficient);
+  });
   results.setCell(kMaximumErrorColumn, kSummaryRow, TableText(maximumError));
 
-  const Extended relativeError = Arithmetic::Multiply(Arithmetic::Divide(maximumError, mean), kPercent);
+  const Extended relativeError = AtPlace(ResultsCell(kRelativeErrorColumn, kSummaryRow), [&] {
+    return Arithmetic::Multiply(Arithmetic::Divide(maximumError, mean), kPercent);
+  });
   results.setCell(kRelativeErrorColumn, kSummaryRow, TableText(relativeError));
 
   // The result line shows the maximum error as its cell shows it.
+  const ErrorPlace shownError = ResultsCell(kMaximumErrorColumn, kSummaryRow);
   const double shownMaximumError =
-      Arithmetic::Hold(TextToNumber(results.cell(kMaximumErrorColumn, kSummaryRow)));
+      AtPlace(shownError, [&] { return Arithmetic::Hold(NumberAt(results, shownError)); });
   return ResultLine{LineText(mean), LineText(shownMaximumError)};
 }

@@ -41,7 +41,9 @@ struct ResultLine {
 // returns the result line. On the first failing step it throws (EConvertError,
 // EZeroDivide, EInvalidOp, EOverflow); the cells written before that step keep
 // their new texts and nothing after it is written, so the caller leaves its
-// result line as it was.
+// result line as it was. The error names the place it arose at
+// (ELabError::place): the Student coefficient's field, the cell whose text is
+// no number (of either table), or the results cell that could not be computed.
 //
 // From the laboratory's worked example (separator ","), coefficients
 // 0,05 0,052 0,048 0,051 0,049 0,05 0,05 0,053 0,047 0,05, mean 0,05, t "2,3":

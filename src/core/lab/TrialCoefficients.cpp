@@ -1,5 +1,6 @@
 #include "core/lab/TrialCoefficients.h"
 
+#include "core/errors/Errors.h"
 #include "core/number/Arithmetic.h"
 #include "core/number/NumberText.h"
 
@@ -15,23 +16,37 @@ bool IsMeasured(const CellTable& table, int row) {
 
 std::string FixedText(Extended value) { return NumberToFixedText(value, kPrecision, kDecimals); }
 
+ErrorPlace InputCell(int column, int row) { return {ErrorSource::InputTable, column, row}; }
+
+// A text that is no number fails at its own cell.
+Extended NumberAt(const CellTable& table, int column, int row) {
+  return AtPlace(InputCell(column, row), [&] { return TextToNumber(table.cell(column, row)); });
+}
+
 }  // namespace
 
 void CalculateTrialCoefficients(CellTable& table) {
   for (int row = 1; row <= kTrialCount; ++row) {
     if (!IsMeasured(table, row)) continue;
     // Converted left to right, so of several bad cells the leftmost is reported.
-    const Extended h = TextToNumber(table.cell(kHColumn, row));
-    const Extended l1 = TextToNumber(table.cell(kL1Column, row));
-    const Extended l2 = TextToNumber(table.cell(kL2Column, row));
-    const double x = Arithmetic::Hold(Arithmetic::Divide(h, Arithmetic::Add(l1, l2)));
+    const Extended h = NumberAt(table, kHColumn, row);
+    const Extended l1 = NumberAt(table, kL1Column, row);
+    const Extended l2 = NumberAt(table, kL2Column, row);
+    // A division that fails, fails at the coefficient it was to give.
+    const double x = AtPlace(InputCell(kCoefficientColumn, row), [&] {
+      return Arithmetic::Hold(Arithmetic::Divide(h, Arithmetic::Add(l1, l2)));
+    });
     table.setCell(kCoefficientColumn, row, FixedText(x));
   }
 
   // Read back from the cells: what they show, or what the user typed there.
+  // A sum beyond the range fails at the mean it was to give.
   double sum = 0;
-  for (int row = 1; row <= kTrialCount; ++row)
-    sum = Arithmetic::Hold(Arithmetic::Add(TextToNumber(table.cell(kCoefficientColumn, row)), sum));
+  for (int row = 1; row <= kTrialCount; ++row) {
+    const Extended coefficient = NumberAt(table, kCoefficientColumn, row);
+    sum = AtPlace(InputCell(kMeanColumn, kMeanRow),
+                  [&] { return Arithmetic::Hold(Arithmetic::Add(coefficient, sum)); });
+  }
   table.setCell(kMeanColumn, kMeanRow, FixedText(Arithmetic::Divide(sum, kTrialCount)));
 }
 

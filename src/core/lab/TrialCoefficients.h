@@ -9,6 +9,9 @@
 //
 // The first error (EConvertError, EZeroDivide, EInvalidOp, EOverflow) ends
 // the calculation at its step; the cells written before it keep their texts.
+// The error names the input cell it arose at (ELabError::place): the cell
+// whose text is no number, the coefficient (4, r) whose division failed, or
+// the mean (5, 6) whose sum passed the range.
 #pragma once
 
 #include "core/lab/TrialRows.h"

@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <QMetaObject>
 #include <QWidget>
+#include <optional>
+#include <utility>
 
 #include "core/errors/Errors.h"
 #include "core/text/CellCharacters.h"
@@ -26,8 +28,26 @@ QString MessageOf(const std::exception_ptr& error) {
   }
 }
 
-void ShowReport(const QString& message) {
+std::optional<ErrorPlace> PlaceOf(const std::exception_ptr& error) {
+  try {
+    std::rethrow_exception(error);
+  } catch (const ELabError& exception) {
+    return exception.place();
+  } catch (...) {
+    return std::nullopt;
+  }
+}
+
+ErrorPlaceHandler& PlaceHandler() {
+  static ErrorPlaceHandler handler;
+  return handler;
+}
+
+// The place is shown once the box is closed: the box gives the focus back to
+// the window it came over, and the failed cell then takes it.
+void ShowReport(const QString& message, const std::optional<ErrorPlace>& place) {
   ShowMessageBox(ProgramTitle(), ErrorReportText(message), MessageIcon::Stop);
+  if (place && PlaceHandler()) PlaceHandler()(*place);
 }
 
 }  // namespace
@@ -35,10 +55,11 @@ void ShowReport(const QString& message) {
 void ReportError(const std::exception_ptr& error) {
   if (!error) return;
   const QString message = MessageOf(error);
+  const std::optional<ErrorPlace> place = PlaceOf(error);
   if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
   QCoreApplication* application = QCoreApplication::instance();
   if (!application) {
-    ShowReport(message);
+    ShowReport(message, place);
     return;
   }
   // Until the box is up, a press must not start another handler; once it is
@@ -46,11 +67,15 @@ void ReportError(const std::exception_ptr& error) {
   HoldUserInput();
   QMetaObject::invokeMethod(
       application,
-      [message] {
+      [message, place] {
         ReleaseUserInput();
-        ShowReport(message);
+        ShowReport(message, place);
       },
       Qt::QueuedConnection);
+}
+
+ErrorPlaceHandler SetErrorPlaceHandler(ErrorPlaceHandler handler) {
+  return std::exchange(PlaceHandler(), std::move(handler));
 }
 
 namespace {

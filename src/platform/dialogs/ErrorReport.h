@@ -5,12 +5,22 @@
 
 #include <QString>
 #include <exception>
+#include <functional>
+
+#include "core/errors/Errors.h"
 
 // Cancels a mouse capture in progress, then shows the error's message once
 // the current event is done (a queued call, so no exception is still in
 // flight and no handler's frames are on the stack when the box runs its loop).
 // Without an application object the box is shown at once.
 void ReportError(const std::exception_ptr& error);
+
+// What follows the box of an error that names its place (ELabError::place):
+// the windows make that cell current, so the user mends it at once. Set once
+// by the windows; an empty handler leaves the place unshown. Returns the
+// handler that was in force.
+using ErrorPlaceHandler = std::function<void(const ErrorPlace&)>;
+ErrorPlaceHandler SetErrorPlaceHandler(ErrorPlaceHandler handler);
 
 // The message as the report shows it: a "." is appended when the message is
 // not empty and its last character's code is above that of "."; the text is

@@ -19,8 +19,9 @@
 // clears the selection (Delete), opens a cell's
 // editor empty (Backspace), and undoes and redoes its edits (Ctrl+Z;
 // Ctrl+Shift+Z or Ctrl+Y; as far back as the history's bounds allow,
-// CellEditHistory.h). A paste that does not fit throws EPasteError, which the
-// key or menu item hands to the error report.
+// CellEditHistory.h); the window may pass on Ctrl+Z and Ctrl+Y from its
+// other controls, which keep the keys they take themselves. A paste that does not fit throws EPasteError,
+// which the key or menu item hands to the error report.
 #pragma once
 
 #include <QString>
@@ -64,6 +65,16 @@ class TStringGrid : public QTableWidget {
   void pasteClipboard();                // throws EPasteError; nothing changes then
   void pasteText(const QString& text);  // the same, for a clipboard text already read
   void clearSelectedCells();
+  // Undo and redo of the edit history, as Ctrl+Z and Ctrl+Y do in the table;
+  // the window passes on the keys no other control of it took.
+  void undoEdit();
+  void redoEdit();
+  // The cell alone selected and current, scrolled into view, and the focus on
+  // the table: where the user is to look and type next.
+  void showCell(int col, int row);
+  // Ctrl+Z, Ctrl+Y and Ctrl+Shift+Z that reach `window`, an ancestor of the
+  // table, untaken by its other controls undo and redo the table's edits.
+  void takeUndoKeysOf(QWidget& window);
   // For tests and measurements of the history's bounds.
   CellEditHistory& history();
   QMenu* contextMenu() const { return contextMenu_; }
@@ -95,8 +106,6 @@ class TStringGrid : public QTableWidget {
   // Writes the cells and makes that one step.
   void applyEdit(std::vector<CellChange> changes);
   void writeTextsAfter(const std::vector<CellChange>& changes);
-  void undoEdit();
-  void redoEdit();
   void selectChangedCells(const std::vector<CellChange>& changes);
 
   Editing editing_;

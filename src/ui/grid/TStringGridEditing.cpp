@@ -39,7 +39,38 @@ QAction* AddItem(QMenu* menu, const char* name, const QString& caption) {
   return action;
 }
 
+// Watches the window itself: a key reaches it only when the focused control
+// and every control between ignored it, so an open cell editor keeps Ctrl+Z
+// for its own text and the table for its own history.
+class WindowUndoKeys final : public QObject {
+ public:
+  WindowUndoKeys(QWidget& window, TStringGrid& table) : QObject(&table), window_(window), table_(table) {}
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched != &window_ || event->type() != QEvent::KeyPress) return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (IsUndoKey(key)) {
+      table_.undoEdit();
+      return true;
+    }
+    if (IsRedoKey(key)) {
+      table_.redoEdit();
+      return true;
+    }
+    return false;
+  }
+
+ private:
+  QWidget& window_;
+  TStringGrid& table_;
+};
+
 }  // namespace
+
+void TStringGrid::takeUndoKeysOf(QWidget& window) {
+  Q_ASSERT(isEditable() && window.isAncestorOf(this));
+  window.installEventFilter(new WindowUndoKeys(window, *this));
+}
 
 CellRange TStringGrid::selectedRange() const {
   const QList<QTableWidgetSelectionRange> ranges = selectedRanges();
@@ -123,6 +154,12 @@ void TStringGrid::redoEdit() {
   if (!step) return;
   writeTextsAfter(step->changes());
   selectChangedCells(step->changes());
+}
+
+void TStringGrid::showCell(int col, int row) {
+  setCurrentCell(row, col, QItemSelectionModel::ClearAndSelect);
+  scrollToItem(item(row, col));
+  setFocus(Qt::OtherFocusReason);
 }
 
 // An undone or redone step shows where it wrote: its cells selected, the

@@ -25,6 +25,9 @@ PiecePtr ObservationDeviation() { return Scripts(Symbol("S"), Symbol("x"), nullp
 PiecePtr MeanDeviation() { return Scripts(Symbol("S"), Bar(Symbol("x")), nullptr); }
 PiecePtr MaximumError() { return Row({Text(kDelta), Symbol("x")}); }
 PiecePtr RelativeError() { return Scripts(Symbol("k"), Symbol(kGamma), nullptr); }
+PiecePtr StudentCoefficient() {
+  return Scripts(Symbol("t"), Row({Symbol(kGamma), Text(","), Symbol("n")}), nullptr);
+}
 PiecePtr Equals() { return Operator("="); }
 PiecePtr SumOverTrials(Limits placement) {
   return Summation(Row({Symbol("i"), Text("="), Text("1")}), Symbol("n"), placement);
@@ -54,10 +57,7 @@ Design DesignOf(Formula formula) {
       return {Row({MeanDeviation(), Equals(), Fraction(ObservationDeviation(), SquareRoot(Symbol("n")))}),
               14};
     case Formula::MaximumErrorDefinition:
-      return {Row({MaximumError(), Equals(),
-                   Scripts(Symbol("t"), Row({Symbol(kGamma), Text(","), Symbol("n")}), nullptr),
-                   Operator(kDot), MeanDeviation()}),
-              14};
+      return {Row({MaximumError(), Equals(), StudentCoefficient(), Operator(kDot), MeanDeviation()}), 14};
     case Formula::RelativeErrorDefinition:
       return {
           Row({RelativeError(), Equals(), Fraction(MaximumError(), Mean()), Operator(kDot), Text("100%")}),
@@ -78,6 +78,12 @@ Design DesignOf(Formula formula) {
       return {Row({Symbol("x"), Equals(), Mean(), Operator(kPlusMinus), MaximumError()}), 14};
     case Formula::PlusMinus:
       return {Text(kPlusMinus), 14};
+    case Formula::TrialSymbol:
+      return {Trial(), 14};
+    case Formula::StudentCoefficientSymbol:
+      return {StudentCoefficient(), 14};
+    case Formula::ResultLineBand:
+      return {Row({Mean(), Operator(kPlusMinus), MaximumError()}), 14};
   }
   return {Text({}), 14};
 }
@@ -101,6 +107,16 @@ void DrawFormula(QPainter& painter, Formula formula, const QRectF& box) {
   painter.translate(box.center());
   painter.scale(scale, scale);
   design.piece->draw(painter, QPointF(-extent.width / 2, (extent.ascent - extent.descent) / 2), font);
+  painter.restore();
+}
+
+qreal FormulaWidth(Formula formula, const QFont& font) {
+  return DesignOf(formula).piece->measure(font).width;
+}
+
+void DrawFormulaOnBaseline(QPainter& painter, Formula formula, QPointF baselineStart, const QFont& font) {
+  painter.save();
+  DesignOf(formula).piece->draw(painter, baselineStart, font);
   painter.restore();
 }
 

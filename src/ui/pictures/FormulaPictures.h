@@ -4,6 +4,8 @@
 // black, fitted into the box each one is given, and carry no command.
 #pragma once
 
+#include <QFont>
+#include <QPointF>
 #include <QRectF>
 #include <QString>
 #include <QWidget>
@@ -26,6 +28,9 @@ enum class Formula {
   RelativeErrorSymbol,             // k_γ
   ResultLineTitle,                 // x = x̄ ± Δx
   PlusMinus,                       // ±
+  TrialSymbol,                     // x_i, for the report page
+  StudentCoefficientSymbol,        // t_γ,n, for the report page
+  ResultLineBand,                  // x̄ ± Δx, for the report page
 };
 
 // The formula on one line, as a reader would say it: "S_x̄ = S_x / √n".
@@ -34,6 +39,12 @@ QString FormulaText(Formula formula);
 // Draws the formula as large as its designed size allows, shrunk if need be
 // to fit the box, centred in it.
 void DrawFormula(QPainter& painter, Formula formula, const QRectF& box);
+
+// The formula set in `font` (its pixel size, of the painter's device) on a
+// line, for a page that writes the windows' symbols among its text: its
+// width, and drawing it from the start of its baseline.
+qreal FormulaWidth(Formula formula, const QFont& font);
+void DrawFormulaOnBaseline(QPainter& painter, Formula formula, QPointF baselineStart, const QFont& font);
 
 // A plain picture: it paints its formula over whatever lies under it and
 // takes no focus, no click and no key.

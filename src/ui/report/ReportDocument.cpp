@@ -9,11 +9,13 @@
 #include <QPrinter>
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 #include <vector>
 
 #include "core/errors/Errors.h"
 #include "core/text/QuotedText.h"
 #include "ui/fonts/Fonts.h"
+#include "ui/pictures/FormulaRuns.h"
 #include "ui/report/ReportPlot.h"
 
 namespace {
@@ -24,7 +26,11 @@ constexpr qreal kPageHeight = 2970;
 constexpr qreal kMargin = 180;
 constexpr qreal kTenthsPerPoint = 254.0 / 72;
 constexpr qreal kTableRow = 50;
-constexpr qreal kPlotHeight = 760;
+constexpr qreal kPlotHeight = 700;
+constexpr int kConclusionLines = 3;
+constexpr qreal kHandwritingLine = 80;  // 8 mm, a line of handwriting
+const std::vector<qreal> kTrialColumns = {120, 200, 200, 200, 280, 360, 360};
+const std::vector<qreal> kStatisticsColumns = {290, 290, 290, 210, 290, 350};
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
 
@@ -62,37 +68,73 @@ class PageWriter {
     y_ += used.height() / scale_ + points * kTenthsPerPoint * 0.35;
   }
 
-  // A ruled table with the given column widths (tenths of a millimetre).
-  void table(const std::vector<std::vector<QString>>& rows, const std::vector<qreal>& widths, qreal points) {
-    painter_.setFont(font(points));
+  // A ruled table with the given column widths (tenths of a millimetre): a
+  // header row that writes the quantities as the windows do, then the rows.
+  // Returns where the table lies.
+  QRectF table(const std::vector<FormulaLine>& header, const std::vector<std::vector<QString>>& rows,
+               const std::vector<qreal>& widths, qreal points) {
+    const qreal top = y_;
     painter_.setPen(QPen(Qt::black, 2 * scale_));
-    for (std::size_t r = 0; r < rows.size(); ++r) {
-      qreal left = kMargin;
-      painter_.setFont(font(points, r == 0));
+    qreal left = kMargin;
+    for (std::size_t c = 0; c < widths.size(); ++c) {
+      const QRectF cell = rect(left, y_, widths[c], kTableRow);
+      painter_.drawRect(cell);
+      if (c < header.size()) DrawFormulaLine(painter_, header[c], inside(cell), Qt::AlignRight, font(points));
+      left += widths[c];
+    }
+    y_ += kTableRow;
+    painter_.setFont(font(points));
+    for (const std::vector<QString>& row : rows) {
+      left = kMargin;
       for (std::size_t c = 0; c < widths.size(); ++c) {
         const QRectF cell = rect(left, y_, widths[c], kTableRow);
         painter_.drawRect(cell);
-        if (c < rows[r].size())
-          painter_.drawText(cell.adjusted(8 * scale_, 0, -8 * scale_, 0), Qt::AlignVCenter | Qt::AlignRight,
-                            rows[r][c]);
+        if (c < row.size()) painter_.drawText(inside(cell), Qt::AlignVCenter | Qt::AlignRight, row[c]);
         left += widths[c];
       }
       y_ += kTableRow;
     }
+    const QRectF drawn =
+        rect(kMargin, top, std::accumulate(widths.begin(), widths.end(), qreal{0}), y_ - top);
     y_ += 40;
+    return drawn;
+  }
+
+  // Lines to write on by hand across the text width, `spacing` apart.
+  void ruledLines(int count, qreal spacing) {
+    painter_.setPen(QPen(Qt::black, 2 * scale_));
+    for (int line = 1; line <= count; ++line) {
+      const qreal y = y_ + line * spacing;
+      painter_.drawLine(rect(kMargin, y, 0, 0).topLeft(), rect(kPageWidth - kMargin, y, 0, 0).topLeft());
+    }
+    y_ += count * spacing + 40;
   }
 
  private:
+  QRectF inside(const QRectF& cell) const { return cell.adjusted(8 * scale_, 0, -8 * scale_, 0); }
+
   QPainter& painter_;
   QPointF origin_;
   qreal scale_;
   qreal y_;
 };
 
+const std::vector<FormulaLine> kTrialHeader = {
+    {TextRun(QStringLiteral("№"))},        {TextRun(QStringLiteral("h"))},
+    {TextRun(QStringLiteral("L1"))},       {TextRun(QStringLiteral("L2"))},
+    {SymbolRun(Formula::TrialSymbol)},     {SymbolRun(Formula::DeviationSymbol)},
+    {SymbolRun(Formula::SquaredDeviation)}};
+
+const std::vector<FormulaLine> kStatisticsHeader = {
+    {SymbolRun(Formula::MeanSymbol)},
+    {SymbolRun(Formula::ObservationDeviationSymbol)},
+    {SymbolRun(Formula::MeanDeviationSymbol)},
+    {SymbolRun(Formula::StudentCoefficientSymbol)},
+    {SymbolRun(Formula::MaximumErrorSymbol)},
+    {SymbolRun(Formula::RelativeErrorSymbol), TextRun(QStringLiteral(", %"))}};
+
 std::vector<std::vector<QString>> TrialRows(const LabReport& report) {
-  std::vector<std::vector<QString>> rows = {{QStringLiteral("№"), QStringLiteral("h"), QStringLiteral("L1"),
-                                             QStringLiteral("L2"), QStringLiteral("x_i"),
-                                             QStringLiteral("Δx_i"), QStringLiteral("Δx_i²")}};
+  std::vector<std::vector<QString>> rows;
   for (int trial = 1; trial <= kTrialCount; ++trial) {
     const TrialTexts& t = report.trials[static_cast<std::size_t>(trial - 1)];
     rows.push_back({QString::number(trial), CellText(t.h).trimmed(), CellText(t.l1).trimmed(),
@@ -103,22 +145,47 @@ std::vector<std::vector<QString>> TrialRows(const LabReport& report) {
 }
 
 std::vector<std::vector<QString>> StatisticsRows(const LabReport& report) {
-  return {{QStringLiteral("x̄"), QStringLiteral("S_x"), QStringLiteral("S_x̄"), QStringLiteral("t"),
-           QStringLiteral("Δx"), QStringLiteral("k_γ, %")},
-          {CellText(report.mean), CellText(report.observationDeviation), CellText(report.meanDeviation),
+  return {{CellText(report.mean), CellText(report.observationDeviation), CellText(report.meanDeviation),
            CellText(report.coefficient), CellText(report.maximumError), CellText(report.relativeError)}};
+}
+
+// What the student writes by hand and the teacher signs.
+void WriteConclusionAndSignature(PageWriter& writer) {
+  writer.skip(30);
+  writer.paragraph(QStringLiteral("Вывод:"), 11, true);
+  writer.ruledLines(kConclusionLines, kHandwritingLine);
+  writer.paragraph(QStringLiteral("Преподаватель: ______________________    Подпись: ______________    "
+                                  "Дата: ______________"),
+                   11);
 }
 
 QString Blank(const QString& text) {
   return text.trimmed().isEmpty() ? QStringLiteral("________________") : text;
 }
 
+// The table on lines of text, the symbols of its captions on one line.
+QString TableText(const std::vector<FormulaLine>& header, const std::vector<std::vector<QString>>& rows) {
+  QStringList lines;
+  QStringList captions;
+  for (const FormulaLine& caption : header) captions << LinearText(caption);
+  lines << captions.join(u'\t');
+  for (const std::vector<QString>& row : rows) lines << QStringList(row.begin(), row.end()).join(u'\t');
+  return lines.join(u'\n');
+}
+
 }  // namespace
 
 QString ReportDate() { return QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")); }
 
-void PaintReportPage(QPainter& painter, const QRectF& page, const LabReport& report,
-                     const ReportHeader& header) {
+QString TrialsTableText(const LabReport& report) { return TableText(kTrialHeader, TrialRows(report)); }
+
+QString StatisticsTableText(const LabReport& report) {
+  return TableText(kStatisticsHeader, StatisticsRows(report));
+}
+
+ReportPageLayout PaintReportPage(QPainter& painter, const QRectF& page, const LabReport& report,
+                                 const ReportHeader& header) {
+  ReportPageLayout layout;
   painter.save();
   painter.fillRect(page, Qt::white);
   PageWriter writer(painter, page);
@@ -132,16 +199,17 @@ void PaintReportPage(QPainter& painter, const QRectF& page, const LabReport& rep
   writer.skip(20);
 
   writer.paragraph(QStringLiteral("Измерения и отклонения"), 11, true);
-  writer.table(TrialRows(report), {120, 200, 200, 200, 280, 360, 360}, 9);
+  layout.trialsTable = writer.table(kTrialHeader, TrialRows(report), kTrialColumns, 9);
   writer.paragraph(QStringLiteral("Статистика"), 11, true);
-  writer.table(StatisticsRows(report), {290, 290, 290, 210, 290, 350}, 9);
+  layout.statisticsTable = writer.table(kStatisticsHeader, StatisticsRows(report), kStatisticsColumns, 9);
   writer.paragraph(QStringLiteral("Результат расчёта: %1").arg(Text(ResultLineText(report.line))), 10);
 
   if (report.readiness != LabReport::Readiness::Ready) {
     writer.skip(30);
     writer.paragraph(Text(ReadinessAdvice(report)), 12, true, Qt::AlignLeft, QColor(160, 0, 0));
+    WriteConclusionAndSignature(writer);
     painter.restore();
-    return;
+    return layout;
   }
   writer.skip(20);
   DrawTrialPlot(painter, writer.rect(kMargin, writer.y(), kPageWidth - 2 * kMargin, kPlotHeight),
@@ -154,7 +222,9 @@ void PaintReportPage(QPainter& painter, const QRectF& page, const LabReport& rep
                    coefficientMatches ? QColor(Qt::black) : QColor(160, 0, 0));
   writer.paragraph(Text(GrossErrorVerdict(report)), 11, report.grossError.suspect, Qt::AlignLeft,
                    report.grossError.suspect ? QColor(160, 0, 0) : QColor(Qt::black));
+  WriteConclusionAndSignature(writer);
   painter.restore();
+  return layout;
 }
 
 namespace {

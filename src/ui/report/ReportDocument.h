@@ -5,13 +5,13 @@
 #pragma once
 
 #include <QByteArray>
+#include <QRectF>
 #include <QString>
 
 #include "core/lab/LabReport.h"
 
 class QPainter;
 class QPrinter;
-class QRectF;
 
 // What the report says about whose work it is.
 struct ReportHeader {
@@ -24,9 +24,20 @@ struct ReportHeader {
 // Today's date as the report writes it.
 QString ReportDate();
 
+// Where the page's two tables lie, in the painter's device units.
+struct ReportPageLayout {
+  QRectF trialsTable;
+  QRectF statisticsTable;
+};
+
 // Paints the page into `page` (device units); `page` keeps the A4 proportions.
-void PaintReportPage(QPainter& painter, const QRectF& page, const LabReport& report,
-                     const ReportHeader& header);
+ReportPageLayout PaintReportPage(QPainter& painter, const QRectF& page, const LabReport& report,
+                                 const ReportHeader& header);
+
+// The page's tables as a screen reader reads them: the captions' symbols on
+// one line ("x_i", "Δx_i^2", "k_γ, %"), cells tab-separated, a line a row.
+QString TrialsTableText(const LabReport& report);
+QString StatisticsTableText(const LabReport& report);
 
 // The page as a PDF file's bytes: one A4 page, text kept as text.
 QByteArray ReportPdf(const LabReport& report, const ReportHeader& header);

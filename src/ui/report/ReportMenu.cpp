@@ -56,6 +56,11 @@ void CopyResult(const LabSnapshotSource& source) {
 void InstallReportMenu(QMainWindow& window, TStringGrid& table, ReportMenuItems items,
                        const LabSnapshotSource& source) {
   window.installEventFilter(new ReportMenuFilter(window, table, items, source));
+  // The table fills most of the window: its own menu of cell commands offers
+  // the report too, below them.
+  QMenu* cellMenu = table.contextMenu();
+  cellMenu->addSeparator();
+  AddItem(cellMenu, "ReportItem", QStringLiteral("Отчёт о работе…"), [source] { ShowReportWindow(source); });
 }
 
 QMenu* PopUpReportMenu(QMainWindow& window, TStringGrid& table, ReportMenuItems items,

@@ -1,7 +1,8 @@
 // The context menu of a working window: "Отчёт о работе…", "Копировать
 // таблицу" and, in the results window, "Копировать результат". It answers a
 // right-click that no control under the mouse answered itself: a cell editor
-// or an edit field keeps its own menu, and so does a table that has one.
+// or an edit field keeps its own menu, and so does a table, whose menu of
+// cell commands gets "Отчёт о работе…" at its end.
 #pragma once
 
 #include "ui/report/LabSnapshot.h"

@@ -9,6 +9,7 @@
 #include "core/lab/PlotScale.h"
 #include "core/number/NumberText.h"
 #include "ui/fonts/Fonts.h"
+#include "ui/pictures/FormulaRuns.h"
 
 namespace {
 
@@ -43,15 +44,25 @@ AxisScale ValueAxis(const TrialPlotData& data) {
   return NiceAxis(low, high, kMostValueTicks);
 }
 
-// The value labels take the left, the title the top, the trial numbers and
-// the axis caption the bottom.
+// The value axis's caption, written up its side; the legend above the plot.
+const FormulaLine kValueCaption = {TextRun(QStringLiteral("коэффициент сопротивления ")),
+                                   SymbolRun(Formula::TrialSymbol)};
+const FormulaLine kLegend = {SymbolRun(Formula::TrialSymbol),
+                             TextRun(QStringLiteral(" — опыты; штриховая линия: ")),
+                             SymbolRun(Formula::MeanSymbol), TextRun(QStringLiteral("; полоса: ")),
+                             SymbolRun(Formula::ResultLineBand)};
+constexpr qreal kCaptionColumn = 1.8;  // font units left of the value labels for the caption
+
+// The axis caption and the value labels take the left, the legend the top,
+// the trial numbers and the axis caption the bottom.
 PlotFrame FrameOf(const QRectF& area, const AxisScale& axis, const QFontMetricsF& metrics, qreal fontUnit) {
   qreal labelWidth = 0;
   for (double tick : TickValues(axis))
     labelWidth = std::max(labelWidth, metrics.horizontalAdvance(Text(TickText(tick, axis.decimals))));
   const qreal gap = fontUnit * 0.5;
-  const QRectF plot(area.left() + labelWidth + 2 * gap, area.top() + fontUnit * 1.6,
-                    area.width() - labelWidth - 3 * gap, area.height() - fontUnit * 4.2);
+  const qreal captionWidth = fontUnit * kCaptionColumn;
+  const QRectF plot(area.left() + captionWidth + labelWidth + 2 * gap, area.top() + fontUnit * 1.8,
+                    area.width() - captionWidth - labelWidth - 3 * gap, area.height() - fontUnit * 4.4);
   return {area, plot, axis, fontUnit, labelWidth, gap};
 }
 
@@ -71,7 +82,8 @@ void DrawValueTicks(QPainter& painter, const PlotFrame& frame) {
     const qreal y = frame.yOf(value);
     painter.drawLine(QPointF(frame.plot.left() - frame.tickLength(), y), QPointF(frame.plot.left(), y));
     const QString label = Text(TickText(value, frame.axis.decimals));
-    painter.drawText(QRectF(frame.area.left(), y - unit, frame.labelWidth + frame.gap, 2 * unit),
+    painter.drawText(QRectF(frame.plot.left() - frame.labelWidth - 2 * frame.gap, y - unit,
+                            frame.labelWidth + frame.gap, 2 * unit),
                      Qt::AlignRight | Qt::AlignVCenter, label);
   }
 }
@@ -93,8 +105,16 @@ void DrawCaptions(QPainter& painter, const PlotFrame& frame) {
   painter.drawText(
       QRectF(plot.left(), plot.bottom() + frame.tickLength() + 1.4 * unit, plot.width(), 1.4 * unit),
       Qt::AlignHCenter | Qt::AlignTop, QStringLiteral("номер опыта"));
-  painter.drawText(QRectF(frame.area.left(), frame.area.top(), frame.area.width(), 1.4 * unit),
-                   Qt::AlignLeft | Qt::AlignTop, QStringLiteral("x_i; штриховая линия: x̄; полоса: x̄ ± Δx"));
+  const QFont font = painter.font();
+  DrawFormulaLine(painter, kLegend, QRectF(plot.left(), frame.area.top(), plot.width(), 1.6 * unit),
+                  Qt::AlignLeft, font);
+  // Turned a quarter left, reading upwards along the value axis.
+  painter.save();
+  painter.translate(frame.area.left(), plot.center().y());
+  painter.rotate(-90);
+  DrawFormulaLine(painter, kValueCaption, QRectF(-plot.height() / 2, 0, plot.height(), unit * kCaptionColumn),
+                  Qt::AlignHCenter, font);
+  painter.restore();
 }
 
 // The trial suspected of a slip larger and in its own colour.

@@ -1,9 +1,11 @@
 // The plot of the lab report: each trial's coefficient x_i against the trial
 // number 1 … 10 as points, a line at the mean x̄ and the band x̄ ± Δx shaded,
 // a trial suspected of a slip drawn in red, axes with ticks and labels in the
-// program's decimal separator. Drawn with QPainter alone, so the window, the
-// printer and the PDF get the same picture from the same code, and so the
-// command line can draw it without any window system.
+// program's decimal separator, the value axis captioned up its side and a
+// legend above, both writing the symbols as the windows' pictures do. Drawn
+// with QPainter alone, so the window, the printer and the PDF get the same
+// picture from the same code, and so the command line can draw it without any
+// window system.
 #pragma once
 
 #include <QColor>

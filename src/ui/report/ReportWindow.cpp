@@ -1,5 +1,7 @@
 #include "ui/report/ReportWindow.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -18,23 +20,65 @@
 #include "ui/fonts/Fonts.h"
 #include "ui/widgets/WindowOps.h"
 
+// One of the tables drawn on the page, for a screen reader: a table named
+// by its caption over the place it is drawn, its text as the description.
+// It paints nothing and lets the mouse through to the page.
+class ReportTableView final : public QWidget {
+  Q_OBJECT
+ public:
+  ReportTableView(const char* name, const QString& caption, QWidget* page) : QWidget(page) {
+    setObjectName(name);
+    setAccessibleName(caption);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+  }
+};
+
+namespace {
+
+QAccessibleInterface* ReportTableAccessible(const QString& className, QObject* object) {
+  if (className == QLatin1String("ReportTableView") && object && object->isWidgetType())
+    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Table);
+  return nullptr;
+}
+
+}  // namespace
+
 // The page as the window shows it: A4 at the width of the view.
 class ReportPage final : public QWidget {
  public:
   explicit ReportPage(const ReportWindow& window) : window_(window) {
     setObjectName("ReportPage");
+    setAccessibleName(QStringLiteral("Страница отчёта"));
     setFixedSize(kWidth, kWidth * 297 / 210);
+    trials_ = new ReportTableView("TrialsTable", QStringLiteral("Измерения и отклонения"), this);
+    statistics_ = new ReportTableView("StatisticsTable", QStringLiteral("Статистика"), this);
+  }
+
+  void describeTables(const LabReport& report) {
+    trials_->setAccessibleDescription(TrialsTableText(report));
+    statistics_->setAccessibleDescription(StatisticsTableText(report));
   }
 
  protected:
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
-    PaintReportPage(painter, rect(), window_.report(), window_.header());
+    const ReportPageLayout layout = PaintReportPage(painter, rect(), window_.report(), window_.header());
+    // The tables move down when the page names a file above them.
+    PlaceOver(trials_, layout.trialsTable);
+    PlaceOver(statistics_, layout.statisticsTable);
   }
 
  private:
+  static void PlaceOver(QWidget* view, const QRectF& drawn) {
+    const QRect place = drawn.toAlignedRect();
+    if (view->geometry() != place) view->setGeometry(place);
+  }
+
   static constexpr int kWidth = 700;
   const ReportWindow& window_;
+  ReportTableView* trials_;
+  ReportTableView* statistics_;
 };
 
 namespace {
@@ -59,6 +103,11 @@ ReportWindow::ReportWindow(LabSnapshotSource source) : source_(std::move(source)
   // Not a window that keeps the program running: the input window ends it.
   setAttribute(Qt::WA_QuitOnClose, false);
   setFont(WindowFont());
+  static const bool accessibleTables = [] {
+    QAccessible::installFactory(ReportTableAccessible);
+    return true;
+  }();
+  Q_UNUSED(accessibleTables);
 
   QHBoxLayout* bar = buildBar();
   Page = new ReportPage(*this);
@@ -106,13 +155,19 @@ void ReportWindow::bindNames() {
 // The student's name and group, then the commands.
 QHBoxLayout* ReportWindow::buildBar() {
   auto* bar = new QHBoxLayout;
-  bar->addWidget(new QLabel(QStringLiteral("Студент:"), this));
+  auto* studentCaption = new QLabel(QStringLiteral("Студент:"), this);
+  bar->addWidget(studentCaption);
   StudentEdit = new QLineEdit(this);
   StudentEdit->setObjectName("StudentEdit");
+  StudentEdit->setAccessibleName(QStringLiteral("Студент"));
+  studentCaption->setBuddy(StudentEdit);
   bar->addWidget(StudentEdit, 2);
-  bar->addWidget(new QLabel(QStringLiteral("Группа:"), this));
+  auto* groupCaption = new QLabel(QStringLiteral("Группа:"), this);
+  bar->addWidget(groupCaption);
   GroupEdit = new QLineEdit(this);
   GroupEdit->setObjectName("GroupEdit");
+  GroupEdit->setAccessibleName(QStringLiteral("Группа"));
+  groupCaption->setBuddy(GroupEdit);
   bar->addWidget(GroupEdit, 1);
   RefreshButton = Button(QStringLiteral("Обновить"), "RefreshButton", this);
   PrintButton = Button(QStringLiteral("Печатать…"), "PrintButton", this);
@@ -131,6 +186,7 @@ void ReportWindow::Refresh() {
   const LabSnapshot snapshot = source_.take();
   report_ = BuildLabReport(snapshot);
   tableFileName_ = snapshot.tableFileName;
+  static_cast<ReportPage*>(Page)->describeTables(report_);
   Page->update();
 }
 
@@ -168,3 +224,5 @@ void ShowReportWindow(const LabSnapshotSource& source) {
   Instance()->Refresh();
   ShowWindow(Instance());
 }
+
+#include "ReportWindow.moc"

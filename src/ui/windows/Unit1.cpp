@@ -12,8 +12,9 @@
 #include "core/table/TableFile.h"
 #include "platform/application/ProgramEnd.h"
 #include "platform/application/ScreenFit.h"
-#include "platform/dialogs/ProposedFile.h"
 #include "platform/application/StateFolder.h"
+#include "platform/dialogs/ErrorReport.h"
+#include "platform/dialogs/ProposedFile.h"
 #include "ui/commands/FileCommands.h"
 #include "ui/commands/HandlerGuard.h"
 #include "ui/commands/PrintCommand.h"
@@ -42,6 +43,15 @@ constexpr QPoint kDesignedPosition(198, 171);
 constexpr QSize kClientSize(635, 373);  // below the menu bar
 // The title until a file is opened or saved, whose name then takes its place.
 const QString kDesignedTitle = QStringLiteral("Исследование сопротивления движения вагонетки");
+
+// After an error box: the place the error arose at, in the window that holds it.
+void ShowErrorPlace(const ErrorPlace& place) {
+  if (place.source == ErrorSource::InputTable) {
+    if (Form1) Form1->ShowTableCell(place.column, place.row);
+  } else if (Form3) {
+    Form3->ShowErrorPlace(place);
+  }
+}
 }  // namespace
 
 TForm1::TForm1() : ReportNames(new StudentNames(this)) {
@@ -65,6 +75,8 @@ TForm1::TForm1() : ReportNames(new StudentNames(this)) {
   KeepOnScreen(this);
   SetUpWorkingWindowDialogs(*this);
   InstallReportMenu(*this, *StringGrid1, ReportMenuItems::TableOnly, WorkingWindowsSource(*this));
+  StringGrid1->takeUndoKeysOf(*this);
+  SetErrorPlaceHandler(ShowErrorPlace);
   setAcceptDrops(true);
   FormCreate();
   // The labels just written are what a new table's file holds.
@@ -148,6 +160,8 @@ void TForm1::BitBtn6Click() {
   RecordedCells cells(*StringGrid1);
   CalculateTrialCoefficients(cells);
 }
+
+void TForm1::ShowTableCell(int col, int row) { StringGrid1->showCell(col, row); }
 
 void TForm1::BitBtn8Click() { close(); }
 

@@ -48,6 +48,9 @@ class TForm1 : public QMainWindow {
   // The file named on the command line, opened the same way once the message
   // loop runs; an error goes to the error report, leaving the empty table.
   void OpenFileAtStart(const QString& fileName);
+  // The input table's cell (col, row) current and the table focused, as after
+  // an error box about that cell.
+  void ShowTableCell(int col, int row);
 
   // What the other windows may ask of the input window, instead of reaching
   // into its table and title.

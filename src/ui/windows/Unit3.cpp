@@ -225,6 +225,15 @@ void TForm3::BitBtn9Click() {
   SetLabelText(Label11, line.maximumError);
 }
 
+void TForm3::ShowErrorPlace(const ErrorPlace& place) {
+  if (place.source == ErrorSource::ResultsTable) {
+    StringGrid1->showCell(place.column, place.row);
+  } else if (place.source == ErrorSource::StudentCoefficientField) {
+    Edit1->setFocus(Qt::OtherFocusReason);
+    Edit1->selectAll();
+  }
+}
+
 void TForm3::buildMenu() {
   BuildWorkingMenu(*this, {QStringLiteral("Открыть"), QStringLiteral("Сохранить"), QStringLiteral("Печатать"),
                            QStringLiteral("О пргограмме")});

@@ -8,6 +8,7 @@
 
 #include <QMainWindow>
 
+#include "core/errors/Errors.h"
 #include "platform/dialogs/FileDialog.h"
 #include "platform/printing/PrinterSetupDialog.h"
 
@@ -37,6 +38,10 @@ class TForm3 : public QMainWindow {
   void N8Click();        // "О пргограмме"
   void N9Click();        // "Таблица Стьюдента"
   void PrinterSetupDialog1Close();
+  // After an error box about the results table's cell or the Student
+  // coefficient's field: that cell current, or the field's text selected,
+  // with the focus.
+  void ShowErrorPlace(const ErrorPlace& place);
 
   // The area the window's controls are placed on, in client coordinates; it
   // scrolls over fixed extents when the window is made smaller.
