@@ -48,7 +48,6 @@ one_copy_holding() {
 }
 no_copy() { [[ -z $(copies) ]]; }
 
-mkdir -m 700 -p "$work"
 start_program
 input=$(wait_window "$input_title") || fail "the input window did not appear"
 menu=$(($(geometry "$input" Height) - 373))

@@ -165,7 +165,7 @@ bool HeadingAtTop(const QTextBrowser& browser, const QString& title) {
     if (block.text() != title) continue;
     const QRectF rect = browser.document()->documentLayout()->blockBoundingRect(block);
     const int top = browser.verticalScrollBar()->value();
-    return rect.bottom() >= top && rect.top() <= top + browser.viewport()->height() / 4;
+    return rect.bottom() >= top && rect.top() <= top + browser.viewport()->height() / 4.0;
   }
   return false;
 }

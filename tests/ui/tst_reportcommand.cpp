@@ -53,7 +53,7 @@ CellGrid CalculatedTable(const std::vector<std::string>& heights, const std::str
     table.setCell(2, row, l1);
     table.setCell(3, row, l2);
   }
-  const std::string separator = DecimalSeparator();
+  std::string separator = DecimalSeparator();  // a copy: the setting changes below
   SetDecimalSeparator(l1.find('.') != std::string::npos ? "." : ",");
   try {
     CalculateTrialCoefficients(table);
@@ -555,7 +555,7 @@ void TestReportCommand::sameReportAsTheReportWindow() {
   QFETCH(bool, calculated);
   QFETCH(QString, changedHeight);
   QFETCH(int, exitCode);
-  const std::string separator = DecimalSeparator();
+  std::string separator = DecimalSeparator();  // a copy: the setting changes below
   SetDecimalSeparator(",");
   const LabWindows windows;
   FillMeasurements(Form1->StringGrid1, [](int row) {

@@ -15,7 +15,7 @@ TablePlace ArithmeticFaultPlace(const TablePlace& lastRead) {
 std::string InputPlaceText(const TablePlace& place) {
   const std::vector<std::string> captions = InputTableCaptions();
   const auto index = static_cast<std::size_t>(place.column);
-  const std::string column =
+  std::string column =
       "столбец " + (index < captions.size() ? captions[index] : std::to_string(place.column + 1));
   const bool isMean = place.column == InputTable::kMeanColumn && place.row == InputTable::kMeanRow;
   if (isMean || place.row < 1 || place.row > kTrialCount) return column;

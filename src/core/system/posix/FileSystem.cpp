@@ -325,7 +325,7 @@ std::vector<std::string> FileNamesInFolder(const std::string& path, const FileFa
   errno = 0;
   while (const dirent* entry = readdir(folder)) {
     const std::string name = entry->d_name;
-    if (name != "." && name != ".." && !IsFolder(path + "/" + name)) names.push_back(name);
+    if (name != "." && name != ".." && !IsFolder(PathInFolder(path, name))) names.push_back(name);
     errno = 0;
   }
   if (errno != 0) Failed(failure, errno);
