@@ -42,7 +42,8 @@ void BuildContent(QWidget* client) {
   captionColour.setColor(QPalette::WindowText, Qt::blue);
   box->setPalette(captionColour);
 
-  auto* grid = new TStringGrid(InputTable::kColumnCount, InputTable::kRowCount, TStringGrid::Editing::Editable, box);
+  auto* grid =
+      new TStringGrid(InputTable::kColumnCount, InputTable::kRowCount, TStringGrid::Editing::Editable, box);
   grid->setGeometry(12, 20, 573, 285);
   grid->setFont(DesignedFont(kSerifFace, 16));
   grid->setFixedFirstRow(true);
@@ -71,7 +72,8 @@ int main(int argc, char** argv) {
 
   QMainWindow window;
   window.setWindowTitle(QStringLiteral("Исследование сопротивления движения вагонетки"));
-  window.setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  window.setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                        Qt::WindowCloseButtonHint);
   window.setWindowIcon(NoWindowIcon());
   window.setFont(WindowFont());
   BuildMenu(*window.menuBar());
