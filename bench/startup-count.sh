@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Start-up instruction counts: vagonetka, the help viewer and the floor
-# program, each from its start to its first frame on the offscreen platform,
+# Start-up instruction counts: vagonetka, the help viewer and the two floor
+# programs (the bare window; the input window's look, see bench/startup.sh),
+# each from its start to its first frame on the offscreen platform,
 # counted by valgrind's callgrind (the preloaded first-frame hook ends each
 # program once its first frame has gone out). Counts repeat to a few parts in
 # ten thousand whatever else the machine runs, so they compare variants where
@@ -13,7 +14,7 @@ keep=${1:-}
 
 command -v valgrind >/dev/null || { echo "startup-count: valgrind is not installed" >&2; exit 77; }
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DLAB_BUILD_BENCH=ON >/dev/null
-cmake --build "$build" -j4 --target vagonetka vagonetka-help help_file startup_floor startup_hook >/dev/null
+cmake --build "$build" -j4 --target vagonetka vagonetka-help help_file startup_floor startup_look startup_hook >/dev/null
 
 hook=$PWD/$build/bench/startup/libstartup_hook.so
 app_dir=$PWD/$build/src/app
@@ -39,10 +40,12 @@ count() {
 v=$(count vagonetka "$app_dir/vagonetka")
 h=$(count help "$app_dir/vagonetka-help" --context 1 help.hlp)
 f=$(count floor "$PWD/$build/bench/startup/startup_floor")
+l=$(count look "$PWD/$build/bench/startup/startup_look")
 echo "instructions from start to first frame, offscreen"
-awk -v v="$v" -v h="$h" -v f="$f" 'BEGIN {
-  printf "%-12s %14s %8s\n", "program", "instructions", "ratio"
-  printf "%-12s %14d %8.2f\n", "vagonetka", v, v / f
-  printf "%-12s %14d %8.2f\n", "help", h, h / f
-  printf "%-12s %14d %8.2f\n", "floor", f, 1
+awk -v v="$v" -v h="$h" -v f="$f" -v l="$l" 'BEGIN {
+  printf "%-12s %14s %9s %9s\n", "program", "instructions", "vs floor", "vs look"
+  printf "%-12s %14d %9.2f %9.2f\n", "vagonetka", v, v / f, v / l
+  printf "%-12s %14d %9.2f %9s\n", "help", h, h / f, "-"
+  printf "%-12s %14d %9.2f %9.2f\n", "look", l, l / f, 1
+  printf "%-12s %14d %9.2f %9s\n", "floor", f, 1, "-"
 }'

@@ -1,13 +1,18 @@
 #!/usr/bin/env bash
-# Start-up benchmark: vagonetka, the help viewer and a floor program (one empty
-# window of the input window's size with a menu bar), built together in
-# Release into build-bench/, run in interleaved rounds (each round runs the
-# three in a random order), under Xvfb with openbox and on the offscreen
-# platform. For each run bench/startup/StartupProbe.cpp measures the time from
-# start to the first window mapped (X's MapNotify of a window carrying the
-# program's _NET_WM_PID), to the first frame painted, and the peak resident
-# memory (VmHWM). Prints the medians and the medians of the per-round ratios
-# to the floor.
+# Start-up benchmark: vagonetka, the help viewer and two floor programs, built
+# together in Release into build-bench/, run in interleaved rounds (each round
+# runs the four in a random order), under Xvfb with openbox and on the
+# offscreen platform. The bare floor (bench/startup/FloorWindow.cpp) is the
+# least a Qt Widgets program of this kind does: one empty window of the input
+# window's size with a menu bar. The look (bench/startup/LookWindow.cpp) is the
+# input window's look without its logic: the same widgets, places, texts,
+# fonts and pictures, and no command, file or hidden window. For each run
+# bench/startup/StartupProbe.cpp measures the time from start to the first
+# window mapped (X's MapNotify of a window carrying the program's
+# _NET_WM_PID), to the first frame painted, and the peak resident memory
+# (VmHWM). Prints the medians and the medians of the per-round ratios to each
+# floor: to the bare floor, what the program costs over any window; to the
+# look, what it costs over its designed look.
 #   bash bench/startup.sh [rounds, default 20]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -20,7 +25,7 @@ for tool in Xvfb openbox xdpyinfo xprop; do
 done
 
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DLAB_BUILD_BENCH=ON >/dev/null
-cmake --build "$build" -j4 --target vagonetka vagonetka-help help_file startup_floor startup_hook startup_probe >/dev/null
+cmake --build "$build" -j4 --target vagonetka vagonetka-help help_file startup_floor startup_look startup_hook startup_probe >/dev/null
 
 probe=$PWD/$build/bench/startup/startup_probe
 hook=$PWD/$build/bench/startup/libstartup_hook.so
@@ -29,6 +34,7 @@ declare -A commands=(
   [vagonetka]="$app_dir/vagonetka"
   [help]="$app_dir/vagonetka-help --context 1 help.hlp"
   [floor]="$PWD/$build/bench/startup/startup_floor"
+  [look]="$PWD/$build/bench/startup/startup_look"
 )
 
 work=$(mktemp -d /tmp/startup-bench.XXXXXX)
@@ -68,7 +74,7 @@ run() {
   echo "$platform $program $round $figures" >>"$work/results"
 }
 
-programs=(vagonetka help floor)
+programs=(vagonetka help floor look)
 for round in $(seq "$rounds"); do
   for platform in xvfb offscreen; do
     for program in $(printf '%s\n' "${programs[@]}" | shuf); do run "$platform" "$program"; done
@@ -78,24 +84,31 @@ done
 median() { sort -g | awk '{ v[NR] = $1 } END { if (NR == 0) print "-"; else if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 # Column of a figure: 4 map, 5 frame, 6 peak memory.
 figure() { awk -v p="$1" -v g="$2" -v c="$3" '$1 == p && $2 == g { print $c }' "$work/results"; }
-# The per-round ratio of a program's figure to the floor's.
+# The per-round ratio of a program's figure to a floor's.
 ratios() {
-  awk -v p="$1" -v g="$2" -v c="$3" '$1 == p && $2 == g { mine[$3] = $c } $1 == p && $2 == "floor" { floor[$3] = $c }
-    END { for (r in mine) if (r in floor && floor[r] > 0) print mine[r] / floor[r] }' "$work/results"
+  awk -v p="$1" -v g="$2" -v b="$3" -v c="$4" '$1 == p && $2 == g { mine[$3] = $c } $1 == p && $2 == b { base[$3] = $c }
+    END { for (r in mine) if (r in base && base[r] > 0) print mine[r] / base[r] }' "$work/results"
 }
 
-echo "start-up over $rounds interleaved rounds (medians; ratio = median of the per-round ratios to the floor)"
-printf '%-40s %10s %10s %10s %8s %8s\n' "what" "vagonetka" "help" "floor" "ratio" "help/fl"
+echo "start-up over $rounds interleaved rounds (medians; ratios = medians of the per-round ratios)"
+echo "floor: a bare window with a menu bar; look: the input window's look without its logic"
+printf '%-40s %9s %9s %9s %9s %8s %8s %8s %8s\n' "what" "vagonetka" "help" "floor" "look" \
+  "vag/fl" "vag/look" "look/fl" "help/fl"
 row() {
   local label=$1 platform=$2 column=$3 scale=$4
-  local v h f rv rh
+  local v h f l
   v=$(figure "$platform" vagonetka "$column" | median)
   h=$(figure "$platform" help "$column" | median)
   f=$(figure "$platform" floor "$column" | median)
-  rv=$(ratios "$platform" vagonetka "$column" | median)
-  rh=$(ratios "$platform" help "$column" | median)
-  awk -v l="$label" -v v="$v" -v h="$h" -v f="$f" -v rv="$rv" -v rh="$rh" -v s="$scale" \
-    'BEGIN { printf "%-40s %10.1f %10.1f %10.1f %8.2f %8.2f\n", l, v / s, h / s, f / s, rv, rh }'
+  l=$(figure "$platform" look "$column" | median)
+  printf '%-40s' "$label"
+  awk -v v="$v" -v h="$h" -v f="$f" -v l="$l" -v s="$scale" \
+    'BEGIN { printf " %9.1f %9.1f %9.1f %9.1f", v / s, h / s, f / s, l / s }'
+  for pair in "vagonetka floor" "vagonetka look" "look floor" "help floor"; do
+    # shellcheck disable=SC2086 # the pair's two words are split on purpose
+    printf ' %8.2f' "$(ratios "$platform" $pair "$column" | median)"
+  done
+  echo
 }
 row "window mapped, Xvfb + openbox (ms)" xvfb 4 1
 row "first frame painted, Xvfb + openbox (ms)" xvfb 5 1

@@ -1,8 +1,10 @@
 // Loaded into a Qt program with LD_PRELOAD by the start-up probe: once the
 // first top-level window has been exposed and painted, it writes the time
 // (CLOCK_MONOTONIC, nanoseconds) to the file descriptor named by
-// STARTUP_PROBE_FD. The paint of an expose runs within its event, so a
-// zero-time timer set there fires right after the frame has gone out.
+// STARTUP_PROBE_FD. The paint of an expose runs within its event, so an
+// event posted there at high priority, before the paint, is handled right
+// after the frame has gone out, ahead of whatever the program queues while
+// painting or before (a timer would come after all of that).
 // With STARTUP_PROBE_EXIT set, the program then ends at once, so that an
 // instruction count (bench/startup-count.sh) covers start to first frame.
 #include <unistd.h>
@@ -10,7 +12,6 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QObject>
-#include <QTimer>
 #include <QWindow>
 #include <chrono>
 #include <cstdio>
@@ -40,12 +41,18 @@ void WriteTime() {
 
 class FirstFrameFilter final : public QObject {
  public:
+  bool event(QEvent* event) override {
+    if (event->type() != QEvent::User) return QObject::event(event);
+    WriteTime();
+    return true;
+  }
+
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (!seen_ && watched->isWindowType() &&
         (event->type() == QEvent::Expose || event->type() == QEvent::UpdateRequest) &&
         static_cast<QWindow*>(watched)->isExposed()) {
       seen_ = true;
-      QTimer::singleShot(0, qApp, &WriteTime);
+      QCoreApplication::postEvent(this, new QEvent(QEvent::User), Qt::HighEventPriority);
     }
     return false;
   }

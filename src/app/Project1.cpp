@@ -1,12 +1,13 @@
 // Start-up: the command line, read before anything else, so that its
 // answers and its usage errors need no display; then the arithmetic mode and
 // the decimal separator, the application object with Qt's own options, then
-// the four windows, created once in order; the input window,
-// created first, is the main window and comes on screen at once, the other
-// three start hidden. The message loop runs until the input window is
-// closed; its first step offers the recovery copies an ended instance left,
-// then opens a table named on the command line. Then the four windows go
-// and the process exits.
+// the four windows, created once in order (ui/windows/StartupWindows.h); the
+// input window, created first, is the main window and comes on screen at
+// once, the other three are built hidden right after its first frame. The
+// message loop runs until the input window is closed; once all four windows
+// exist it offers the recovery copies an ended instance left, then opens a
+// table named on the command line. Then the four windows go and the process
+// exits.
 #include <QIcon>
 #include <QPixmap>
 #include <QThreadPool>
@@ -17,27 +18,13 @@
 #include "app/CommandLine.h"
 #include "app/ReportCommand.h"
 #include "app/StandardStreams.h"
-#include "core/number/Arithmetic.h"
 #include "platform/application/LabApplication.h"
 #include "platform/application/ProcessSetUp.h"
 #include "ui/commands/HandlerGuard.h"
 #include "ui/fonts/Fonts.h"
 #include "ui/pictures/ProgramIcon.h"
+#include "ui/windows/StartupWindows.h"
 #include "ui/windows/Unit1.h"
-#include "ui/windows/Unit2.h"
-#include "ui/windows/Unit3.h"
-#include "ui/windows/Unit4.h"
-
-namespace {
-// Whatever building a window does to the floating-point unit, the
-// calculations find the start-up mode again afterwards.
-template <class Window>
-Window* CreateWindow() {
-  auto* window = new Window;
-  Arithmetic::SetUpMode();
-  return window;
-}
-}  // namespace
 
 int main(int argc, char** argv) {
   KeepStandardStreamsOpen();
@@ -65,21 +52,17 @@ int main(int argc, char** argv) {
   InstallFontSubstitutes();
   application.setWindowIcon(QIcon(QPixmap::fromImage(ProgramIconPicture())));
 
-  Form1 = CreateWindow<TForm1>();
-  Form1->show();
-  About = CreateWindow<TAbout>();
-  Form3 = CreateWindow<TForm3>();
-  Form4 = CreateWindow<TForm4>();
-  // Once the loop runs, so that the question and any error report have it;
-  // queued before the named table's open, which then asks about a restored copy.
-  QTimer::singleShot(0, Form1, [] { RunGuarded([] { Form1->OfferRecoveredTables(); }); });
   // The name as the system gave it: UTF-8 here, the ANSI code page on Windows.
-  if (!commandLine.tableFile.empty()) Form1->OpenFileAtStart(QString::fromLocal8Bit(commandLine.tableFile));
+  const QString tableFile = QString::fromLocal8Bit(commandLine.tableFile);
+  CreateStartupWindows([tableFile] {
+    // Queued, so that the question and any error report have the loop; the
+    // offer goes before the named table's open, which then asks about a
+    // restored copy.
+    QTimer::singleShot(0, Form1, [] { RunGuarded([] { Form1->OfferRecoveredTables(); }); });
+    if (!tableFile.isEmpty()) Form1->OpenFileAtStart(tableFile);
+  });
 
   const int result = application.exec();
-  delete Form4;
-  delete Form3;
-  delete About;
-  delete Form1;
+  DeleteStartupWindows();
   return result;
 }

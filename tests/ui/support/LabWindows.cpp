@@ -9,6 +9,7 @@
 
 #include "ui/fonts/Fonts.h"
 #include "ui/grid/TStringGrid.h"
+#include "ui/windows/StartupWindows.h"
 #include "ui/windows/Unit1.h"
 #include "ui/windows/Unit2.h"
 #include "ui/windows/Unit3.h"
@@ -46,25 +47,14 @@ EndProgramRecorder::~EndProgramRecorder() { SetEndProgramHandler(previous_); }
 
 LabWindows::LabWindows() {
   InstallFontSubstitutes();
-  Form1 = new TForm1;
-  Form1->show();
-  About = new TAbout;
-  Form3 = new TForm3;
-  Form4 = new TForm4;
+  // As the program starts: the hidden windows after the input window's first frame.
+  CreateStartupWindows({});
+  if (!QTest::qWaitFor([] { return Form4 != nullptr; })) qWarning("the hidden windows were not created");
   Form1->activateWindow();
   if (!QTest::qWaitForWindowActive(Form1)) qWarning("the input window did not become active");
 }
 
-LabWindows::~LabWindows() {
-  delete Form4;
-  delete Form3;
-  delete About;
-  delete Form1;
-  Form4 = nullptr;
-  Form3 = nullptr;
-  About = nullptr;
-  Form1 = nullptr;
-}
+LabWindows::~LabWindows() { DeleteStartupWindows(); }
 
 namespace {
 // One key press for the character, Cyrillic included, which QTest::keyClicks
