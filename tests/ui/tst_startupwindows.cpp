@@ -8,6 +8,7 @@
 #include "LabWindows.h"
 #include "ui/fonts/Fonts.h"
 #include "ui/grid/TStringGrid.h"
+#include "ui/widgets/AfterFirstFrame.h"
 #include "ui/windows/StartupWindows.h"
 #include "ui/windows/Unit1.h"
 #include "ui/windows/Unit2.h"
@@ -54,6 +55,7 @@ class TestStartupWindows : public QObject {
   void hiddenWindowsAreBuiltAfterTheFirstFrame();
   void inputBeforeTheHiddenWindowsWaitsForThem_data();
   void inputBeforeTheHiddenWindowsWaitsForThem();
+  void windowNeverPaintedStillGetsTheWork();
 };
 
 void TestStartupWindows::hiddenWindowsAreBuiltAfterTheFirstFrame() {
@@ -137,6 +139,17 @@ void TestStartupWindows::inputBeforeTheHiddenWindowsWaitsForThem() {
   QVERIFY(arrival.arrived());
   QVERIFY2(arrival.windowsExistedOnArrival(), "the input was handled before the hidden windows existed");
   QTRY_VERIFY(effect());
+}
+
+// A window that is never painted, as one started minimised: the work runs
+// all the same, once.
+void TestStartupWindows::windowNeverPaintedStillGetsTheWork() {
+  QWidget window;
+  int runs = 0;
+  RunAfterFirstFrame(window, [&runs] { ++runs; });
+  QTRY_COMPARE(runs, 1);
+  QCoreApplication::processEvents();
+  QCOMPARE(runs, 1);
 }
 
 QTEST_MAIN(TestStartupWindows)

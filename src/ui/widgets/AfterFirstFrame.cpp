@@ -2,10 +2,13 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QTimer>
 #include <QWidget>
 #include <utility>
 
 namespace {
+
+constexpr int kLatestStart = 5000;  // ms; far beyond any first frame, so it never comes first
 
 // Events by which the user asks for something; any of them may open a window.
 bool IsUserInput(QEvent::Type type) {
@@ -36,6 +39,9 @@ class FirstFrameWatch final : public QObject {
   FirstFrameWatch(QWidget& window, std::function<void()> work)
       : QObject(&window), window_(window), work_(std::move(work)) {
     QCoreApplication::instance()->installEventFilter(this);
+    // A window that is never painted (started minimised, on another
+    // desktop) must not leave the work undone for good.
+    QTimer::singleShot(kLatestStart, this, [this] { runOnce(); });
   }
 
  protected:

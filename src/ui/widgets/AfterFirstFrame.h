@@ -2,7 +2,8 @@
 // it runs once, right after a window's first frame has been painted, or at
 // once when an input event (a key, a click, a wheel turn, a drop, a request
 // to close) reaches the application sooner; that event is then handled as
-// usual, after the work.
+// usual, after the work. A window never painted gets the work five
+// seconds after this call.
 //
 //   RunAfterFirstFrame(*window, [] { BuildHiddenWindows(); });
 //   window->show();   // the first frame, then the hidden windows
