@@ -1,9 +1,10 @@
 // The extended number nearest to a decimal text's value. Texts of up to 19
 // significant digits and a power of ten up to 27 either way take one exact
-// multiplication or division; the others take the leading 38 digits and the
-// leading 128 bits of the power of ten, and the rare value that lies too near
-// a halfway point for those is settled by an exact comparison (or, beyond
-// its reach, by the C library's correctly rounded strtold).
+// multiplication or division; a whole number of up to 128 bits is rounded from
+// its own bits; the others take the leading 38 digits and the leading 128 bits
+// of the power of ten, and the rare value that lies too near a halfway point
+// for those is settled by an exact comparison (or, beyond its reach, by the C
+// library's correctly rounded strtold).
 #include "core/number/NearestExtended.h"
 
 #include <algorithm>
@@ -249,6 +250,33 @@ long double ExtendedOf(UInt128 significand, int ulpPower) {
   return value;
 }
 
+constexpr auto kPowersOfFive = [] {
+  std::array<std::uint64_t, kMaxExactPower + 1> table{};
+  table[0] = 1;
+  for (int i = 1; i <= kMaxExactPower; ++i) table[i] = table[i - 1] * 5;
+  return table;
+}();
+
+// N x 10^power for N of up to 38 digits, all of them kept, and a power from 0
+// to 27: N x 10^power = (N x 5^power) x 2^power, so when N x 5^power fits 128
+// bits the value is an integer of at most 128 bits times a power of two, and
+// its bits below the significand's 64 round it exactly, with no error term and
+// no power of ten from the table. Nullopt when N x 5^power does not fit.
+// Precondition: `kept` is not zero (see CandidateOf).
+std::optional<long double> ExactIntegerRounded(UInt128 kept, int power) {
+  UInt128 integer = kept;
+  if (power != 0 && __builtin_mul_overflow(
+                        kept, static_cast<UInt128>(kPowersOfFive[static_cast<std::size_t>(power)]), &integer))
+    return std::nullopt;
+  const int dropped = 128 - LeadingZeros(integer) - kSignificandBits;
+  if (dropped <= 0) return ExtendedOf(integer << -dropped, power + dropped);  // exact, top bit set
+  const auto truncated = static_cast<std::uint64_t>(integer >> dropped);
+  const UInt128 below = integer & ((static_cast<UInt128>(1) << dropped) - 1);
+  const UInt128 half = static_cast<UInt128>(1) << (dropped - 1);
+  const bool up = below > half || (below == half && (truncated & 1) != 0);  // ties to even
+  return ExtendedOf(static_cast<UInt128>(truncated) + (up ? 1 : 0), power + dropped);
+}
+
 // An unsigned integer of fixed capacity for exact comparisons.
 class BigInteger {
  public:
@@ -361,24 +389,6 @@ std::optional<int> CompareWithHalfway(const std::string& digits, std::int64_t po
   return Compare(text, halfway);
 }
 
-// The same comparison for N of at most 38 digits and a power from 0 to 27,
-// in 128 bits when both sides fit them.
-std::optional<int> CompareSmallWithHalfway(UInt128 integer, int power, std::uint64_t truncated,
-                                           int ulpPower) {
-  if (power < 0 || power > kMaxExactPower) return std::nullopt;
-  std::uint64_t fivePower = 1;
-  for (int i = 0; i < power; ++i) fivePower *= 5;
-  UInt128 text;  // N x 10^power = text x 2^power
-  if (__builtin_mul_overflow(integer, static_cast<UInt128>(fivePower), &text)) return std::nullopt;
-  UInt128 halfway = (static_cast<UInt128>(truncated) << 1) | 1;
-  const int shift = ulpPower - 1 - power;
-  UInt128& shifted = shift >= 0 ? halfway : text;
-  const int bits = shift >= 0 ? shift : -shift;
-  if (LeadingZeros(shifted) <= bits) return std::nullopt;
-  shifted <<= bits;
-  return text < halfway ? -1 : text == halfway ? 0 : 1;
-}
-
 // Rounds on the comparison with the halfway point; ties go to the even neighbour.
 long double RoundedByComparison(const BinaryCandidate& candidate, int comparison) {
   const bool up = comparison > 0 || (comparison == 0 && (candidate.truncated & 1) != 0);
@@ -456,15 +466,10 @@ bool OneHalfwayPoint(const LeadingDigits& leading, const BinaryCandidate& candid
   return candidate.truncated == upper.truncated && candidate.ulpPower == upper.ulpPower && candidate.known;
 }
 
-// Too close to a halfway point for 128 bits: all of N compared exactly, in 128
-// bits when they hold both sides, else as big integers, else by the C library.
+// Too close to a halfway point for 128 bits: all of N compared exactly as big
+// integers, else by the C library.
 long double SettledNearHalfway(const DecimalDigits& parts, const LeadingDigits& leading,
                                const BinaryCandidate& candidate) {
-  if (!leading.truncated && candidate.known) {
-    if (const std::optional<int> comparison = CompareSmallWithHalfway(
-            leading.kept, static_cast<int>(leading.power), candidate.truncated, candidate.ulpPower))
-      return RoundedByComparison(candidate, *comparison);
-  }
   const std::string digits = AllDigits(parts);
   const std::int64_t netPower = parts.exponent - static_cast<std::int64_t>(parts.fractionDigits.size());
   if (OneHalfwayPoint(leading, candidate)) {
@@ -484,6 +489,11 @@ long double NearestExtended(const DecimalDigits& parts) {
   if (leading.keptCount <= kMaxExactDigits) {
     MoveTrailingZerosIntoPower(leading);
     if (WithinExactPowers(leading.power)) return ExactlyScaled(leading);
+  }
+  if (!leading.truncated && leading.power >= 0 && leading.power <= kMaxExactPower) {
+    if (const std::optional<long double> value =
+            ExactIntegerRounded(leading.kept, static_cast<int>(leading.power)))
+      return *value;
   }
   if (AboveTheRange(leading)) return HUGE_VALL;
   if (BelowTheRange(leading)) return 0;
