@@ -82,16 +82,22 @@ std::uint64_t EightDigits(const char* characters) {
          32;
 }
 
-// Appends up to `wanted` digits of `run` from `position` to `value`.
+// Appends up to `wanted` digits of `run` from `position` to `value`. It works
+// on copies of both: a store through either reference could change a
+// character of the text for all the compiler knows, and would be repeated for
+// every digit.
 [[gnu::always_inline]] inline int AppendDigits(std::string_view run, std::size_t& position, int wanted,
                                                std::uint64_t& value) {
   constexpr int kWord = 8;
   const int taken =
       static_cast<int>(std::min<std::size_t>(static_cast<std::size_t>(wanted), run.size() - position));
+  const char* digit = run.data() + position;
+  std::uint64_t appended = value;
   int left = taken;
-  for (; left >= kWord; left -= kWord, position += kWord)
-    value = value * 100000000 + EightDigits(run.data() + position);
-  for (; left > 0; --left) value = value * 10 + static_cast<unsigned>(run[position++] - '0');
+  for (; left >= kWord; left -= kWord, digit += kWord) appended = appended * 100000000 + EightDigits(digit);
+  for (; left > 0; --left) appended = appended * 10 + static_cast<unsigned>(*digit++ - '0');
+  position += static_cast<std::size_t>(taken);
+  value = appended;
   return taken;
 }
 
@@ -117,34 +123,41 @@ LeadingDigits ShortLeadingDigitsOf(const DecimalDigits& parts) {
   return result;
 }
 
+// N's first 19 digits, then the next 19, each in 64 bits, read run after run.
+struct LongDigitsReading {
+  std::uint64_t first = 0, second = 0;
+  int firstCount = 0, secondCount = 0;
+  std::int64_t count = 0;  // as LeadingDigits::count
+  bool truncated = false;
+};
+
+// Inlined, so that the reading stays in registers.
+[[gnu::always_inline]] inline void ReadRun(LongDigitsReading& reading, std::string_view run) {
+  std::size_t position = 0;
+  if (reading.count == 0) {
+    while (position < run.size() && run[position] == '0') ++position;  // leading zeros
+  }
+  reading.count += static_cast<std::int64_t>(run.size() - position);
+  reading.firstCount += AppendDigits(run, position, kMaxExactDigits - reading.firstCount, reading.first);
+  reading.secondCount += AppendDigits(run, position, kMaxExactDigits - reading.secondCount, reading.second);
+  if (!reading.truncated) reading.truncated = run.find_first_not_of('0', position) != std::string_view::npos;
+}
+
 LeadingDigits LeadingDigitsOf(const DecimalDigits& parts) {
   if (parts.integerDigits.size() + parts.fractionDigits.size() <= kMaxExactDigits)
     return ShortLeadingDigitsOf(parts);
-  // The first 19 digits, then the next 19, each in 64 bits.
-  std::uint64_t first = 0, second = 0;
-  int firstCount = 0, secondCount = 0;
-  std::int64_t count = 0;
-  bool truncated = false;
-  const auto append = [&](const std::string_view& run) {
-    std::size_t position = 0;
-    if (count == 0) {
-      while (position < run.size() && run[position] == '0') ++position;  // leading zeros
-    }
-    count += static_cast<std::int64_t>(run.size() - position);
-    firstCount += AppendDigits(run, position, kMaxExactDigits - firstCount, first);
-    secondCount += AppendDigits(run, position, kMaxExactDigits - secondCount, second);
-    if (!truncated) truncated = run.find_first_not_of('0', position) != std::string_view::npos;
-  };
-  append(parts.integerDigits);
-  append(parts.fractionDigits);
+  LongDigitsReading reading;
+  ReadRun(reading, parts.integerDigits);
+  ReadRun(reading, parts.fractionDigits);
   LeadingDigits result;
-  result.kept = first;
-  if (secondCount != 0) result.kept = result.kept * kPowersOfTenInteger[secondCount] + second;
-  result.keptCount = firstCount + secondCount;
-  result.truncated = truncated;
-  result.count = count;
-  result.power =
-      parts.exponent - static_cast<std::int64_t>(parts.fractionDigits.size()) + count - result.keptCount;
+  result.kept = reading.first;
+  if (reading.secondCount != 0)
+    result.kept = result.kept * kPowersOfTenInteger[reading.secondCount] + reading.second;
+  result.keptCount = reading.firstCount + reading.secondCount;
+  result.truncated = reading.truncated;
+  result.count = reading.count;
+  result.power = parts.exponent - static_cast<std::int64_t>(parts.fractionDigits.size()) + reading.count -
+                 result.keptCount;
   return result;
 }
 
