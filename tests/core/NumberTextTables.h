@@ -181,8 +181,8 @@ inline const std::vector<ParseRow>& ValidTextRows() {
 // Near 2^63, where the unit is 1: the halfway point between s and s + 1 is
 // s + 0,5, 20 digits with power -1, too close for 128 bits as well (10^-1 has
 // no exact binary form). Just above by 10^-19 (38 digits) is decided by the
-// leading bits alone. The integer ties above 2^64 (unit 2) take the exact
-// comparison in 128 bits.
+// leading bits alone. The integer ties above 2^64 (unit 2) are rounded from
+// their own 65 bits.
 inline const std::vector<ParseRow>& HalfwayTextRows() {
   static const std::string kBelowPointTwo =
       "0,1999999999999999999959342418531793583724720519967377185821533203125";

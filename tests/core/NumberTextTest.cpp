@@ -63,6 +63,22 @@ TEST_F(CommaSeparatorTest, CodeZeroInsideIsInvalid) {
   EXPECT_THROW(TextToNumber(std::string("1\0", 2)), EConvertError);
 }
 
+// Digit runs are read eight characters at a time: one character that is no
+// digit, just outside '0' to '9' or with a digit's low bits, makes the text
+// invalid at any place in either word of a run and in the character after them.
+TEST_F(CommaSeparatorTest, NonDigitAnywhereInALongRunIsInvalid) {
+  const std::string digits = "12345678901234567";
+  ASSERT_EQ(TextToNumber(digits), 12345678901234567.0L);
+  for (const char outsider : {'/', ':', '\0', '\x7f', '\xb5', '\xf9', '\xfa', '\xff'}) {
+    for (std::size_t place = 0; place < digits.size(); ++place) {
+      std::string text = digits;
+      text[place] = outsider;
+      EXPECT_THROW(TextToNumber(text), EConvertError)
+          << "byte " << static_cast<int>(static_cast<unsigned char>(outsider)) << " at " << place;
+    }
+  }
+}
+
 // The held coefficient of this trial is 0.01011249999999999996...: only a
 // correctly rounded 18th digit shows 0,0101130 (one unit low gives 0,0101120).
 TEST_F(CommaSeparatorTest, TrialCoefficientNearRoundingBoundary) {

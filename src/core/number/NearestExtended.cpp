@@ -1,9 +1,10 @@
 // The extended number nearest to a decimal text's value. Texts of up to 19
 // significant digits and a power of ten up to 27 either way take one exact
-// multiplication or division; the others take the leading 38 digits and the
-// leading 128 bits of the power of ten, and the rare value that lies too near
-// a halfway point for those is settled by an exact comparison (or, beyond
-// its reach, by the C library's correctly rounded strtold).
+// multiplication or division; a whole number of up to 128 bits is rounded from
+// its own bits; the others take the leading 38 digits and the leading 128 bits
+// of the power of ten, and the rare value that lies too near a halfway point
+// for those is settled by an exact comparison (or, beyond its reach, by the C
+// library's correctly rounded strtold).
 #include "core/number/NearestExtended.h"
 
 #include <algorithm>
@@ -81,16 +82,22 @@ std::uint64_t EightDigits(const char* characters) {
          32;
 }
 
-// Appends up to `wanted` digits of `run` from `position` to `value`.
+// Appends up to `wanted` digits of `run` from `position` to `value`. It works
+// on copies of both: a store through either reference could change a
+// character of the text for all the compiler knows, and would be repeated for
+// every digit.
 [[gnu::always_inline]] inline int AppendDigits(std::string_view run, std::size_t& position, int wanted,
                                                std::uint64_t& value) {
   constexpr int kWord = 8;
   const int taken =
       static_cast<int>(std::min<std::size_t>(static_cast<std::size_t>(wanted), run.size() - position));
+  const char* digit = run.data() + position;
+  std::uint64_t appended = value;
   int left = taken;
-  for (; left >= kWord; left -= kWord, position += kWord)
-    value = value * 100000000 + EightDigits(run.data() + position);
-  for (; left > 0; --left) value = value * 10 + static_cast<unsigned>(run[position++] - '0');
+  for (; left >= kWord; left -= kWord, digit += kWord) appended = appended * 100000000 + EightDigits(digit);
+  for (; left > 0; --left) appended = appended * 10 + static_cast<unsigned>(*digit++ - '0');
+  position += static_cast<std::size_t>(taken);
+  value = appended;
   return taken;
 }
 
@@ -116,34 +123,41 @@ LeadingDigits ShortLeadingDigitsOf(const DecimalDigits& parts) {
   return result;
 }
 
+// N's first 19 digits, then the next 19, each in 64 bits, read run after run.
+struct LongDigitsReading {
+  std::uint64_t first = 0, second = 0;
+  int firstCount = 0, secondCount = 0;
+  std::int64_t count = 0;  // as LeadingDigits::count
+  bool truncated = false;
+};
+
+// Inlined, so that the reading stays in registers.
+[[gnu::always_inline]] inline void ReadRun(LongDigitsReading& reading, std::string_view run) {
+  std::size_t position = 0;
+  if (reading.count == 0) {
+    while (position < run.size() && run[position] == '0') ++position;  // leading zeros
+  }
+  reading.count += static_cast<std::int64_t>(run.size() - position);
+  reading.firstCount += AppendDigits(run, position, kMaxExactDigits - reading.firstCount, reading.first);
+  reading.secondCount += AppendDigits(run, position, kMaxExactDigits - reading.secondCount, reading.second);
+  if (!reading.truncated) reading.truncated = run.find_first_not_of('0', position) != std::string_view::npos;
+}
+
 LeadingDigits LeadingDigitsOf(const DecimalDigits& parts) {
   if (parts.integerDigits.size() + parts.fractionDigits.size() <= kMaxExactDigits)
     return ShortLeadingDigitsOf(parts);
-  // The first 19 digits, then the next 19, each in 64 bits.
-  std::uint64_t first = 0, second = 0;
-  int firstCount = 0, secondCount = 0;
-  std::int64_t count = 0;
-  bool truncated = false;
-  const auto append = [&](const std::string_view& run) {
-    std::size_t position = 0;
-    if (count == 0) {
-      while (position < run.size() && run[position] == '0') ++position;  // leading zeros
-    }
-    count += static_cast<std::int64_t>(run.size() - position);
-    firstCount += AppendDigits(run, position, kMaxExactDigits - firstCount, first);
-    secondCount += AppendDigits(run, position, kMaxExactDigits - secondCount, second);
-    if (!truncated) truncated = run.find_first_not_of('0', position) != std::string_view::npos;
-  };
-  append(parts.integerDigits);
-  append(parts.fractionDigits);
+  LongDigitsReading reading;
+  ReadRun(reading, parts.integerDigits);
+  ReadRun(reading, parts.fractionDigits);
   LeadingDigits result;
-  result.kept = first;
-  if (secondCount != 0) result.kept = result.kept * kPowersOfTenInteger[secondCount] + second;
-  result.keptCount = firstCount + secondCount;
-  result.truncated = truncated;
-  result.count = count;
-  result.power =
-      parts.exponent - static_cast<std::int64_t>(parts.fractionDigits.size()) + count - result.keptCount;
+  result.kept = reading.first;
+  if (reading.secondCount != 0)
+    result.kept = result.kept * kPowersOfTenInteger[reading.secondCount] + reading.second;
+  result.keptCount = reading.firstCount + reading.secondCount;
+  result.truncated = reading.truncated;
+  result.count = reading.count;
+  result.power = parts.exponent - static_cast<std::int64_t>(parts.fractionDigits.size()) + reading.count -
+                 result.keptCount;
   return result;
 }
 
@@ -247,6 +261,33 @@ long double ExtendedOf(UInt128 significand, int ulpPower) {
   long double value;
   std::memcpy(&value, bytes, sizeof value);
   return value;
+}
+
+constexpr auto kPowersOfFive = [] {
+  std::array<std::uint64_t, kMaxExactPower + 1> table{};
+  table[0] = 1;
+  for (int i = 1; i <= kMaxExactPower; ++i) table[i] = table[i - 1] * 5;
+  return table;
+}();
+
+// N x 10^power for N of up to 38 digits, all of them kept, and a power from 0
+// to 27: N x 10^power = (N x 5^power) x 2^power, so when N x 5^power fits 128
+// bits the value is an integer of at most 128 bits times a power of two, and
+// its bits below the significand's 64 round it exactly, with no error term and
+// no power of ten from the table. Nullopt when N x 5^power does not fit.
+// Precondition: `kept` is not zero (see CandidateOf).
+std::optional<long double> ExactIntegerRounded(UInt128 kept, int power) {
+  UInt128 integer = kept;
+  if (power != 0 && __builtin_mul_overflow(
+                        kept, static_cast<UInt128>(kPowersOfFive[static_cast<std::size_t>(power)]), &integer))
+    return std::nullopt;
+  const int dropped = 128 - LeadingZeros(integer) - kSignificandBits;
+  if (dropped <= 0) return ExtendedOf(integer << -dropped, power + dropped);  // exact, top bit set
+  const auto truncated = static_cast<std::uint64_t>(integer >> dropped);
+  const UInt128 below = integer & ((static_cast<UInt128>(1) << dropped) - 1);
+  const UInt128 half = static_cast<UInt128>(1) << (dropped - 1);
+  const bool up = below > half || (below == half && (truncated & 1) != 0);  // ties to even
+  return ExtendedOf(static_cast<UInt128>(truncated) + (up ? 1 : 0), power + dropped);
 }
 
 // An unsigned integer of fixed capacity for exact comparisons.
@@ -361,24 +402,6 @@ std::optional<int> CompareWithHalfway(const std::string& digits, std::int64_t po
   return Compare(text, halfway);
 }
 
-// The same comparison for N of at most 38 digits and a power from 0 to 27,
-// in 128 bits when both sides fit them.
-std::optional<int> CompareSmallWithHalfway(UInt128 integer, int power, std::uint64_t truncated,
-                                           int ulpPower) {
-  if (power < 0 || power > kMaxExactPower) return std::nullopt;
-  std::uint64_t fivePower = 1;
-  for (int i = 0; i < power; ++i) fivePower *= 5;
-  UInt128 text;  // N x 10^power = text x 2^power
-  if (__builtin_mul_overflow(integer, static_cast<UInt128>(fivePower), &text)) return std::nullopt;
-  UInt128 halfway = (static_cast<UInt128>(truncated) << 1) | 1;
-  const int shift = ulpPower - 1 - power;
-  UInt128& shifted = shift >= 0 ? halfway : text;
-  const int bits = shift >= 0 ? shift : -shift;
-  if (LeadingZeros(shifted) <= bits) return std::nullopt;
-  shifted <<= bits;
-  return text < halfway ? -1 : text == halfway ? 0 : 1;
-}
-
 // Rounds on the comparison with the halfway point; ties go to the even neighbour.
 long double RoundedByComparison(const BinaryCandidate& candidate, int comparison) {
   const bool up = comparison > 0 || (comparison == 0 && (candidate.truncated & 1) != 0);
@@ -456,15 +479,10 @@ bool OneHalfwayPoint(const LeadingDigits& leading, const BinaryCandidate& candid
   return candidate.truncated == upper.truncated && candidate.ulpPower == upper.ulpPower && candidate.known;
 }
 
-// Too close to a halfway point for 128 bits: all of N compared exactly, in 128
-// bits when they hold both sides, else as big integers, else by the C library.
+// Too close to a halfway point for 128 bits: all of N compared exactly as big
+// integers, else by the C library.
 long double SettledNearHalfway(const DecimalDigits& parts, const LeadingDigits& leading,
                                const BinaryCandidate& candidate) {
-  if (!leading.truncated && candidate.known) {
-    if (const std::optional<int> comparison = CompareSmallWithHalfway(
-            leading.kept, static_cast<int>(leading.power), candidate.truncated, candidate.ulpPower))
-      return RoundedByComparison(candidate, *comparison);
-  }
   const std::string digits = AllDigits(parts);
   const std::int64_t netPower = parts.exponent - static_cast<std::int64_t>(parts.fractionDigits.size());
   if (OneHalfwayPoint(leading, candidate)) {
@@ -484,6 +502,11 @@ long double NearestExtended(const DecimalDigits& parts) {
   if (leading.keptCount <= kMaxExactDigits) {
     MoveTrailingZerosIntoPower(leading);
     if (WithinExactPowers(leading.power)) return ExactlyScaled(leading);
+  }
+  if (!leading.truncated && leading.power >= 0 && leading.power <= kMaxExactPower) {
+    if (const std::optional<long double> value =
+            ExactIntegerRounded(leading.kept, static_cast<int>(leading.power)))
+      return *value;
   }
   if (AboveTheRange(leading)) return HUGE_VALL;
   if (BelowTheRange(leading)) return 0;

@@ -6,6 +6,7 @@
 // be missing), blanks, the end.
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -20,6 +21,18 @@ namespace {
 // An exponent of 5000 or more in magnitude makes the text invalid, whatever the mantissa.
 constexpr int kExponentLimit = 5000;
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Whether the eight characters from `characters` on are all digits, in one
+// test: a byte is a digit when its high half is 3 and stays 3 with 6 added
+// (0x30 to 0x39). A byte that carries into the next has a high half of F, so
+// the word fails on it before the carry matters.
+bool EightDigitsAt(const char* characters) {
+  std::uint64_t word;
+  std::memcpy(&word, characters, sizeof word);
+  constexpr std::uint64_t kHighHalves = 0xF0F0F0F0F0F0F0F0ULL;
+  return ((word & kHighHalves) | (((word + 0x0606060606060606ULL) & kHighHalves) >> 4)) ==
+         0x3333333333333333ULL;
+}
 
 // The parts of a text that has the accepted form.
 struct NumberParts : DecimalDigits {
@@ -53,10 +66,17 @@ class Reader {
     while (peek(' ')) ++position_;
   }
 
+  // Eight digits at a time while eight are left, then one by one; the end is
+  // kept in a local, as a store to the member could change the text for all
+  // the compiler knows.
   std::string_view digitRun() {
+    constexpr std::size_t kWord = 8;
     const std::size_t start = position_;
-    while (position_ < text_.size() && IsDigit(text_[position_])) ++position_;
-    return text_.substr(start, position_ - start);
+    std::size_t end = start;
+    while (text_.size() - end >= kWord && EightDigitsAt(text_.data() + end)) end += kWord;
+    while (end < text_.size() && IsDigit(text_[end])) ++end;
+    position_ = end;
+    return text_.substr(start, end - start);
   }
 
   bool skipSeparator() {
