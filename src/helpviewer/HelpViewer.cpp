@@ -136,28 +136,40 @@ void HelpViewer::addNavigation() {
 }
 
 void HelpViewer::addFinding() {
-  findBar_ = new HelpFindBar(browser_, this);
-  layout()->addWidget(findBar_);
   QAction* find = AddTool(findChild<QToolBar*>(), QStringLiteral("Найти"), QStringLiteral("edit-find"),
                           QStyle::SP_FileDialogContentsView, QKeySequence::keyBindings(QKeySequence::Find));
-  connect(find, &QAction::triggered, findBar_, &HelpFindBar::open);
+  connect(find, &QAction::triggered, this, [this] {
+    browser_->completePage();
+    findBar()->open();
+  });
   connect(new QShortcut(QKeySequence(Qt::Key_F3), this), &QShortcut::activated, this,
           [this] { findAgain(&HelpFindBar::findNext); });
   connect(new QShortcut(QKeySequence(Qt::ShiftModifier | Qt::Key_F3), this), &QShortcut::activated, this,
           [this] { findAgain(&HelpFindBar::findPrevious); });
   connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
           &HelpViewer::escape);
-  connect(browser_, &QTextBrowser::sourceChanged, findBar_, &HelpFindBar::pageChanged);
+}
+
+// Built on first use: most visits never search, and the window's first
+// frame need not wait for it.
+HelpFindBar* HelpViewer::findBar() {
+  if (findBar_ == nullptr) {
+    findBar_ = new HelpFindBar(browser_, this);
+    layout()->addWidget(findBar_);
+    connect(browser_, &QTextBrowser::sourceChanged, findBar_, &HelpFindBar::pageChanged);
+  }
+  return findBar_;
 }
 
 // F3 with the bar closed opens it again, at the text last looked for.
 void HelpViewer::findAgain(void (HelpFindBar::*step)()) {
-  if (!findBar_->isVisible()) findBar_->open();
+  browser_->completePage();
+  if (!findBar()->isVisible()) findBar_->open();
   if (!findBar_->field()->text().isEmpty()) (findBar_->*step)();
 }
 
 void HelpViewer::escape() {
-  if (findBar_->isVisible())
+  if (findBar_ != nullptr && findBar_->isVisible())
     findBar_->dismiss();
   else
     close();
@@ -198,10 +210,16 @@ HelpShown HelpViewer::ShowTopic(const QString& path, const QString& requestedNam
     browser_->reload();
   // The topic is a step of the history of its own, so Back returns to the
   // page shown before it; in the file shown already, only the place changes.
+  // A file read anew comes first as the topic's part, unless a find is open,
+  // which searches the whole file.
   const QString anchor = TopicAnchor(context);
   QUrl topic = file;
   topic.setFragment(anchor);
-  browser_->setSource(topic, QTextDocument::HtmlResource);
+  if (browser_->source().adjusted(QUrl::RemoveFragment) != file &&
+      (findBar_ == nullptr || !findBar_->isVisible()))
+    browser_->showTopicFirst(topic);
+  else
+    browser_->setSource(topic, QTextDocument::HtmlResource);
   if (!HasAnchor(*browser_->document(), anchor)) {
     tell(QStringLiteral("В файле справки «%1» нет раздела с номером %2.").arg(requestedName).arg(context));
     return HelpShown::NoTopic;

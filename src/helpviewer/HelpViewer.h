@@ -50,7 +50,7 @@ class HelpViewer : public QWidget {
 
   QString message() const;  // empty when the topic is shown
   HelpBrowser* browser() const { return browser_; }
-  HelpFindBar* findBar() const { return findBar_; }
+  HelpFindBar* findBar();
   QAction* backAction() const { return back_; }
   QAction* forwardAction() const { return forward_; }
   QAction* contentsAction() const { return contents_; }
