@@ -94,6 +94,7 @@ void HelpBrowser::doSetSource(const QUrl& name, QTextDocument::ResourceType type
     if (resolved(name).adjusted(QUrl::RemoveFragment) == source().adjusted(QUrl::RemoveFragment))
       completePage();
     showsPart_ = false;
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   }
   QTextBrowser::doSetSource(name, type);
   // A heading without an anchor of its own, as the contents links it.
@@ -105,11 +106,17 @@ void HelpBrowser::doSetSource(const QUrl& name, QTextDocument::ResourceType type
 }
 
 void HelpBrowser::showTopicFirst(const QUrl& topic) {
+  // The part is cut longer than the pane, so its scroll bar shows; shown
+  // from the start, it does not narrow the pane once the part is laid out,
+  // which would lay it out a second time. Any part shown before is replaced.
+  showsPart_ = false;
+  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   firstPartAnchor_ = topic.fragment();
   readPart_ = false;
   setSource(topic, QTextDocument::HtmlResource);
   firstPartAnchor_.clear();
   showsPart_ = readPart_;
+  if (!showsPart_) setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 }
 
 void HelpBrowser::completePage() {
@@ -124,6 +131,7 @@ void HelpBrowser::completePage() {
   const int offset = verticalScrollBar()->value() - anchorTop();
   // The same address again: no new step of the history.
   reload();
+  setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   if (offset != 0) verticalScrollBar()->setValue(anchorTop() + offset);
 }
 

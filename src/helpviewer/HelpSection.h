@@ -9,9 +9,10 @@
 #include <QString>
 #include <optional>
 
-// More than a screen of the viewer's pane holds in the help file's markup
-// (about 30 lines of 90 Cyrillic letters, two bytes each, and their tags).
-constexpr qsizetype kFirstPartBytes = 8 * 1024;
+// On the shipped help file 4 KiB of markup fill the viewer's pane as it
+// opens with a quarter to spare; 6 KiB leave room for a taller pane and lay
+// out at about the same cost, most of which is the screen painted.
+constexpr qsizetype kFirstPartBytes = 6 * 1024;
 
 // The first part of `page` for the anchor `name` (an <a name="…"> or an
 // id="…"), ending before the first heading or paragraph that begins

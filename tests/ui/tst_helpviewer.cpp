@@ -375,10 +375,16 @@ void HelpViewerTest::shippedHelpFileExplainsTheProgram() {
   const QString path = FindHelpFile(kHelpFileName, QStringLiteral(LAB_PROGRAM_DIR));
   QVERIFY2(!path.isEmpty(), LAB_PROGRAM_DIR);
   HelpViewer viewer;
+  viewer.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&viewer));
   viewer.ShowTopic(path, kHelpFileName, 1);
   QCOMPARE(viewer.message(), QString());
-  // The topic's part comes first; the whole file follows its first frame.
-  viewer.show();
+  // The topic's part comes first and fills the pane of the window as it
+  // opens; the whole file follows its first frame.
+  const HelpBrowser& browser = *viewer.browser();
+  QVERIFY(browser.showsPart());
+  QVERIFY2(browser.document()->size().height() > browser.viewport()->height(),
+           qPrintable(QString::number(browser.document()->size().height())));
   QTRY_VERIFY(!viewer.browser()->showsPart());
   const QString text = viewer.browser()->toPlainText();
   const QStringList musts = {
