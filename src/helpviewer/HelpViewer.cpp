@@ -11,6 +11,7 @@
 #include <QShortcut>
 #include <QStyle>
 #include <QTextDocument>
+#include <QTimer>
 #include <QToolBar>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -25,11 +26,13 @@
 
 namespace {
 
-// An action of the tool bar with the desktop theme's icon, or Qt's own
-// where the theme has none (on Windows), and its keys in its tip.
-QAction* AddTool(QToolBar* bar, const QString& text, const QString& themeIcon, QStyle::StandardPixmap icon,
-                 const QList<QKeySequence>& keys) {
-  QAction* action = bar->addAction(QIcon::fromTheme(themeIcon, bar->style()->standardIcon(icon)), text);
+// An action of the tool bar with its keys in its tip. Its icon comes after
+// the window's first frame (ShowToolIcons); until then a blank of the
+// icon's size keeps the button's size and place.
+QAction* AddTool(QToolBar* bar, const QString& text, const QList<QKeySequence>& keys) {
+  QPixmap blank(bar->iconSize());
+  blank.fill(Qt::transparent);
+  QAction* action = bar->addAction(QIcon(blank), text);
   action->setShortcuts(keys);
   action->setToolTip(
       keys.isEmpty() ? text
@@ -113,13 +116,15 @@ void HelpViewer::addNavigation() {
   // Some desktops have it already; twice would make the key ambiguous. The
   // field of the find bar keeps its own.
   if (!backKeys.contains(QKeySequence(Qt::Key_Backspace))) backKeys.append(QKeySequence(Qt::Key_Backspace));
-  back_ =
-      AddTool(bar, QStringLiteral("Назад"), QStringLiteral("go-previous"), QStyle::SP_ArrowBack, backKeys);
-  forward_ = AddTool(bar, QStringLiteral("Вперёд"), QStringLiteral("go-next"), QStyle::SP_ArrowForward,
-                     QKeySequence::keyBindings(QKeySequence::Forward));
+  back_ = AddTool(bar, QStringLiteral("Назад"), backKeys);
+  forward_ = AddTool(bar, QStringLiteral("Вперёд"), QKeySequence::keyBindings(QKeySequence::Forward));
   contents_ =
-      AddTool(bar, QStringLiteral("Содержание"), QStringLiteral("go-home"), QStyle::SP_DirHomeIcon,
+      AddTool(bar, QStringLiteral("Содержание"),
               {QKeySequence(Qt::AltModifier | Qt::Key_Home), QKeySequence(Qt::AltModifier | Qt::Key_Up)});
+  toolIcons_ = {{back_, "go-previous", QStyle::SP_ArrowBack},
+                {forward_, "go-next", QStyle::SP_ArrowForward},
+                {contents_, "go-home", QStyle::SP_DirHomeIcon}};
+  bar->installEventFilter(this);
   back_->setEnabled(false);
   forward_->setEnabled(false);
   connect(back_, &QAction::triggered, browser_, &QTextBrowser::backward);
@@ -136,8 +141,9 @@ void HelpViewer::addNavigation() {
 }
 
 void HelpViewer::addFinding() {
-  QAction* find = AddTool(findChild<QToolBar*>(), QStringLiteral("Найти"), QStringLiteral("edit-find"),
-                          QStyle::SP_FileDialogContentsView, QKeySequence::keyBindings(QKeySequence::Find));
+  QAction* find =
+      AddTool(findChild<QToolBar*>(), QStringLiteral("Найти"), QKeySequence::keyBindings(QKeySequence::Find));
+  toolIcons_.push_back({find, "edit-find", QStyle::SP_FileDialogContentsView});
   connect(find, &QAction::triggered, this, [this] {
     browser_->completePage();
     findBar()->open();
@@ -148,6 +154,26 @@ void HelpViewer::addFinding() {
           [this] { findAgain(&HelpFindBar::findPrevious); });
   connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
           &HelpViewer::escape);
+}
+
+// The desktop theme's icons, or Qt's own where the theme has none (on
+// Windows). Looking them up and decoding Qt's pictures took an eighth of
+// the viewer's start, so they come once the first frame has gone out.
+void HelpViewer::showToolIcons() {
+  for (const ToolIcon& tool : toolIcons_)
+    tool.action->setIcon(
+        QIcon::fromTheme(QString::fromLatin1(tool.themeName), style()->standardIcon(tool.fallback)));
+  toolIcons_.clear();
+}
+
+// A zero-time timer set while the tool bar is painted fires once that frame
+// has gone out.
+bool HelpViewer::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Paint && watched == findChild<QToolBar*>()) {
+    watched->removeEventFilter(this);
+    QTimer::singleShot(0, this, &HelpViewer::showToolIcons);
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 // Built on first use: most visits never search, and the window's first

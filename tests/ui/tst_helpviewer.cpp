@@ -28,6 +28,8 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
+#include <QToolBar>
+#include <QToolButton>
 #include <cstring>
 
 #include "TestFiles.h"
@@ -235,6 +237,7 @@ class HelpViewerTest : public QObject {
   void topicComesFirstThenTheWholeFile();
   void requestBeforeTheWholeFileGetsIt_data();
   void requestBeforeTheWholeFileGetsIt();
+  void toolIconsFollowInTheirPlaces();
 };
 
 // Installed data folder first, then beside the executable; a folder in the
@@ -984,6 +987,34 @@ void HelpViewerTest::requestBeforeTheWholeFileGetsIt() {
   // Back retraces each page once: the whole file is no step of its own.
   while (viewer.backAction()->isEnabled()) viewer.backAction()->trigger();
   QVERIFY(browser.toPlainText().contains("другой файл"));
+}
+
+// The tool bar's icons come after the first frame, each button keeping the
+// size it was laid out with, and each icon is drawn, not blank.
+void HelpViewerTest::toolIconsFollowInTheirPlaces() {
+  HelpViewer viewer;
+  const QList<QToolButton*> buttons = viewer.findChild<QToolBar*>()->findChildren<QToolButton*>();
+  QList<QSize> laidOut;
+  for (const QToolButton* button : buttons)
+    if (button->defaultAction() != nullptr) laidOut.append(button->sizeHint());
+  QCOMPARE(laidOut.size(), 4);
+  const auto drawn = [](const QIcon& icon) {
+    const QImage image = icon.pixmap(24).toImage().convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x)
+        if (qAlpha(image.pixel(x, y)) != 0) return true;
+    return false;
+  };
+  viewer.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&viewer));
+  QTRY_VERIFY(drawn(viewer.backAction()->icon()));
+  QList<QSize> shown;
+  for (const QToolButton* button : buttons) {
+    if (button->defaultAction() == nullptr) continue;
+    QVERIFY2(drawn(button->icon()), qPrintable(button->text()));
+    shown.append(button->sizeHint());
+  }
+  QCOMPARE(shown, laidOut);
 }
 
 QTEST_MAIN(HelpViewerTest)
