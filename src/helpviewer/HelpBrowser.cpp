@@ -6,8 +6,10 @@
 #include <QImageReader>
 #include <QScrollBar>
 #include <QTextDocument>
+#include <QTimer>
 
 #include "helpviewer/HelpFolderFile.h"
+#include "helpviewer/HelpSection.h"
 
 namespace {
 
@@ -33,6 +35,7 @@ HelpBrowser::HelpBrowser(QWidget* parent) : QTextBrowser(parent) {
   connect(this, &QTextBrowser::anchorClicked, this, [this](const QUrl& url) { setSource(url); });
   // Also after Back and Forward, which load a page again without setSource.
   connect(this, &QTextBrowser::sourceChanged, this, &HelpBrowser::takeHeadings);
+  viewport()->installEventFilter(this);
 }
 
 QUrl HelpBrowser::contentsUrl() { return QUrl(QStringLiteral("help-contents:")); }
@@ -61,6 +64,12 @@ QVariant HelpBrowser::loadResource(int type, const QUrl& name) {
   const std::optional<QByteArray> bytes = ReadRegularFile(path, kMaxHelpFileBytes);
   if (!bytes || spentBytes_ + bytes->size() > kPageBudgetBytes) return Nothing(type);
   spentBytes_ += bytes->size();
+  if (type == QTextDocument::HtmlResource && !firstPartAnchor_.isEmpty() &&
+      QUrl::fromLocalFile(path) == helpFile_) {
+    std::optional<QByteArray> part = TopicFirstPart(*bytes, firstPartAnchor_, kFirstPartBytes);
+    readPart_ = part.has_value();
+    if (part) return *part;
+  }
   if (type != QTextDocument::ImageResource) return *bytes;
 
   // The picture's size is read from its header before a pixel is decoded.
@@ -80,6 +89,13 @@ void HelpBrowser::doSetSource(const QUrl& name, QTextDocument::ResourceType type
     Q_EMIT linkRefused(name);
     return;
   }
+  // Another place in the page needs the whole page; another page replaces it.
+  if (showsPart_) {
+    if (resolved(name).adjusted(QUrl::RemoveFragment) == source().adjusted(QUrl::RemoveFragment))
+      completePage();
+    showsPart_ = false;
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  }
   QTextBrowser::doSetSource(name, type);
   // A heading without an anchor of its own, as the contents links it.
   const QString fragment = name.fragment();
@@ -87,4 +103,57 @@ void HelpBrowser::doSetSource(const QUrl& name, QTextDocument::ResourceType type
   const QTextBlock heading = HeadingBlock(*document(), fragment);
   if (heading.isValid())
     verticalScrollBar()->setValue(qRound(document()->documentLayout()->blockBoundingRect(heading).top()));
+}
+
+void HelpBrowser::showTopicFirst(const QUrl& topic) {
+  // The part is cut longer than the pane, so its scroll bar shows; shown
+  // from the start, it does not narrow the pane once the part is laid out,
+  // which would lay it out a second time. Any part shown before is replaced.
+  showsPart_ = false;
+  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  firstPartAnchor_ = topic.fragment();
+  readPart_ = false;
+  setSource(topic, QTextDocument::HtmlResource);
+  firstPartAnchor_.clear();
+  showsPart_ = readPart_;
+  if (!showsPart_) setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+}
+
+void HelpBrowser::completePage() {
+  if (!showsPart_) return;
+  showsPart_ = false;
+  // The reader keeps the place relative to the topic, if they moved at all.
+  const QString anchor = source().fragment();
+  QAbstractTextDocumentLayout* layout = document()->documentLayout();
+  const auto anchorTop = [this, layout, &anchor] {
+    return qRound(layout->blockBoundingRect(AnchorBlock(*document(), anchor)).top());
+  };
+  const int offset = verticalScrollBar()->value() - anchorTop();
+  // The same address again: no new step of the history.
+  reload();
+  setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  if (offset != 0) verticalScrollBar()->setValue(anchorTop() + offset);
+}
+
+void HelpBrowser::backward() {
+  completePage();
+  QTextBrowser::backward();
+}
+
+void HelpBrowser::forward() {
+  completePage();
+  QTextBrowser::forward();
+}
+
+// A zero-time timer set while the part is painted fires once that frame
+// has gone out.
+bool HelpBrowser::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == viewport() && event->type() == QEvent::Paint && showsPart_ && !completionQueued_) {
+    completionQueued_ = true;
+    QTimer::singleShot(0, this, [this] {
+      completionQueued_ = false;
+      completePage();
+    });
+  }
+  return QTextBrowser::eventFilter(watched, event);
 }

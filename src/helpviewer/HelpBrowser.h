@@ -8,6 +8,10 @@
 // Besides the help file's pages it shows one page of its own, the contents
 // (HelpContents.h), made from the headings of the help file it showed last;
 // every page shown, the contents too, is an entry of its history.
+// A topic can come first as a part of its page (HelpSection.h), which is
+// laid out and painted alone; the whole page follows right after that first
+// paint, or at once when anything needs more of it: the contents, Back or
+// Forward, a link, another place in the page, a find (HelpViewer.h).
 #pragma once
 
 #include <QList>
@@ -28,19 +32,37 @@ class HelpBrowser : public QTextBrowser {
 
   // The contents page's own address; no file has it.
   static QUrl contentsUrl();
-  void showContents() { setSource(contentsUrl(), QTextDocument::HtmlResource); }
+  // The contents of the whole help file.
+  void showContents() {
+    completePage();
+    setSource(contentsUrl(), QTextDocument::HtmlResource);
+  }
   const QList<HelpHeading>& headings() const { return headings_; }
 
   // Whether `url` (as a link names it, relative to the page shown) may be shown.
   bool mayShow(const QUrl& url) const;
 
+  // Shows `topic`, a place in the help file, from the first part of the
+  // file that holds it, or from the whole file when no part is cut.
+  // Precondition: the help file is not the page shown.
+  void showTopicFirst(const QUrl& topic);
+  // Whether the page shown is only the first part of the help file.
+  bool showsPart() const { return showsPart_; }
+  // Reads the whole help file in place of its first part, at the same place.
+  void completePage();
+
   QVariant loadResource(int type, const QUrl& name) override;
+
+ public Q_SLOTS:
+  void backward() override;
+  void forward() override;
 
  Q_SIGNALS:
   void linkRefused(const QUrl& url);
 
  protected:
   void doSetSource(const QUrl& name, QTextDocument::ResourceType type) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   QUrl resolved(const QUrl& name) const;
@@ -50,4 +72,8 @@ class HelpBrowser : public QTextBrowser {
   QUrl helpFile_;
   QList<HelpHeading> headings_;  // of the help file as last shown
   qint64 spentBytes_ = 0;        // what the page shown has brought in so far
+  QString firstPartAnchor_;      // while showTopicFirst reads the file
+  bool readPart_ = false;        // the last read of the help file gave a part
+  bool showsPart_ = false;
+  bool completionQueued_ = false;
 };

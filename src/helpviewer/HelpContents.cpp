@@ -30,13 +30,17 @@ void ForEachHeading(const QTextDocument& document, Visit visit) {
 
 }  // namespace
 
-bool HasAnchor(const QTextDocument& document, const QString& name) {
+QTextBlock AnchorBlock(const QTextDocument& document, const QString& name) {
   for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
     for (auto it = block.begin(); !it.atEnd(); ++it) {
-      if (it.fragment().charFormat().anchorNames().contains(name)) return true;
+      if (it.fragment().charFormat().anchorNames().contains(name)) return block;
     }
   }
-  return false;
+  return {};
+}
+
+bool HasAnchor(const QTextDocument& document, const QString& name) {
+  return AnchorBlock(document, name).isValid();
 }
 
 QList<HelpHeading> HelpHeadings(const QTextDocument& document) {

@@ -20,6 +20,9 @@ struct HelpHeading {
   friend bool operator==(const HelpHeading&, const HelpHeading&) = default;
 };
 
+// The first block with a text that carries the anchor `name`, or an invalid
+// block when there is none.
+QTextBlock AnchorBlock(const QTextDocument& document, const QString& name);
 // Whether any text of `document` carries the anchor `name`.
 bool HasAnchor(const QTextDocument& document, const QString& name);
 // Every heading of `document` that has a text, first to last.

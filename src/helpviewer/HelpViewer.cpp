@@ -11,6 +11,7 @@
 #include <QShortcut>
 #include <QStyle>
 #include <QTextDocument>
+#include <QTimer>
 #include <QToolBar>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -25,11 +26,13 @@
 
 namespace {
 
-// An action of the tool bar with the desktop theme's icon, or Qt's own
-// where the theme has none (on Windows), and its keys in its tip.
-QAction* AddTool(QToolBar* bar, const QString& text, const QString& themeIcon, QStyle::StandardPixmap icon,
-                 const QList<QKeySequence>& keys) {
-  QAction* action = bar->addAction(QIcon::fromTheme(themeIcon, bar->style()->standardIcon(icon)), text);
+// An action of the tool bar with its keys in its tip. Its icon comes after
+// the window's first frame (ShowToolIcons); until then a blank of the
+// icon's size keeps the button's size and place.
+QAction* AddTool(QToolBar* bar, const QString& text, const QList<QKeySequence>& keys) {
+  QPixmap blank(bar->iconSize());
+  blank.fill(Qt::transparent);
+  QAction* action = bar->addAction(QIcon(blank), text);
   action->setShortcuts(keys);
   action->setToolTip(
       keys.isEmpty() ? text
@@ -113,13 +116,15 @@ void HelpViewer::addNavigation() {
   // Some desktops have it already; twice would make the key ambiguous. The
   // field of the find bar keeps its own.
   if (!backKeys.contains(QKeySequence(Qt::Key_Backspace))) backKeys.append(QKeySequence(Qt::Key_Backspace));
-  back_ =
-      AddTool(bar, QStringLiteral("Назад"), QStringLiteral("go-previous"), QStyle::SP_ArrowBack, backKeys);
-  forward_ = AddTool(bar, QStringLiteral("Вперёд"), QStringLiteral("go-next"), QStyle::SP_ArrowForward,
-                     QKeySequence::keyBindings(QKeySequence::Forward));
+  back_ = AddTool(bar, QStringLiteral("Назад"), backKeys);
+  forward_ = AddTool(bar, QStringLiteral("Вперёд"), QKeySequence::keyBindings(QKeySequence::Forward));
   contents_ =
-      AddTool(bar, QStringLiteral("Содержание"), QStringLiteral("go-home"), QStyle::SP_DirHomeIcon,
+      AddTool(bar, QStringLiteral("Содержание"),
               {QKeySequence(Qt::AltModifier | Qt::Key_Home), QKeySequence(Qt::AltModifier | Qt::Key_Up)});
+  toolIcons_ = {{back_, "go-previous", QStyle::SP_ArrowBack},
+                {forward_, "go-next", QStyle::SP_ArrowForward},
+                {contents_, "go-home", QStyle::SP_DirHomeIcon}};
+  bar->installEventFilter(this);
   back_->setEnabled(false);
   forward_->setEnabled(false);
   connect(back_, &QAction::triggered, browser_, &QTextBrowser::backward);
@@ -136,28 +141,61 @@ void HelpViewer::addNavigation() {
 }
 
 void HelpViewer::addFinding() {
-  findBar_ = new HelpFindBar(browser_, this);
-  layout()->addWidget(findBar_);
-  QAction* find = AddTool(findChild<QToolBar*>(), QStringLiteral("Найти"), QStringLiteral("edit-find"),
-                          QStyle::SP_FileDialogContentsView, QKeySequence::keyBindings(QKeySequence::Find));
-  connect(find, &QAction::triggered, findBar_, &HelpFindBar::open);
+  QAction* find =
+      AddTool(findChild<QToolBar*>(), QStringLiteral("Найти"), QKeySequence::keyBindings(QKeySequence::Find));
+  toolIcons_.push_back({find, "edit-find", QStyle::SP_FileDialogContentsView});
+  connect(find, &QAction::triggered, this, [this] {
+    browser_->completePage();
+    findBar()->open();
+  });
   connect(new QShortcut(QKeySequence(Qt::Key_F3), this), &QShortcut::activated, this,
           [this] { findAgain(&HelpFindBar::findNext); });
   connect(new QShortcut(QKeySequence(Qt::ShiftModifier | Qt::Key_F3), this), &QShortcut::activated, this,
           [this] { findAgain(&HelpFindBar::findPrevious); });
   connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
           &HelpViewer::escape);
-  connect(browser_, &QTextBrowser::sourceChanged, findBar_, &HelpFindBar::pageChanged);
+}
+
+// The desktop theme's icons, or Qt's own where the theme has none (on
+// Windows). Looking them up and decoding Qt's pictures took an eighth of
+// the viewer's start, so they come once the first frame has gone out.
+void HelpViewer::showToolIcons() {
+  for (const ToolIcon& tool : toolIcons_)
+    tool.action->setIcon(
+        QIcon::fromTheme(QString::fromLatin1(tool.themeName), style()->standardIcon(tool.fallback)));
+  toolIcons_.clear();
+}
+
+// A zero-time timer set while the tool bar is painted fires once that frame
+// has gone out.
+bool HelpViewer::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Paint && watched == findChild<QToolBar*>()) {
+    watched->removeEventFilter(this);
+    QTimer::singleShot(0, this, &HelpViewer::showToolIcons);
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+// Built on first use: most visits never search, and the window's first
+// frame need not wait for it.
+HelpFindBar* HelpViewer::findBar() {
+  if (findBar_ == nullptr) {
+    findBar_ = new HelpFindBar(browser_, this);
+    layout()->addWidget(findBar_);
+    connect(browser_, &QTextBrowser::sourceChanged, findBar_, &HelpFindBar::pageChanged);
+  }
+  return findBar_;
 }
 
 // F3 with the bar closed opens it again, at the text last looked for.
 void HelpViewer::findAgain(void (HelpFindBar::*step)()) {
-  if (!findBar_->isVisible()) findBar_->open();
+  browser_->completePage();
+  if (!findBar()->isVisible()) findBar_->open();
   if (!findBar_->field()->text().isEmpty()) (findBar_->*step)();
 }
 
 void HelpViewer::escape() {
-  if (findBar_->isVisible())
+  if (findBar_ != nullptr && findBar_->isVisible())
     findBar_->dismiss();
   else
     close();
@@ -198,10 +236,16 @@ HelpShown HelpViewer::ShowTopic(const QString& path, const QString& requestedNam
     browser_->reload();
   // The topic is a step of the history of its own, so Back returns to the
   // page shown before it; in the file shown already, only the place changes.
+  // A file read anew comes first as the topic's part, unless a find is open,
+  // which searches the whole file.
   const QString anchor = TopicAnchor(context);
   QUrl topic = file;
   topic.setFragment(anchor);
-  browser_->setSource(topic, QTextDocument::HtmlResource);
+  if (browser_->source().adjusted(QUrl::RemoveFragment) != file &&
+      (findBar_ == nullptr || !findBar_->isVisible()))
+    browser_->showTopicFirst(topic);
+  else
+    browser_->setSource(topic, QTextDocument::HtmlResource);
   if (!HasAnchor(*browser_->document(), anchor)) {
     tell(QStringLiteral("В файле справки «%1» нет раздела с номером %2.").arg(requestedName).arg(context));
     return HelpShown::NoTopic;

@@ -14,7 +14,9 @@
 
 #include <QString>
 #include <QStringList>
+#include <QStyle>
 #include <QWidget>
+#include <vector>
 
 #include "platform/help/HelpViewerRequests.h"
 
@@ -50,12 +52,21 @@ class HelpViewer : public QWidget {
 
   QString message() const;  // empty when the topic is shown
   HelpBrowser* browser() const { return browser_; }
-  HelpFindBar* findBar() const { return findBar_; }
+  HelpFindBar* findBar();
   QAction* backAction() const { return back_; }
   QAction* forwardAction() const { return forward_; }
   QAction* contentsAction() const { return contents_; }
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
+  struct ToolIcon {
+    QAction* action;
+    const char* themeName;
+    QStyle::StandardPixmap fallback;
+  };
+  void showToolIcons();
   void tell(const QString& text);
   void addNavigation();
   void addFinding();
@@ -68,4 +79,5 @@ class HelpViewer : public QWidget {
   QAction* back_ = nullptr;
   QAction* forward_ = nullptr;
   QAction* contents_ = nullptr;
+  std::vector<ToolIcon> toolIcons_;  // until the first frame has gone out
 };

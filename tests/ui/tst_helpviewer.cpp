@@ -4,7 +4,9 @@
 // device, no network) and cannot fill memory; the request lines it takes from
 // the program; and that a request brings its window to the front. Its
 // contents page, Back and Forward over every topic shown, the find bar,
-// Escape, and the desktop entry and icon its windows carry.
+// Escape, and the desktop entry and icon its windows carry. A topic comes
+// first as its part of the file, the whole file right after, and whatever
+// needs more of the file before then gets the whole file.
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -26,6 +28,8 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
+#include <QToolBar>
+#include <QToolButton>
 #include <cstring>
 
 #include "TestFiles.h"
@@ -33,6 +37,7 @@
 #include "helpviewer/HelpContents.h"
 #include "helpviewer/HelpFindBar.h"
 #include "helpviewer/HelpFolderFile.h"
+#include "helpviewer/HelpSection.h"
 #include "helpviewer/HelpViewer.h"
 #include "platform/application/ApplicationId.h"
 #include "platform/application/ProgramIconPicture.h"
@@ -158,6 +163,17 @@ const QByteArray kLongPages = [] {
          filler + "</body></html>";
 }();
 
+// Three topics, each far longer than the part the viewer shows first, the
+// last one with words found nowhere else.
+const QByteArray kThreeLongTopics = [] {
+  QByteArray filler;
+  for (int line = 0; line < 400; ++line) filler += "<p>строка текста</p>";
+  return "<html><head><title>Три</title></head><body><h1><a name=\"context-1\"></a>Первый раздел</h1>" +
+         filler + "<h1><a name=\"context-2\"></a>Второй раздел</h1>" + filler +
+         "<h1><a name=\"context-3\"></a>Третий раздел</h1><p>Последняя глава.</p>" + filler +
+         "</body></html>";
+}();
+
 // The heading block titled `title` in the pane's page, and whether the page
 // is scrolled so that it stands at the pane's top.
 bool HeadingAtTop(const QTextBrowser& browser, const QString& title) {
@@ -216,6 +232,12 @@ class HelpViewerTest : public QObject {
   void findBarFindsMarksAndGoesRound();
   void escapeClosesTheFindBarThenTheViewer();
   void viewerCarriesTheProgramsDesktopEntryAndIcon();
+  void firstPartIsCutBeforeABlock_data();
+  void firstPartIsCutBeforeABlock();
+  void topicComesFirstThenTheWholeFile();
+  void requestBeforeTheWholeFileGetsIt_data();
+  void requestBeforeTheWholeFileGetsIt();
+  void toolIconsFollowInTheirPlaces();
 };
 
 // Installed data folder first, then beside the executable; a folder in the
@@ -356,8 +378,17 @@ void HelpViewerTest::shippedHelpFileExplainsTheProgram() {
   const QString path = FindHelpFile(kHelpFileName, QStringLiteral(LAB_PROGRAM_DIR));
   QVERIFY2(!path.isEmpty(), LAB_PROGRAM_DIR);
   HelpViewer viewer;
+  viewer.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&viewer));
   viewer.ShowTopic(path, kHelpFileName, 1);
   QCOMPARE(viewer.message(), QString());
+  // The topic's part comes first and fills the pane of the window as it
+  // opens; the whole file follows its first frame.
+  const HelpBrowser& browser = *viewer.browser();
+  QVERIFY(browser.showsPart());
+  QVERIFY2(browser.document()->size().height() > browser.viewport()->height(),
+           qPrintable(QString::number(browser.document()->size().height())));
+  QTRY_VERIFY(!viewer.browser()->showsPart());
   const QString text = viewer.browser()->toPlainText();
   const QStringList musts = {
       "xi = h / (L1 + L2)", "десятичн",      "запятая", "Δxi = xi − x̄",      "Sx̄ = Sx / √n",
@@ -831,6 +862,159 @@ void HelpViewerTest::viewerCarriesTheProgramsDesktopEntryAndIcon() {
   const QImage shown =
       viewer.windowIcon().pixmap(kProgramIconSide).toImage().convertToFormat(QImage::Format_ARGB32);
   QCOMPARE(shown, ProgramIconPicture().convertToFormat(QImage::Format_ARGB32));
+}
+
+// The part begins at the heading that holds the anchor (or at the anchor's
+// own tag) after the page's head, and ends before the first heading or
+// paragraph at least the budget past its start; no part when the anchor is
+// missing or the cut would keep the whole page.
+void HelpViewerTest::firstPartIsCutBeforeABlock_data() {
+  QTest::addColumn<QByteArray>("page");
+  QTest::addColumn<QString>("anchor");
+  QTest::addColumn<int>("budget");
+  QTest::addColumn<QByteArray>("part");  // "-" for none
+  const QByteArray twoTopics = "<html><body><h1><a name=\"c-1\"></a>A</h1><p>1</p><h1>B</h1>";
+  // "<p>1</p>" begins 28 bytes after "<h1>", "<h1>B" 36 bytes after it.
+  QTest::newRow("budget 28 cuts before the paragraph")
+      << twoTopics << "c-1" << 28 << QByteArray("<html><body><h1><a name=\"c-1\"></a>A</h1>");
+  QTest::newRow("budget 29 keeps the paragraph")
+      << twoTopics << "c-1" << 29 << QByteArray("<html><body><h1><a name=\"c-1\"></a>A</h1><p>1</p>");
+  QTest::newRow("budget past the last block: no part") << twoTopics << "c-1" << 37 << QByteArray("-");
+  QTest::newRow("upper-case tags") << QByteArray(
+                                          "<HTML><BODY><H1><A NAME=\"c-1\"></A>A</H1><P>1</P><H1>B</H1>")
+                                   << "c-1" << 29
+                                   << QByteArray("<HTML><BODY><H1><A NAME=\"c-1\"></A>A</H1><P>1</P>");
+  QTest::newRow("topic further down: head kept, text before dropped")
+      << QByteArray(
+             "<html><head><title>T</title></head><body><p>before</p><h2 id=\"c-2\">B</h2><p>two</p><p>3</p>")
+      << "c-2" << 1 << QByteArray("<html><head><title>T</title></head><body><h2 id=\"c-2\">B</h2>");
+  QTest::newRow("anchor outside a heading, single quotes")
+      << QByteArray("<body><p>x</p><a name='c-3'></a><p>three</p><p>four</p>") << "c-3" << 1
+      << QByteArray("<body><a name='c-3'></a>");
+  QTest::newRow("rule, preformatted text and head are no blocks to cut at")
+      << QByteArray("<body><h1 id=\"c-1\">A</h1><hr><pre>x</pre><header>h</header><p>y</p>") << "c-1" << 1
+      << QByteArray("<body><h1 id=\"c-1\">A</h1><hr><pre>x</pre><header>h</header>");
+  QTest::newRow("paragraph with attributes") << QByteArray("<body><h1 id=\"c-1\">A</h1><p\nclass=\"x\">y</p>")
+                                             << "c-1" << 1 << QByteArray("<body><h1 id=\"c-1\">A</h1>");
+  QTest::newRow("no such anchor") << twoTopics << "c-2" << 1 << QByteArray("-");
+  QTest::newRow("only a longer name")
+      << QByteArray("<body><h1 id=\"c-10\">A</h1><p>y</p>") << "c-1" << 1 << QByteArray("-");
+  QTest::newRow("anchor in the head")
+      << QByteArray("<html><head><a name=\"c-1\"></a></head><body><p>y</p>") << "c-1" << 1 << QByteArray("-");
+  QTest::newRow("no body") << QByteArray("<h1 id=\"c-1\">A</h1><p>y</p>") << "c-1" << 1 << QByteArray("-");
+}
+
+void HelpViewerTest::firstPartIsCutBeforeABlock() {
+  QFETCH(QByteArray, page);
+  QFETCH(QString, anchor);
+  QFETCH(int, budget);
+  QFETCH(QByteArray, part);
+  const std::optional<QByteArray> cut = TopicFirstPart(page, anchor, budget);
+  QCOMPARE(cut.value_or("-"), part);
+}
+
+// The part holds the asked topic at the pane's top and not the topics after
+// it; the whole file follows once the viewer is on screen, at the same
+// place and without a step of the history of its own.
+void HelpViewerTest::topicComesFirstThenTheWholeFile() {
+  CraftedFolder folder;
+  PutFile(folder.helpFile(), kThreeLongTopics);
+  HelpViewer viewer;
+  viewer.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&viewer));
+  QCOMPARE(viewer.ShowTopic(folder.helpFile(), "help.hlp", 2), HelpShown::Topic);
+  HelpBrowser& browser = *viewer.browser();
+  QVERIFY(browser.showsPart());
+  const QString part = browser.toPlainText();
+  QVERIFY2(part.startsWith("Второй раздел") && !part.contains("Третий"), qPrintable(part.left(200)));
+  QTRY_VERIFY(!browser.showsPart());
+  QTextDocument wholeFile;
+  wholeFile.setHtml(QString::fromUtf8(kThreeLongTopics));
+  QCOMPARE(browser.toPlainText(), wholeFile.toPlainText());
+  QVERIFY(HeadingAtTop(browser, "Второй раздел"));
+  QCOMPARE(browser.source().fragment(), QString("context-2"));
+  QCOMPARE(browser.headings().size(), 3);
+  QVERIFY(!viewer.backAction()->isEnabled());
+  QCOMPARE(viewer.message(), QString());
+}
+
+// Whatever needs more than the part before the whole file has come reads
+// it at once: a find typed at once (a word of the last topic), the
+// contents, another topic of the file, Back and then Forward.
+void HelpViewerTest::requestBeforeTheWholeFileGetsIt_data() {
+  QTest::addColumn<QString>("request");
+  QTest::newRow("find") << "find";
+  QTest::newRow("contents") << "contents";
+  QTest::newRow("another topic") << "topic";
+  QTest::newRow("back and forward") << "back";
+}
+
+void HelpViewerTest::requestBeforeTheWholeFileGetsIt() {
+  QFETCH(QString, request);
+  CraftedFolder folder;
+  folder.page("<p>другой файл</p>");
+  const QString longFile = folder.help + "/long.hlp";
+  PutFile(longFile, kThreeLongTopics);
+  HelpViewer viewer;
+  ShowActive(viewer, folder.helpFile(), 1);
+  HelpBrowser& browser = *viewer.browser();
+  QCOMPARE(viewer.ShowTopic(longFile, "long.hlp", 1), HelpShown::Topic);
+  QVERIFY(browser.showsPart());
+  QVERIFY(!browser.toPlainText().contains("Последняя"));
+  if (request == "find") {
+    QTest::keyClick(&browser, Qt::Key_F, Qt::ControlModifier);
+    TypeText(viewer.findBar()->field(), "последняя");
+    QCOMPARE(browser.textCursor().selectedText(), QString("Последняя"));
+    QVERIFY(viewer.findBar()->found());
+  } else if (request == "contents") {
+    viewer.contentsAction()->trigger();
+    const QString contents = browser.toPlainText();
+    QVERIFY2(contents.contains("Второй раздел") && contents.contains("Третий раздел"), qPrintable(contents));
+    ClickLink(browser, "Третий раздел");
+    QVERIFY(HeadingAtTop(browser, "Третий раздел"));
+  } else if (request == "topic") {
+    QCOMPARE(viewer.ShowTopic(longFile, "long.hlp", 3), HelpShown::Topic);
+    QVERIFY(HeadingAtTop(browser, "Третий раздел"));
+  } else {
+    viewer.backAction()->trigger();
+    QVERIFY(browser.toPlainText().contains("другой файл"));
+    viewer.forwardAction()->trigger();
+    QVERIFY(HeadingAtTop(browser, "Первый раздел"));
+  }
+  QVERIFY(!browser.showsPart());
+  QVERIFY(browser.toPlainText().contains("Последняя глава."));
+  QCOMPARE(browser.headings().size(), 3);
+  // Back retraces each page once: the whole file is no step of its own.
+  while (viewer.backAction()->isEnabled()) viewer.backAction()->trigger();
+  QVERIFY(browser.toPlainText().contains("другой файл"));
+}
+
+// The tool bar's icons come after the first frame, each button keeping the
+// size it was laid out with, and each icon is drawn, not blank.
+void HelpViewerTest::toolIconsFollowInTheirPlaces() {
+  HelpViewer viewer;
+  const QList<QToolButton*> buttons = viewer.findChild<QToolBar*>()->findChildren<QToolButton*>();
+  QList<QSize> laidOut;
+  for (const QToolButton* button : buttons)
+    if (button->defaultAction() != nullptr) laidOut.append(button->sizeHint());
+  QCOMPARE(laidOut.size(), 4);
+  const auto drawn = [](const QIcon& icon) {
+    const QImage image = icon.pixmap(24).toImage().convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x)
+        if (qAlpha(image.pixel(x, y)) != 0) return true;
+    return false;
+  };
+  viewer.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&viewer));
+  QTRY_VERIFY(drawn(viewer.backAction()->icon()));
+  QList<QSize> shown;
+  for (const QToolButton* button : buttons) {
+    if (button->defaultAction() == nullptr) continue;
+    QVERIFY2(drawn(button->icon()), qPrintable(button->text()));
+    shown.append(button->sizeHint());
+  }
+  QCOMPARE(shown, laidOut);
 }
 
 QTEST_MAIN(HelpViewerTest)
