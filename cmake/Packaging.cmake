@@ -1,12 +1,15 @@
 # The Debian package, built by `cpack -G DEB` from a build configured as in
 # scripts/build-deb.sh (prefix /usr, Debian's compiler flags, no tests).
-set(LAB_PACKAGE_MAINTAINER "Mechanics Laboratory <vagonetka@lab.example>"
-    CACHE STRING "The Debian package's maintainer, name and address")
+# A package names its maintainer (LAB_MAINTAINER, cmake/Metadata.cmake);
+# without one there is no package to make.
+if(NOT LAB_MAINTAINER)
+  return()
+endif()
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME vagonetka)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_CONTACT ${LAB_PACKAGE_MAINTAINER})
+set(CPACK_PACKAGE_CONTACT ${LAB_MAINTAINER})
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "mine car resistance laboratory work: measurements and errors")
@@ -25,8 +28,11 @@ and the help opens with F1.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${LAB_PACKAGE_MAINTAINER})
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${LAB_MAINTAINER})
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+if(LAB_HOMEPAGE)
+  set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${LAB_HOMEPAGE})
+endif()
 # What the library scan cannot see: the faces standing in for the designed
 # fonts, and Qt's own translations of its dialogs.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, qt6-translations-l10n")

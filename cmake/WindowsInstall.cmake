@@ -8,7 +8,7 @@ set(LAB_QT_WINDOWS_PREFIX "" CACHE PATH "Qt built for MinGW (scripts/build-qt-wi
 
 install(TARGETS vagonetka vagonetka-help RUNTIME DESTINATION .)
 install(FILES ${PROJECT_SOURCE_DIR}/data/help.hlp ${PROJECT_SOURCE_DIR}/data/windows/qt.conf DESTINATION .)
-install(FILES ${PROJECT_SOURCE_DIR}/data/package/copyright DESTINATION . RENAME LICENSE.txt)
+install(FILES ${LAB_COPYRIGHT_FILE} DESTINATION . RENAME LICENSE.txt)
 
 foreach(module Core Gui Widgets PrintSupport)
   install(FILES ${LAB_QT_WINDOWS_PREFIX}/bin/Qt6${module}.dll DESTINATION .)

@@ -4,15 +4,18 @@
 # The test frameworks are kept out of sight, so a packager's build is shown
 # to need none of them.
 # Prints the package's path.
-#   scripts/build-deb.sh [BUILD_FOLDER]
+#   LAB_MAINTAINER="Name <address>" scripts/build-deb.sh [BUILD_FOLDER]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=$(realpath -m "${1:-build-deb}")
+# A package names who answers for it; no default address stands in.
+maintainer=${LAB_MAINTAINER:?set LAB_MAINTAINER=\"Name <address>\", the package's maintainer}
 export DEB_BUILD_MAINT_OPTIONS=hardening=+all
 # CMake reads no CPPFLAGS, so the preprocessor's share (_FORTIFY_SOURCE) goes with the compiler's.
 cxxflags="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)"
 ldflags=$(dpkg-buildflags --get LDFLAGS)
 cmake -S . -B "$build" -G Ninja --no-warn-unused-cli -DCMAKE_BUILD_TYPE=None -DCMAKE_INSTALL_PREFIX=/usr -DBUILD_TESTING=OFF \
+  -DLAB_MAINTAINER="$maintainer" \
   -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON -DCMAKE_DISABLE_FIND_PACKAGE_Boost=ON \
   -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON -DCMAKE_CXX_FLAGS="$cxxflags" -DCMAKE_EXE_LINKER_FLAGS="$ldflags" >/dev/null
 cmake --build "$build" -j4 >/dev/null

@@ -40,7 +40,9 @@ trap cleanup EXIT
 started=$SECONDS
 lap() { echo "$1: $((SECONDS - started)) s"; }
 
-deb=$(bash "$source_dir/scripts/build-deb.sh" "$build_dir") || fail "the package did not build"
+# A package of this test's own, installed here and purged: the machine's
+# root is the one who answers for it.
+deb=$(LAB_MAINTAINER="Package test <root@localhost>" bash "$source_dir/scripts/build-deb.sh" "$build_dir") || fail "the package did not build"
 cp "$deb" "$work/"
 deb=$work/$(basename "$deb")
 chmod 644 "$deb"
