@@ -5,8 +5,10 @@
 # documentation folder.
 include(GNUInstallDirs)
 
-install(TARGETS vagonetka RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(TARGETS vagonetka-help RUNTIME DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/vagonetka)
+# The programs are a component of their own, so the data files install
+# (`cmake --install BUILD --component Unspecified`) without building them.
+install(TARGETS vagonetka RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT programs)
+install(TARGETS vagonetka-help RUNTIME DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/vagonetka COMPONENT programs)
 install(FILES ${PROJECT_SOURCE_DIR}/data/help.hlp DESTINATION ${CMAKE_INSTALL_DATADIR}/vagonetka)
 install(FILES ${PROJECT_SOURCE_DIR}/data/desktop/${LAB_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
