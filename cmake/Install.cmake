@@ -5,13 +5,16 @@
 # documentation folder.
 include(GNUInstallDirs)
 
-install(TARGETS vagonetka RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(TARGETS vagonetka-help RUNTIME DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/vagonetka)
+# The programs are a component of their own, so the data files install
+# (`cmake --install BUILD --component Unspecified`) without building them.
+install(TARGETS vagonetka RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT programs)
+install(TARGETS vagonetka-help RUNTIME DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/vagonetka COMPONENT programs)
 install(FILES ${PROJECT_SOURCE_DIR}/data/help.hlp DESTINATION ${CMAKE_INSTALL_DATADIR}/vagonetka)
 install(FILES ${PROJECT_SOURCE_DIR}/data/desktop/${LAB_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${LAB_METAINFO_FILE} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
-install(DIRECTORY ${CMAKE_BINARY_DIR}/icons/hicolor DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
+# The icons as checked in (src/app/CMakeLists.txt says how they are redrawn).
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/data/icons/hicolor DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
 
 # The manual page and the change log compressed as Debian keeps them: gzip -9,
 # no name or time stamp inside, so the package is reproducible. Without
