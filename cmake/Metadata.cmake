@@ -2,8 +2,7 @@
 # every file that names them. Each is empty unless the builder sets it, and a
 # file leaves out what is empty rather than naming an address that does not
 # answer:
-#   LAB_MAINTAINER           "Name <address>": the copyright file's contact and
-#                            the maintainer of a package cpack makes
+#   LAB_MAINTAINER           "Name <address>": the copyright file's contact
 #   LAB_HOMEPAGE             the AppStream homepage link and the copyright
 #                            file's Source
 #   LAB_SCREENSHOT_BASE_URL  the folder of results-window.png and
