@@ -46,6 +46,7 @@ for product in "${differing[@]}"; do
   echo "FAIL: $product differs between the two builds"
   [[ $product == *.deb ]] || continue
   # The members whose contents differ, then the listings (times, owners, modes).
+  mkdir -p "$work/one" "$work/two"
   dpkg-deb -R "$first/$product" "$work/one/$product"
   dpkg-deb -R "$second/$product" "$work/two/$product"
   diff -rq "$work/one/$product" "$work/two/$product" | sed 's/^/  /' || true
