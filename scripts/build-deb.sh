@@ -9,7 +9,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build=$(realpath -m "${1:-build-deb}")
 # A package names who answers for it; no default address stands in.
-maintainer=${LAB_MAINTAINER:?set LAB_MAINTAINER=\"Name <address>\", the package's maintainer}
+maintainer=${LAB_MAINTAINER:?set LAB_MAINTAINER to Name <address>, who maintains the package}
 export DEB_BUILD_MAINT_OPTIONS=hardening=+all
 # CMake reads no CPPFLAGS, so the preprocessor's share (_FORTIFY_SOURCE) goes with the compiler's.
 cxxflags="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)"
