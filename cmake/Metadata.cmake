@@ -18,7 +18,7 @@ set(LAB_SCREENSHOT_BASE_URL "" CACHE STRING
 option(LAB_INSTALL_DOCS "Install the copyright file and the change log, and the manual page compressed" ON)
 
 foreach(url LAB_HOMEPAGE LAB_SCREENSHOT_BASE_URL)
-  if(${url} AND NOT ${url} MATCHES "^https?://[^/ ]+")
+  if(${url} AND NOT ${url} MATCHES "^https?://[^/ <>\"]+[^ <>\"]*$")
     message(FATAL_ERROR "${url} is \"${${url}}\": give a whole http(s) URL or leave it empty")
   endif()
 endforeach()
@@ -26,11 +26,14 @@ if(LAB_MAINTAINER AND NOT LAB_MAINTAINER MATCHES "^[^<>]+ <[^<> ]+@[^<> ]+>$")
   message(FATAL_ERROR "LAB_MAINTAINER is \"${LAB_MAINTAINER}\": write it as Name <address>")
 endif()
 string(REGEX REPLACE "/+$" "" LAB_SCREENSHOT_BASE_URL_BARE "${LAB_SCREENSHOT_BASE_URL}")
+# A URL's & (a query's separator) is written &amp; in XML.
+string(REPLACE "&" "&amp;" LAB_HOMEPAGE_XML "${LAB_HOMEPAGE}")
+string(REPLACE "&" "&amp;" LAB_SCREENSHOT_BASE_URL_BARE "${LAB_SCREENSHOT_BASE_URL_BARE}")
 
 # The lines each generated file gains from the values that are set.
 set(LAB_METAINFO_HOMEPAGE "")
 if(LAB_HOMEPAGE)
-  set(LAB_METAINFO_HOMEPAGE "\n  <url type=\"homepage\">${LAB_HOMEPAGE}</url>")
+  set(LAB_METAINFO_HOMEPAGE "\n  <url type=\"homepage\">${LAB_HOMEPAGE_XML}</url>")
 endif()
 set(LAB_METAINFO_SCREENSHOTS "")
 if(LAB_SCREENSHOT_BASE_URL)

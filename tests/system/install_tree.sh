@@ -8,7 +8,8 @@
 #   2. a second configuration with every metadata variable set and
 #      LAB_INSTALL_DOCS=OFF, whose data files install without building the
 #      programs: no documentation folder, the manual page uncompressed, the
-#      homepage and screenshots in the metainfo.
+#      homepage and screenshots in the metainfo (a URL's & escaped);
+#   3. a malformed value of each variable stops the configuration.
 # Every metainfo passes appstreamcli validate --pedantic (without network)
 # and the desktop entry desktop-file-validate without hints.
 #   install_tree.sh SOURCE_FOLDER BUILD_FOLDER
@@ -75,7 +76,7 @@ fi
 # 2. Every metadata variable set, the documentation left to the packaging.
 second=$work/configured
 cmake -S "$source_dir" -B "$second" -G Ninja -DBUILD_TESTING=OFF -DLAB_BUILD_BENCH=OFF -DLAB_INSTALL_DOCS=OFF \
-  "-DLAB_MAINTAINER=Lab Maintainer <maintainer@lab.invalid>" -DLAB_HOMEPAGE=https://lab.invalid/vagonetka/ \
+  "-DLAB_MAINTAINER=Lab Maintainer <maintainer@lab.invalid>" "-DLAB_HOMEPAGE=https://lab.invalid/vagonetka/?lang=ru&v=1" \
   -DLAB_SCREENSHOT_BASE_URL=https://lab.invalid/shots/ >"$work/configure.log" ||
   { cat "$work/configure.log"; fail "configuring with the metadata variables set failed"; }
 DESTDIR=$work/stage2 cmake --install "$second" --prefix /usr --component Unspecified >"$work/install2.log" ||
@@ -86,12 +87,24 @@ share=$work/stage2/usr/share
   fail "LAB_INSTALL_DOCS=OFF did not install the manual page uncompressed"
 validate_metadata "$share"
 metainfo=$share/metainfo/$id.metainfo.xml
-grep -q '<url type="homepage">https://lab.invalid/vagonetka/</url>' "$metainfo" || fail "the metainfo has no homepage"
+grep -q '<url type="homepage">https://lab.invalid/vagonetka/?lang=ru&amp;v=1</url>' "$metainfo" || fail "the metainfo has no homepage"
 for shot in results-window input-window; do
   grep -q "<image>https://lab.invalid/shots/$shot.png</image>" "$metainfo" || fail "the metainfo has no $shot screenshot"
 done
 grep -q "^Upstream-Contact: Lab Maintainer <maintainer@lab.invalid>$" "$second/data/copyright" ||
   fail "the copyright file does not name the maintainer"
-grep -q "^Source: https://lab.invalid/vagonetka/$" "$second/data/copyright" ||
+grep -q "^Source: https://lab.invalid/vagonetka/?lang=ru&v=1$" "$second/data/copyright" ||
   fail "the copyright file does not name the homepage"
-echo "install tree: both configurations as expected"
+# A value that no file could use stops the configuration, naming it.
+for value in "-DLAB_HOMEPAGE=vagonetka.lab.invalid" "-DLAB_SCREENSHOT_BASE_URL=ftp://lab.invalid/shots" \
+  "-DLAB_MAINTAINER=maintainer@lab.invalid"; do
+  if cmake -S "$source_dir" -B "$work/rejected" -G Ninja -DBUILD_TESTING=OFF -DLAB_BUILD_BENCH=OFF "$value" \
+    >"$work/rejected.log" 2>&1; then
+    fail "configuring with $value did not fail"
+  fi
+  name=${value#-D}
+  grep -qF -e "${name%%=*} is \"${name#*=}\"" "$work/rejected.log" ||
+    fail "the configuration did not name ${name%%=*}: $(cat "$work/rejected.log")"
+  rm -rf "$work/rejected"
+done
+echo "install tree: both configurations as expected, bad values refused"
