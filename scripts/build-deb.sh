@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Тавремин
+
 # Builds the Debian source and binary packages with dpkg-buildpackage from
 # the tracked files of this clone as they are now (committed or not; files
 # git does not know are left out):

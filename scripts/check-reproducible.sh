@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Тавремин
+
 # Checks that the Debian packages are reproducible: builds them with
 # scripts/build-deb.sh (DEB_BUILD_OPTIONS=nocheck) a second time, in a folder
 # of another path, later, under another time zone, umask and locale, and
