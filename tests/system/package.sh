@@ -40,9 +40,11 @@ trap cleanup EXIT
 started=$SECONDS
 lap() { echo "$1: $((SECONDS - started)) s"; }
 
-# A package of this test's own, installed here and purged: the machine's
-# root is the one who answers for it.
-deb=$(LAB_MAINTAINER="Package test <root@localhost>" bash "$source_dir/scripts/build-deb.sh" "$build_dir") || fail "the package did not build"
+# A package of this test's own, installed here and purged, names a
+# maintainer of the reserved .invalid domain unless LAB_MAINTAINER gives one:
+# nobody is to write to it (lintian refuses localhost and root).
+deb=$(LAB_MAINTAINER=${LAB_MAINTAINER:-"Package test <package-test@vagonetka.invalid>"} \
+  bash "$source_dir/scripts/build-deb.sh" "$build_dir") || fail "the package did not build"
 cp "$deb" "$work/"
 deb=$work/$(basename "$deb")
 chmod 644 "$deb"
