@@ -1,20 +1,28 @@
 # What `cmake --install` puts where (GNU layout): the program in bin, the help
 # viewer as an internal program under libexec, the help file in the data
-# folder, the desktop entry, the metainfo, the icons, the manual page and the
-# copyright and change log in the documentation folder.
+# folder, the desktop entry, the metainfo, the icons, the manual page and
+# (with LAB_INSTALL_DOCS) the copyright file and the change log in the
+# documentation folder.
 include(GNUInstallDirs)
 
-install(TARGETS vagonetka RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(TARGETS vagonetka-help RUNTIME DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/vagonetka)
+# The programs are a component of their own, so the data files install
+# (`cmake --install BUILD --component Unspecified`) without building them.
+install(TARGETS vagonetka RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT programs)
+install(TARGETS vagonetka-help RUNTIME DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/vagonetka COMPONENT programs)
 install(FILES ${PROJECT_SOURCE_DIR}/data/help.hlp DESTINATION ${CMAKE_INSTALL_DATADIR}/vagonetka)
 install(FILES ${PROJECT_SOURCE_DIR}/data/desktop/${LAB_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES ${PROJECT_SOURCE_DIR}/data/desktop/${LAB_APP_ID}.metainfo.xml
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
-install(DIRECTORY ${CMAKE_BINARY_DIR}/icons/hicolor DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
+install(FILES ${LAB_METAINFO_FILE} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+# The icons as checked in (src/app/CMakeLists.txt says how they are redrawn).
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/data/icons/hicolor DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
 
-# Manual page and change log compressed as Debian keeps them: gzip -9, no
-# name or time stamp inside, so the package is reproducible.
+# The manual page and the change log compressed as Debian keeps them: gzip -9,
+# no name or time stamp inside, so the package is reproducible. Without
+# LAB_INSTALL_DOCS the packaging tools do that and install the copyright file.
+if(NOT LAB_INSTALL_DOCS)
+  install(FILES ${PROJECT_SOURCE_DIR}/data/package/vagonetka.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+  return()
+endif()
 find_program(LAB_GZIP gzip REQUIRED)
 set(LAB_COMPRESSED_DOCS)
 foreach(pair "vagonetka.1;vagonetka.1.gz" "changelog;changelog.gz")
@@ -29,5 +37,4 @@ foreach(pair "vagonetka.1;vagonetka.1.gz" "changelog;changelog.gz")
 endforeach()
 add_custom_target(compressed_docs ALL DEPENDS ${LAB_COMPRESSED_DOCS})
 install(FILES ${CMAKE_BINARY_DIR}/docs/vagonetka.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-install(FILES ${CMAKE_BINARY_DIR}/docs/changelog.gz ${PROJECT_SOURCE_DIR}/data/package/copyright
-        DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES ${CMAKE_BINARY_DIR}/docs/changelog.gz ${LAB_COPYRIGHT_FILE} DESTINATION ${CMAKE_INSTALL_DOCDIR})

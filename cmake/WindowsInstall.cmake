@@ -8,7 +8,19 @@ set(LAB_QT_WINDOWS_PREFIX "" CACHE PATH "Qt built for MinGW (scripts/build-qt-wi
 
 install(TARGETS vagonetka vagonetka-help RUNTIME DESTINATION .)
 install(FILES ${PROJECT_SOURCE_DIR}/data/help.hlp ${PROJECT_SOURCE_DIR}/data/windows/qt.conf DESTINATION .)
-install(FILES ${PROJECT_SOURCE_DIR}/data/package/copyright DESTINATION . RENAME LICENSE.txt)
+# The licence notes: the GPL's text as LICENSE.txt, the LGPL's that Qt is
+# under beside it, and in COPYRIGHT.txt the program's copyright file with
+# the licences of the libraries and faces this folder carries.
+set(LAB_LGPL_TEXT /usr/share/common-licenses/LGPL-3)
+if(NOT EXISTS ${LAB_LGPL_TEXT})
+  message(FATAL_ERROR "${LAB_LGPL_TEXT} is missing: Debian's base-files ships it")
+endif()
+file(READ ${LAB_COPYRIGHT_FILE} LAB_COPYRIGHT_TEXT)
+file(READ ${PROJECT_SOURCE_DIR}/data/windows/copyright-windows.txt LAB_WINDOWS_COPYRIGHT_TEXT)
+file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/data/COPYRIGHT.txt CONTENT "${LAB_COPYRIGHT_TEXT}${LAB_WINDOWS_COPYRIGHT_TEXT}" @ONLY)
+install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION . RENAME LICENSE.txt)
+install(FILES ${LAB_LGPL_TEXT} DESTINATION . RENAME LICENSE.LGPL-3.txt)
+install(FILES ${CMAKE_BINARY_DIR}/data/COPYRIGHT.txt DESTINATION .)
 
 foreach(module Core Gui Widgets PrintSupport)
   install(FILES ${LAB_QT_WINDOWS_PREFIX}/bin/Qt6${module}.dll DESTINATION .)

@@ -4,7 +4,7 @@
 # information from a resource file.
 enable_language(RC)
 set(LAB_WINDOWS_ICON "" CACHE FILEPATH
-    "The program's icon as a .ico file (scripts/build-windows.sh draws it with the Linux build)")
+    "The program's icon as a .ico file (scripts/build-windows.sh makes it from data/icons)")
 if(NOT EXISTS "${LAB_WINDOWS_ICON}")
   message(FATAL_ERROR "LAB_WINDOWS_ICON names no .ico file: build through scripts/build-windows.sh")
 endif()

@@ -5,14 +5,13 @@
 #   dist/vagonetka-VERSION-win64-setup.exe   the same folder as an installer
 #                                       (scripts/build-installer.sh)
 # Qt for Windows comes from scripts/build-qt-windows.sh (built once, then
-# reused from its cache); the program's icon is drawn by the Linux build.
+# reused from its cache); the program's icon is made from the checked-in
+# icon files (data/icons).
 #   scripts/build-windows.sh [BUILD_FOLDER]   (default build-windows)
-#   LAB_HOST_BUILD=DIR   the Linux build that draws the icon (default build)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 build=${1:-build-windows}
-host=${LAB_HOST_BUILD:-build}
 jobs=${LAB_JOBS:-$(nproc)}
 
 if ! bash scripts/install-deps.sh --windows --check >/dev/null; then
@@ -20,14 +19,10 @@ if ! bash scripts/install-deps.sh --windows --check >/dev/null; then
 fi
 qt=$(bash scripts/build-qt-windows.sh)
 
-# The icon at each size, from the program's own picture, as one .ico file.
-if [[ ! -f $host/CMakeCache.txt ]]; then
-  cmake -S . -B "$host" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-fi
-cmake --build "$host" -j "$jobs" --target program_icons >/dev/null
+# The icon at each size, as checked in, as one .ico file.
 mkdir -p "$build"
 icons=()
-for side in 16 32 48 64 128 256; do icons+=("$host/icons/hicolor/${side}x$side/apps/ru.lab.vagonetka.png"); done
+for side in 16 32 48 64 128 256; do icons+=("data/icons/hicolor/${side}x$side/apps/ru.lab.vagonetka.png"); done
 convert "${icons[@]}" "$build/vagonetka.ico"
 
 # Boost.Math is header-only and the same for every target: the host's

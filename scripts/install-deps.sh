@@ -31,9 +31,9 @@ packages=(
   # fonts standing in for the designed faces (named in src/ui/fonts/Fonts.cpp),
   # Qt's translations of its own dialogs
   fonts-liberation2 fonts-dejavu-core qt6-translations-l10n
-  # building and checking the Debian package; another program's clipboard
-  # (the paste check, the installed help's text)
-  dpkg-dev lintian desktop-file-utils appstream xclip
+  # building and checking the Debian source and binary packages; another
+  # program's clipboard (the paste check, the installed help's text)
+  dpkg-dev debhelper lintian desktop-file-utils appstream xclip
   # what a screen reader is told, read over AT-SPI in a D-Bus session of its own
   python3-pyatspi at-spi2-core dbus-daemon
   # real-window checks, printing through a spooler, PDF pages to images

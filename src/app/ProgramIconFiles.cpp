@@ -1,6 +1,7 @@
 // program_icon_files OUTPUT_FOLDER: writes the program's icon into a hicolor
-// theme tree below OUTPUT_FOLDER (NxN/apps/ID.png and scalable/apps/ID.svg),
-// at build time, for installing.
+// theme tree below OUTPUT_FOLDER (NxN/apps/ID.png and scalable/apps/ID.svg):
+// the files checked in under data/icons/hicolor, drawn again after the
+// picture changes.
 #include <QDir>
 #include <QFile>
 #include <QString>

@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
-# The Debian package from end to end, as root on a Debian machine: builds it
-# with scripts/build-deb.sh, checks it with lintian (no error), installs it
+# The Debian package from end to end, as root on a Debian machine: builds the
+# source and binary packages with scripts/build-deb.sh (dpkg-buildpackage,
+# without the tests, which the other tests run), checks them with lintian
+# --pedantic (no error, no warning; info tags are shown), installs it
 # with apt-get (so its dependencies resolve), checks that the desktop entry,
 # the metainfo and the icons are where the menu looks for them, starts the
 # installed program under Xvfb with openbox, checks that F1 opens the
 # installed help viewer on the installed help file at topic 1, then purges the
-# package and checks that nothing of it is left.
+# package and checks that nothing of it is left; last, builds it once more
+# elsewhere and checks that the packages are the same bytes
+# (scripts/check-reproducible.sh).
 #   package.sh SOURCE_FOLDER BUILD_FOLDER
 set -euo pipefail
 source_dir=$1
@@ -15,7 +19,7 @@ id=ru.lab.vagonetka
 skip() { echo "SKIP: $*"; exit 77; }
 fail() { echo "FAIL: $*"; exit 1; }
 [[ $(id -u) -eq 0 ]] || skip "installing a package needs root"
-for tool in apt-get dpkg-buildflags cpack lintian desktop-file-validate appstreamcli Xvfb openbox xdotool xwininfo xdpyinfo xprop xclip; do
+for tool in apt-get dpkg-buildpackage dh lintian desktop-file-validate appstreamcli Xvfb openbox xdotool xwininfo xdpyinfo xprop xclip; do
   command -v "$tool" >/dev/null || skip "$tool is not installed (scripts/install-deps.sh installs it)"
 done
 # The package is the machine's, not the run's: a package test of another
@@ -40,13 +44,17 @@ trap cleanup EXIT
 started=$SECONDS
 lap() { echo "$1: $((SECONDS - started)) s"; }
 
-deb=$(bash "$source_dir/scripts/build-deb.sh" "$build_dir") || fail "the package did not build"
+jobs=${LAB_JOBS:-$(nproc)}
+changes=$(DEB_BUILD_OPTIONS="nocheck parallel=$jobs" bash "$source_dir/scripts/build-deb.sh" "$build_dir") ||
+  fail "the package did not build"
+deb=$(dirname "$changes")/$(basename "$changes" .changes).deb
+[[ -f $deb ]] || fail "no binary package $deb beside $changes"
 cp "$deb" "$work/"
 deb=$work/$(basename "$deb")
 chmod 644 "$deb"
 lap "built"
-lintian --fail-on error "$deb" >"$work/lintian.txt" 2>&1 ||
-  { cat "$work/lintian.txt"; fail "lintian found errors"; }
+lintian --pedantic --info --fail-on error,warning "$changes" >"$work/lintian.txt" 2>&1 ||
+  { cat "$work/lintian.txt"; fail "lintian found errors or warnings"; }
 grep -v "root privileges" "$work/lintian.txt" | sed "s/^/lintian: /" || true
 
 export DEBIAN_FRONTEND=noninteractive
@@ -120,4 +128,8 @@ for folder in /usr/libexec/vagonetka /usr/share/vagonetka /usr/share/doc/vagonet
   [[ ! -e $folder ]] || fail "$folder is left after the purge"
 done
 lap "purged"
+
+LAB_JOBS=$jobs bash "$source_dir/scripts/check-reproducible.sh" "$build_dir" ||
+  fail "a second build of the same source made different packages"
+lap "built again, the same"
 echo "PASS"

@@ -1,6 +1,7 @@
 // The program's icon at the menu sizes, drawn from its 32 x 32 picture: sharp
 // blocks at whole multiples, an exact mix of the covered pixels below and
 // between them, never a colour that spreads beyond its own picture pixel.
+#include <QFile>
 #include <QTest>
 
 #include "ui/pictures/ProgramIcon.h"
@@ -14,6 +15,9 @@ class ProgramIconTest : public QObject {
   void halfSizeMixesEachFourPixels();
   void oneAndAHalfKeepsThePixelsItCoversWhole();
   void scalableIconHasOneSquarePerPixel();
+  void checkedInIconIsTheDrawnOne_data();
+  void checkedInIconIsTheDrawnOne();
+  void checkedInScalableIconIsTheDrawnOne();
 };
 
 void ProgramIconTest::wholeMultiplesRepeatEveryPixelAsABlock_data() {
@@ -67,6 +71,29 @@ void ProgramIconTest::scalableIconHasOneSquarePerPixel() {
   QCOMPARE(svg.count(QStringLiteral("<rect ")), kProgramIconSide * kProgramIconSide);
   QVERIFY(svg.contains(QStringLiteral("viewBox=\"0 0 32 32\"")));
   QVERIFY(svg.contains(QStringLiteral("<rect x=\"7\" y=\"1\" width=\"1\" height=\"1\" fill=\"#ff0000\"/>")));
+}
+
+// The installed icons are the files checked in under data/icons (installing
+// runs nothing built); they must be what the picture draws now, or a changed
+// picture would leave the menu showing the old one.
+void ProgramIconTest::checkedInIconIsTheDrawnOne_data() {
+  QTest::addColumn<int>("side");
+  for (const int side : kProgramIconSizes) QTest::addRow("%d px", side) << side;
+}
+
+void ProgramIconTest::checkedInIconIsTheDrawnOne() {
+  QFETCH(int, side);
+  const QString path = QStringLiteral(LAB_ICON_TREE "/%1x%1/apps/" LAB_APP_ID ".png").arg(side);
+  const QImage checkedIn(path);
+  QVERIFY2(!checkedIn.isNull(), qPrintable(path + QStringLiteral(" is missing or no PNG")));
+  const QImage drawn = ProgramIconAtSize(side);
+  QCOMPARE(checkedIn.convertToFormat(drawn.format()), drawn);
+}
+
+void ProgramIconTest::checkedInScalableIconIsTheDrawnOne() {
+  QFile file(QStringLiteral(LAB_ICON_TREE "/scalable/apps/" LAB_APP_ID ".svg"));
+  QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
+  QCOMPARE(QString::fromUtf8(file.readAll()), ProgramIconSvg());
 }
 
 QTEST_MAIN(ProgramIconTest)
