@@ -4,6 +4,7 @@
 #include <QFileIconProvider>
 #include <QMimeDatabase>
 
+#include "platform/application/ScreenFit.h"
 #include "platform/dialogs/ActiveWindowReturn.h"
 
 namespace {
@@ -63,6 +64,7 @@ std::optional<QString> RunSystemDialog(const FileDialog& request, QWidget* paren
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
   }
   if (!request.fileName().isEmpty()) dialog.selectFile(request.fileName());
+  KeepOnScreen(&dialog);
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   const QStringList chosen = dialog.selectedFiles();
   if (chosen.isEmpty()) return std::nullopt;

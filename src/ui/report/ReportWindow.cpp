@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "core/table/TableFile.h"
+#include "platform/application/ScreenFit.h"
 #include "platform/printing/PrinterSetting.h"
 #include "ui/commands/HandlerGuard.h"
 #include "ui/fonts/Fonts.h"
@@ -70,7 +71,10 @@ ReportWindow::ReportWindow(LabSnapshotSource source) : source_(std::move(source)
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(bar);
   layout->addWidget(scroll);
-  resize(790, 760);
+  // The whole window, not its lower part, on a small or scaled screen; the
+  // page scrolls within it.
+  resize(ClientSizeForScreen(QSize(790, 760), screen()));
+  KeepOnScreen(this);
 
   ConnectHandler(RefreshButton, &QPushButton::clicked, this, &ReportWindow::Refresh);
   ConnectHandler(PrintButton, &QPushButton::clicked, this, &ReportWindow::PrintClick);
