@@ -71,8 +71,8 @@ ReportWindow::ReportWindow(LabSnapshotSource source) : source_(std::move(source)
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(bar);
   layout->addWidget(scroll);
-  // The whole window, not its lower part, on a small or scaled screen; the
-  // page scrolls within it.
+  // On a small or scaled screen the whole window, its page scrolling inside;
+  // sized before it is first shown, so that it needs no resizing once framed.
   resize(ClientSizeForScreen(QSize(790, 760), screen()));
   KeepOnScreen(this);
 
