@@ -4,6 +4,7 @@ barrier after which the window manager has handled all requests made before,
 and keys of their own for the letters a test types that the keyboard lacks.
 
     x_screen.py keys TEXT    gives TEXT's letters keys of their own on $DISPLAY
+    x_screen.py popup PID    succeeds when a menu or other popup of PID is mapped
 """
 import os
 import select
@@ -273,3 +274,5 @@ def run_tool(*arguments):
 
 if __name__ == "__main__" and sys.argv[1:2] == ["keys"]:
     bind_letters(xdisplay.Display(), "".join(sys.argv[2:]))
+if __name__ == "__main__" and sys.argv[1:2] == ["popup"]:
+    sys.exit(0 if Screen().popups(int(sys.argv[2])) else 1)

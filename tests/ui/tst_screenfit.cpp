@@ -46,6 +46,16 @@ void ScreenFitTest::fitFrame_data() {
   // A fixed frame that cannot fit keeps its top-left corner on screen.
   QTest::newRow("fixed too large") << QRect(100, 50, 1000, 700) << screen << QSize() << false
                                    << QRect(0, 0, 1000, 700);
+  // Measured on a 1600 x 1000 screen: its area is 1280 x 800 at a scale of
+  // 1.25 and 1066 x 666 at 1.5, the frames in logical pixels.
+  QTest::newRow("results window at 1.25, moved up only")
+      << QRect(415, 336, 758, 525) << QRect(0, 0, 1280, 800) << QSize(120, 100) << true
+      << QRect(415, 275, 758, 525);
+  QTest::newRow("report window at 1.5, cut to the area's height")
+      << QRect(0, 0, 792, 777) << QRect(0, 0, 1066, 666) << QSize(455, 135) << true << QRect(0, 0, 792, 666);
+  QTest::newRow("dialog centred on a parent taller than the area")
+      << QRect(100, 300, 640, 446) << QRect(0, 0, 800, 500) << QSize(300, 200) << true
+      << QRect(100, 54, 640, 446);
   QTest::newRow("second screen to the right") << QRect(1700, 100, 400, 300) << QRect(1280, 0, 800, 600)
                                               << QSize() << false << QRect(1680, 100, 400, 300);
 }
@@ -72,17 +82,29 @@ void ScreenFitTest::clientSizeLeavesRoomForAFrame() {
 // when shown; one that fits stays where it was designed.
 void ScreenFitTest::shownWindowIsMovedOnlyWhenItMissesTheScreen_data() {
   QTest::addColumn<QPoint>("offset");  // from the screen's bottom-right corner
+  QTest::addColumn<QSize>("size");     // an empty width or height: as large as the area's, plus that
+  QTest::addColumn<bool>("resizable");
   QTest::addColumn<bool>("moved");
-  QTest::newRow("inside") << QPoint(-400, -300) << false;
-  QTest::newRow("past the bottom right") << QPoint(-100, -50) << true;
+  QTest::newRow("inside") << QPoint(-400, -300) << QSize(300, 200) << false << false;
+  QTest::newRow("past the bottom right") << QPoint(-100, -50) << QSize(300, 200) << false << true;
+  // A dialog taller than the area: sized to it, its width kept.
+  QTest::newRow("resizable, taller than the area") << QPoint(-500, -100) << QSize(300, -100) << true << true;
 }
 
 void ScreenFitTest::shownWindowIsMovedOnlyWhenItMissesTheScreen() {
   QFETCH(QPoint, offset);
+  QFETCH(QSize, size);
+  QFETCH(bool, resizable);
   QFETCH(bool, moved);
   const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+  if (size.height() < 0) size.setHeight(available.height() - size.height());
   QMainWindow window;
-  window.setFixedSize(300, 200);
+  if (resizable) {
+    window.setMinimumSize(100, 100);
+    window.resize(size);
+  } else {
+    window.setFixedSize(size);
+  }
   const QPoint designed = available.bottomRight() + QPoint(1, 1) + offset;
   window.move(designed);
   KeepOnScreen(&window);
@@ -90,13 +112,21 @@ void ScreenFitTest::shownWindowIsMovedOnlyWhenItMissesTheScreen() {
   QVERIFY(QTest::qWaitForWindowExposed(&window));
   if (moved) {
     QTRY_VERIFY(available.contains(window.frameGeometry()));
-    QCOMPARE(window.frameGeometry().bottomRight(), available.bottomRight());
+    const QSize frame = window.frameGeometry().size() - window.size();
+    const QSize fitted = resizable ? size.boundedTo(available.size() - frame) : size;
+    QCOMPARE(window.size(), fitted);
+    QCOMPARE(window.frameGeometry().bottom(), available.bottom());
+    // Past the right edge: moved to it; else the designed left edge kept.
+    if (offset.x() > -size.width())
+      QCOMPARE(window.frameGeometry().right(), available.right());
+    else
+      QCOMPARE(window.pos().x(), designed.x());
   } else {
     // The fit runs from the event loop right after the show: let it run.
     for (int pass = 0; pass < 3; ++pass) QCoreApplication::processEvents();
     QCOMPARE(window.pos(), designed);
+    QCOMPARE(window.size(), size);
   }
-  QCOMPARE(window.size(), QSize(300, 200));
 }
 
 QTEST_MAIN(ScreenFitTest)

@@ -54,7 +54,12 @@ class ScreenKeeper final : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (watched != window_) return false;
     const QEvent::Type type = event->type();
+    if (type == QEvent::WindowActivate && resyncPending_) {
+      resyncPending_ = false;
+      resync();
+    }
     if (type == QEvent::Show) {
+      resyncPending_ = true;
       frame_ = frameMargins();
       fitSoon();
       if (frame_.isNull()) {
@@ -102,7 +107,16 @@ class ScreenKeeper final : public QObject {
     window_->move(fitted.topLeft() + QPoint(slack, slack));
   }
 
+  // A geometry asked for while the window manager is still taking a new
+  // window on may be lost, the toolkit believing it applied. Once the window
+  // manager activates the window it is done: the geometry is asked for again.
+  void resync() {
+    QWindow* handle = window_->windowHandle();
+    if (handle) handle->setGeometry(handle->geometry());
+  }
+
   QPointer<QWidget> window_;
+  bool resyncPending_ = false;
   QMargins frame_;
   QTimer frameWatch_;
   int frameLooks_ = 0;

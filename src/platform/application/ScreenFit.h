@@ -27,4 +27,6 @@ QSize ClientSizeForScreen(const QSize& wanted, const QScreen* screen);
 
 // Fits the window each time it is shown, resized or given a new frame by the
 // window manager; resizable unless its minimum and maximum sizes are equal.
+// The first activation after a show asks for the geometry once more, since a
+// window manager that was still taking the window on may have lost a fit.
 void KeepOnScreen(QWidget* window);

@@ -4,6 +4,7 @@
 #include <QFileIconProvider>
 #include <QMimeDatabase>
 
+#include "platform/application/ScreenFit.h"
 #include "platform/dialogs/ActiveWindowReturn.h"
 
 namespace {
@@ -64,6 +65,7 @@ std::optional<QString> RunSystemDialog(const FileDialog& request, QWidget* paren
   }
   dialog.setDirectory(request.proposal().folder);
   if (!request.proposal().name.isEmpty()) dialog.selectFile(request.proposal().name);
+  KeepOnScreen(&dialog);
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   const QStringList chosen = dialog.selectedFiles();
   if (chosen.isEmpty()) return std::nullopt;

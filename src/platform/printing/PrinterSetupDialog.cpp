@@ -3,6 +3,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
+#include "platform/application/ScreenFit.h"
 #include "platform/dialogs/ActiveWindowReturn.h"
 #include "platform/printing/PrinterSetting.h"
 
@@ -24,6 +25,7 @@ bool RunSystemDialog(QPrinter& working, QWidget* parent, const std::function<voi
   // finished() comes from done(), after an OK has been copied into `working`
   // and before exec() returns: the moment of the dialog's close event.
   QObject::connect(&dialog, &QDialog::finished, &dialog, [&closed] { closed(); });
+  KeepOnScreen(&dialog);
   return dialog.exec() == QDialog::Accepted;
 }
 

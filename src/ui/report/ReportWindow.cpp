@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "core/table/TableFile.h"
+#include "platform/application/ScreenFit.h"
 #include "platform/dialogs/ProposedFile.h"
 #include "platform/printing/PrinterSetting.h"
 #include "ui/commands/HandlerGuard.h"
@@ -120,7 +121,10 @@ ReportWindow::ReportWindow(LabSnapshotSource source) : source_(std::move(source)
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(bar);
   layout->addWidget(scroll);
-  resize(790, 760);
+  // On a small or scaled screen the whole window, its page scrolling inside;
+  // sized before it is first shown, so that it needs no resizing once framed.
+  resize(ClientSizeForScreen(QSize(790, 760), screen()));
+  KeepOnScreen(this);
 
   ConnectHandler(RefreshButton, &QPushButton::clicked, this, &ReportWindow::Refresh);
   ConnectHandler(PrintButton, &QPushButton::clicked, this, &ReportWindow::PrintClick);
