@@ -147,7 +147,7 @@ void TestStartupWindows::windowNeverPaintedStillGetsTheWork() {
   QWidget window;
   int runs = 0;
   RunAfterFirstFrame(window, [&runs] { ++runs; });
-  QTRY_COMPARE(runs, 1);
+  QTRY_COMPARE_WITH_TIMEOUT(runs, 1, 30000);  // the latest start is five seconds away
   QCoreApplication::processEvents();
   QCOMPARE(runs, 1);
 }
