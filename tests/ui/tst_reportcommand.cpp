@@ -53,7 +53,9 @@ CellGrid CalculatedTable(const std::vector<std::string>& heights, const std::str
     table.setCell(2, row, l1);
     table.setCell(3, row, l2);
   }
-  std::string separator = DecimalSeparator();  // a copy: the setting changes below
+  // A copy: the setting changes below, which the check cannot see.
+  // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
+  const std::string separator = DecimalSeparator();
   SetDecimalSeparator(l1.find('.') != std::string::npos ? "." : ",");
   try {
     CalculateTrialCoefficients(table);
@@ -555,7 +557,9 @@ void TestReportCommand::sameReportAsTheReportWindow() {
   QFETCH(bool, calculated);
   QFETCH(QString, changedHeight);
   QFETCH(int, exitCode);
-  std::string separator = DecimalSeparator();  // a copy: the setting changes below
+  // A copy: the setting changes below, which the check cannot see.
+  // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
+  const std::string separator = DecimalSeparator();
   SetDecimalSeparator(",");
   const LabWindows windows;
   FillMeasurements(Form1->StringGrid1, [](int row) {
