@@ -99,26 +99,22 @@ void TestErrorPlaces::resultsWindowShowsThePlace_data() {
   QTest::newRow("no row, no mean: read back from (1, 6)") << "2,3" << true << "" << QPoint(1, 6);
 }
 
-void TestErrorPlaces::resultsWindowShowsThePlace() {
-  QFETCH(QString, coefficientField);
-  QFETCH(bool, onlyCoefficients);
-  QFETCH(QString, coefficients);
-  QFETCH(QPoint, failedCell);
-  LabWindows windows;
-  FillRows(QList<Trial>(kTrialCount, kGood));
-  Form1->BitBtn6Click();
-  if (onlyCoefficients) {
-    for (int row = 1; row <= kTrialCount; ++row) {
-      for (int col = 1; col <= 3; ++col) Form1->StringGrid1->setCell(col, row, QString());
-      Form1->StringGrid1->setCell(4, row, coefficients);
-    }
-    Form1->StringGrid1->setCell(5, 6, coefficients);
+namespace {
+
+// The input table with no measurement left, each coefficient and the mean
+// of the coefficients (5, 6) being `coefficients`.
+void LeaveOnlyCoefficients(const QString& coefficients) {
+  for (int row = 1; row <= kTrialCount; ++row) {
+    for (int col = 1; col <= 3; ++col) Form1->StringGrid1->setCell(col, row, QString());
+    Form1->StringGrid1->setCell(4, row, coefficients);
   }
-  GoToActiveResultsWindow();
-  Form3->Edit1->setText(coefficientField);
-  Form3->StringGrid1->setCurrentCell(1, 1);
-  ClickCalculate(Form3->BitBtn9);
-  QTRY_COMPARE(windows.messages.boxes().size(), std::size_t{1});
+  Form1->StringGrid1->setCell(5, 6, coefficients);
+}
+
+// The results window after its error box: the failed cell current, alone
+// selected and focused, or for (-1, -1) the coefficient's field focused
+// with its text `coefficientField` selected.
+void ResultsWindowShows(QPoint failedCell, const QString& coefficientField) {
   if (failedCell == QPoint(-1, -1)) {
     QTRY_COMPARE(QApplication::focusWidget(), Form3->Edit1);
     QCOMPARE(Form3->Edit1->selectedText(), coefficientField);
@@ -127,6 +123,25 @@ void TestErrorPlaces::resultsWindowShowsThePlace() {
     QVERIFY(AloneSelected(Form3->StringGrid1, failedCell));
     QTRY_COMPARE(QApplication::focusWidget(), Form3->StringGrid1);
   }
+}
+
+}  // namespace
+
+void TestErrorPlaces::resultsWindowShowsThePlace() {
+  QFETCH(QString, coefficientField);
+  QFETCH(bool, onlyCoefficients);
+  QFETCH(QString, coefficients);
+  QFETCH(QPoint, failedCell);
+  LabWindows windows;
+  FillRows(QList<Trial>(kTrialCount, kGood));
+  Form1->BitBtn6Click();
+  if (onlyCoefficients) LeaveOnlyCoefficients(coefficients);
+  GoToActiveResultsWindow();
+  Form3->Edit1->setText(coefficientField);
+  Form3->StringGrid1->setCurrentCell(1, 1);
+  ClickCalculate(Form3->BitBtn9);
+  QTRY_COMPARE(windows.messages.boxes().size(), std::size_t{1});
+  ResultsWindowShows(failedCell, coefficientField);
 }
 
 // A coefficient the results calculation cannot read is mended in the input

@@ -436,15 +436,51 @@ void FileCommandsTest::otherSeparatorsNumbersAreRewrittenOnce_data() {
   QTest::newRow("command line") << "start";
 }
 
-void FileCommandsTest::otherSeparatorsNumbersAreRewrittenOnce() {
-  QFETCH(QString, how);
-  LabWindows windows;
-  FakeFileDialogs dialogs;
+namespace {
+
+// Measurements written with "," and texts that only look like numbers.
+void FillCommaNumbersAndLookalikes() {
   FillMeasurements(Form1->StringGrid1, [](int row) {
     return Trial{QString("0,%1").arg(row), "1,5E-3", row == 2 ? "1,2,3" : "1,3"};
   });
   Form1->StringGrid1->setCell(4, 1, "нет 0,5");
   Form1->StringGrid1->setCell(5, 1, " -,5 ");
+}
+
+// Opens `path` the way `how` names: a menu, a drop or the command line.
+void OpenBy(const QString& how, const QString& path) {
+  if (how == "drop") Form1->OpenDroppedFile(path);
+  if (how == "start") Form1->OpenFileAtStart(path);
+  if (how == "input") Form1->N2Click();
+  if (how == "results") Form3->N2Click();
+}
+
+// The cells of FillCommaNumbersAndLookalikes as opened under ".": only the
+// numbers rewritten.
+QStringList NumbersWithPoints(QStringList cells) {
+  for (QString& cell : cells) {
+    if (cell == "1,5E-3") cell = "1.5E-3";
+    if (cell == "1,3") cell = "1.3";
+    if (cell == " -,5 ") cell = " -.5 ";
+    if (QRegularExpression("^0,\\d+$").match(cell).hasMatch()) cell.replace(',', '.');
+  }
+  return cells;
+}
+
+// The one box that tells of the rewritten numbers.
+void ToldOfTheRewrite(const RecordedBox& box) {
+  QCOMPARE(box.caption, ProgramTitle());
+  QCOMPARE(box.icon, MessageIcon::None);
+  QCOMPARE(box.text, "Числа таблицы были записаны с другим десятичным разделителем и приведены к «.».");
+}
+
+}  // namespace
+
+void FileCommandsTest::otherSeparatorsNumbersAreRewrittenOnce() {
+  QFETCH(QString, how);
+  LabWindows windows;
+  FakeFileDialogs dialogs;
+  FillCommaNumbersAndLookalikes();
   const QString path = folder_.filePath("запятые " + how + ".csv");
   dialogs.answers = {path};
   RunCommand("input", "save");
@@ -456,27 +492,15 @@ void FileCommandsTest::otherSeparatorsNumbersAreRewrittenOnce() {
   const QStringList beforeOpen = InputCells();
   dialogs.answers = {path};
   windows.questions.answerWith("Не сохранять");  // the cells cleared since the save
-  if (how == "drop") Form1->OpenDroppedFile(path);
-  if (how == "start") Form1->OpenFileAtStart(path);
-  if (how == "input") Form1->N2Click();
-  if (how == "results") Form3->N2Click();
+  OpenBy(how, path);
   QTRY_COMPARE(windows.messages.boxes().size(), size_t(1));
 
-  QStringList expected = saved;
-  for (QString& cell : expected) {
-    if (cell == "1,5E-3") cell = "1.5E-3";
-    if (cell == "1,3") cell = "1.3";
-    if (cell == " -,5 ") cell = " -.5 ";
-    if (QRegularExpression("^0,\\d+$").match(cell).hasMatch()) cell.replace(',', '.');
-  }
-  QCOMPARE(InputCells(), expected);
+  QCOMPARE(InputCells(), NumbersWithPoints(saved));
   QCOMPARE(Form1->StringGrid1->cell(3, 2), QString("1,2,3"));
   QCOMPARE(Form1->StringGrid1->cell(4, 1), QString("нет 0,5"));
   QCOMPARE(Form1->windowTitle(), path);
-  const RecordedBox& box = windows.messages.boxes().front();
-  QCOMPARE(box.caption, ProgramTitle());
-  QCOMPARE(box.icon, MessageIcon::None);
-  QCOMPARE(box.text, "Числа таблицы были записаны с другим десятичным разделителем и приведены к «.».");
+  ToldOfTheRewrite(windows.messages.boxes().front());
+  if (QTest::currentTestFailed()) return;
   // The table now differs from its file: leaving it would ask.
   QVERIFY(Form1->TableChanged());
 
@@ -494,6 +518,36 @@ void FileCommandsTest::fileNamedAtStartOpensOnceTheLoopRuns_data() {
   QTest::newRow("missing file") << false;
 }
 
+namespace {
+
+// The input table's cells, as InputCells lists them, written to `path`.
+void SaveInputCells(const QStringList& table, const QString& path) {
+  CellGrid grid(6, 11);
+  for (int row = 0; row <= 10; ++row)
+    for (int column = 0; column < 6; ++column)
+      grid.setCell(column, row, table[row * 6 + column].toStdString());
+  PutFile(path, QByteArray::fromStdString(TableToCsv(grid)));
+}
+
+// The table of `path` opened from the start: its title and cells, no box.
+void StartFileOpened(const QString& path, const QStringList& table, const MessageBoxRecorder& messages) {
+  QTRY_COMPARE(Form1->windowTitle(), path);
+  QCOMPARE(InputCells(), table);
+  QCOMPARE(messages.boxes().size(), size_t(0));
+}
+
+// A missing file named at the start: its error, the table of a plain start.
+void MissingStartFileReported(const QString& path, const QStringList& atStart,
+                              const MessageBoxRecorder& messages) {
+  QTRY_COMPARE(messages.boxes().size(), size_t(1));
+  QCOMPARE(messages.boxes().front().icon, MessageIcon::Stop);
+  QCOMPARE(messages.boxes().front().text, "Не удалось открыть файл «" + path + "»: " + Reason(ENOENT) + ".");
+  QCOMPARE(InputCells(), atStart);
+  QCOMPARE(Form1->windowTitle(), kInputTitle);
+}
+
+}  // namespace
+
 void FileCommandsTest::fileNamedAtStartOpensOnceTheLoopRuns() {
   QFETCH(bool, good);
   QStringList table;
@@ -503,29 +557,15 @@ void FileCommandsTest::fileNamedAtStartOpensOnceTheLoopRuns() {
     table = InputCells();
   }
   const QString path = folder_.filePath(good ? "начало.csv" : "нет-такого.csv");
-  if (good) {
-    CellGrid grid(6, 11);
-    for (int row = 0; row <= 10; ++row)
-      for (int column = 0; column < 6; ++column)
-        grid.setCell(column, row, table[row * 6 + column].toStdString());
-    PutFile(path, QByteArray::fromStdString(TableToCsv(grid)));
-  }
+  if (good) SaveInputCells(table, path);
   LabWindows windows;
   const QStringList atStart = InputCells();
   Form1->OpenFileAtStart(path);
   QCOMPARE(Form1->windowTitle(), kInputTitle);  // not yet: the loop has not run
-  if (good) {
-    QTRY_COMPARE(Form1->windowTitle(), path);
-    QCOMPARE(InputCells(), table);
-    QCOMPARE(windows.messages.boxes().size(), size_t(0));
-  } else {
-    QTRY_COMPARE(windows.messages.boxes().size(), size_t(1));
-    QCOMPARE(windows.messages.boxes().front().icon, MessageIcon::Stop);
-    QCOMPARE(windows.messages.boxes().front().text,
-             "Не удалось открыть файл «" + path + "»: " + Reason(ENOENT) + ".");
-    QCOMPARE(InputCells(), atStart);
-    QCOMPARE(Form1->windowTitle(), kInputTitle);
-  }
+  if (good)
+    StartFileOpened(path, table, windows.messages);
+  else
+    MissingStartFileReported(path, atStart, windows.messages);
 }
 
 // The system's own save dialog from the results window's menu: no window of

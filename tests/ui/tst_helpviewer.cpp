@@ -760,6 +760,47 @@ void HelpViewerTest::backAndForwardRetraceTopicsAndRequests() {
   QVERIFY(HeadingAtTop(browser, "Первый раздел"));
 }
 
+namespace {
+
+// Enter and F3 go on to the next of the three `matches`, Shift+F3 and
+// Shift+Enter back, both round the page's end.
+void FindKeysGoRound(HelpFindBar& bar, const HelpBrowser& browser, const QList<int>& matches) {
+  struct Step {
+    const char* name;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    int match;
+  };
+  const Step steps[] = {
+      {"Enter", Qt::Key_Return, Qt::NoModifier, 1},
+      {"F3", Qt::Key_F3, Qt::NoModifier, 2},
+      {"F3 round the end", Qt::Key_F3, Qt::NoModifier, 0},
+      {"Shift+F3 round the start", Qt::Key_F3, Qt::ShiftModifier, 2},
+      {"Shift+Enter", Qt::Key_Return, Qt::ShiftModifier, 1},
+  };
+  for (const Step& step : steps) {
+    QTest::keyClick(bar.field(), step.key, step.modifiers);
+    QVERIFY2(browser.textCursor().selectionStart() == matches[step.match], step.name);
+    QVERIFY2(bar.found() && bar.isVisible(), step.name);
+  }
+}
+
+// Backspace edits the field "вагон" and leaves the page; a text not on the
+// page says "не найдено" and selects and marks nothing.
+void BackspaceEditsAndAMissSelectsNothing(HelpFindBar& bar, const HelpBrowser& browser) {
+  const QUrl shown = browser.source();
+  QTest::keyClick(bar.field(), Qt::Key_Backspace);
+  QCOMPARE(bar.field()->text(), QString("ваго"));
+  QCOMPARE(browser.source(), shown);
+  TypeText(bar.field(), "ны");
+  QCOMPARE(bar.note(), QString("не найдено"));
+  QVERIFY(!bar.found());
+  QVERIFY(!browser.textCursor().hasSelection());
+  QVERIFY(browser.extraSelections().isEmpty());
+}
+
+}  // namespace
+
 // Ctrl+F opens the bar at the field; typing selects the first match from the
 // page's start, in any letter case, and marks all; Enter and F3 go on,
 // Shift+F3 and Shift+Enter back, both round the page's end; a text not on
@@ -785,35 +826,10 @@ void HelpViewerTest::findBarFindsMarksAndGoesRound() {
   QCOMPARE(browser.textCursor().selectedText(), QString("Вагон"));
   QCOMPARE(browser.extraSelections().size(), 3);
   QCOMPARE(bar.note(), QString());
-
-  struct Step {
-    const char* name;
-    Qt::Key key;
-    Qt::KeyboardModifiers modifiers;
-    int match;
-  };
-  const Step steps[] = {
-      {"Enter", Qt::Key_Return, Qt::NoModifier, 1},
-      {"F3", Qt::Key_F3, Qt::NoModifier, 2},
-      {"F3 round the end", Qt::Key_F3, Qt::NoModifier, 0},
-      {"Shift+F3 round the start", Qt::Key_F3, Qt::ShiftModifier, 2},
-      {"Shift+Enter", Qt::Key_Return, Qt::ShiftModifier, 1},
-  };
-  for (const Step& step : steps) {
-    QTest::keyClick(bar.field(), step.key, step.modifiers);
-    QVERIFY2(browser.textCursor().selectionStart() == matches[step.match], step.name);
-    QVERIFY2(bar.found() && bar.isVisible(), step.name);
-  }
-
-  const QUrl shown = browser.source();
-  QTest::keyClick(bar.field(), Qt::Key_Backspace);
-  QCOMPARE(bar.field()->text(), QString("ваго"));
-  QCOMPARE(browser.source(), shown);
-  TypeText(bar.field(), "ны");
-  QCOMPARE(bar.note(), QString("не найдено"));
-  QVERIFY(!bar.found());
-  QVERIFY(!browser.textCursor().hasSelection());
-  QVERIFY(browser.extraSelections().isEmpty());
+  FindKeysGoRound(bar, browser, matches);
+  if (QTest::currentTestFailed()) return;
+  BackspaceEditsAndAMissSelectsNothing(bar, browser);
+  if (QTest::currentTestFailed()) return;
 
   // Another page is searched for the same text as it comes.
   bar.field()->setText("ваго");

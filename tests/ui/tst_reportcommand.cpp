@@ -53,7 +53,9 @@ CellGrid CalculatedTable(const std::vector<std::string>& heights, const std::str
     table.setCell(2, row, l1);
     table.setCell(3, row, l2);
   }
-  std::string separator = DecimalSeparator();  // a copy: the setting changes below
+  // A copy: the setting changes below, which the check cannot see.
+  // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
+  const std::string separator = DecimalSeparator();
   SetDecimalSeparator(l1.find('.') != std::string::npos ? "." : ",");
   try {
     CalculateTrialCoefficients(table);
@@ -555,7 +557,9 @@ void TestReportCommand::sameReportAsTheReportWindow() {
   QFETCH(bool, calculated);
   QFETCH(QString, changedHeight);
   QFETCH(int, exitCode);
-  std::string separator = DecimalSeparator();  // a copy: the setting changes below
+  // A copy: the setting changes below, which the check cannot see.
+  // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
+  const std::string separator = DecimalSeparator();
   SetDecimalSeparator(",");
   const LabWindows windows;
   FillMeasurements(Form1->StringGrid1, [](int row) {
@@ -636,6 +640,27 @@ void TestReportCommand::classSummary_data() {
       << QStringList{folder_.filePath("empty") + " ", good + " "};
 }
 
+namespace {
+
+// One row of the summary, for `file`: its result or the reason it has none.
+void SummaryRowStatesResultOrReason(const QString& line, const QString& file) {
+  const bool stated = line.contains(QRegularExpression(" 0,0500 ± 0,00(13|10|23) "));
+  QVERIFY2(stated != line.contains("«" + file + "»"), qPrintable(line));
+  if (file.contains("own"))
+    QVERIFY2(line.contains(QRegularExpression(" Иванова А. П.  ФИ-21 .* 0,0500 ± 0,0010  0,9 ")),
+             qPrintable(line));
+  if (file.contains("slip")) QVERIFY2(line.contains("опыт 10 (G = 2,846)"), qPrintable(line));
+  if (file.contains("missing"))
+    QVERIFY2(line.endsWith("Не удалось открыть файл «" + file +
+                           "»: " + QString::fromStdString(SystemReason(ENOENT)) + "."),
+             qPrintable(line));
+  if (file.contains("stale")) QVERIFY2(line.endsWith(kNotCalculated), qPrintable(line));
+  if (file.contains("empty"))
+    QVERIFY2(line.endsWith("В папке «" + file + "» нет файлов .csv."), qPrintable(line));
+}
+
+}  // namespace
+
 void TestReportCommand::classSummary() {
   QFETCH(QStringList, arguments);
   QFETCH(int, exitCode);
@@ -655,20 +680,8 @@ void TestReportCommand::classSummary() {
   for (qsizetype i = 0; i < rows.size(); ++i) QVERIFY2(lines[i].startsWith(rows[i]), qPrintable(lines[i]));
   // A row with a result shows it; a row without one says why, naming its file.
   for (qsizetype i = 0; i < rows.size(); ++i) {
-    const QString file = rows[i].section(' ', 0, 0);
-    const bool stated = lines[i].contains(QRegularExpression(" 0,0500 ± 0,00(13|10|23) "));
-    QVERIFY2(stated != lines[i].contains("«" + file + "»"), qPrintable(lines[i]));
-    if (file.contains("own"))
-      QVERIFY2(lines[i].contains(QRegularExpression(" Иванова А. П.  ФИ-21 .* 0,0500 ± 0,0010  0,9 ")),
-               qPrintable(lines[i]));
-    if (file.contains("slip")) QVERIFY2(lines[i].contains("опыт 10 (G = 2,846)"), qPrintable(lines[i]));
-    if (file.contains("missing"))
-      QVERIFY2(lines[i].endsWith("Не удалось открыть файл «" + file +
-                                 "»: " + QString::fromStdString(SystemReason(ENOENT)) + "."),
-               qPrintable(lines[i]));
-    if (file.contains("stale")) QVERIFY2(lines[i].endsWith(kNotCalculated), qPrintable(lines[i]));
-    if (file.contains("empty"))
-      QVERIFY2(lines[i].endsWith("В папке «" + file + "» нет файлов .csv."), qPrintable(lines[i]));
+    SummaryRowStatesResultOrReason(lines[i], rows[i].section(' ', 0, 0));
+    if (QTest::currentTestFailed()) return;
   }
   const qsizetype failed =
       std::count_if(lines.begin(), lines.end(), [](const QString& line) { return line.contains("«"); });

@@ -315,17 +315,28 @@ void TestUnsavedTable::backToTheSavedTextsIsNoChange() {
   QVERIFY(windows.questions.asked().empty());
 }
 
-// The t of the results window and the report's name and group are saved
-// with the table: typing them is a change, and the copy holds them.
-void TestUnsavedTable::typedTextsSavedWithTheTableAreChanges() {
-  LabWindows windows;
-  const QString copy = Form1->Changes->recoveryPath();
+namespace {
+
+// The results window's t typed is a change the recovery copy `copy` holds;
+// cleared again, the table is as saved and the copy goes.
+void TypedStudentCoefficientIsAChange(const QString& copy) {
   Form3->Edit1->setText("2,26");
   QVERIFY(Form1->TableChanged());
   QTRY_VERIFY(Contents(copy).endsWith("Коэффициент Стьюдента;2,26\r\nСтудент;\r\nГруппа;\r\n"));
   Form3->Edit1->clear();
   QVERIFY(!Form1->TableChanged());
   QTRY_VERIFY(!QFile::exists(copy));
+}
+
+}  // namespace
+
+// The t of the results window and the report's name and group are saved
+// with the table: typing them is a change, and the copy holds them.
+void TestUnsavedTable::typedTextsSavedWithTheTableAreChanges() {
+  LabWindows windows;
+  const QString copy = Form1->Changes->recoveryPath();
+  TypedStudentCoefficientIsAChange(copy);
+  if (QTest::currentTestFailed()) return;
 
   Form1->ReportNames->setGroup("ФИ-21");
   QVERIFY(Form1->TableChanged());
@@ -336,14 +347,11 @@ void TestUnsavedTable::typedTextsSavedWithTheTableAreChanges() {
   QCOMPARE(windows.ends.count(), 0);
 }
 
-// A moment after an edit the copy holds what a save would write; it goes
-// when the table is back to the saved texts, and with a save.
-void TestUnsavedTable::recoveryCopyFollowsTheChanges() {
-  LabWindows windows;
-  const QString copy = Form1->Changes->recoveryPath();
-  QCOMPARE(QFileInfo(copy).absolutePath(), stateFolder_);
-  QVERIFY(!QFile::exists(copy));
-  TStringGrid* grid = Form1->StringGrid1;
+namespace {
+
+// Two cells typed into `grid`: a moment after each the recovery copy `copy`
+// holds what a save would write, the first while the editor is still open.
+void TypedCellsReachTheCopy(TStringGrid* grid, const QString& copy) {
   TypeIntoCell(grid, 1, 1, "0,12");
   QTRY_COMPARE(Contents(copy), TableBytes());  // with the editor still open
   QVERIFY(QFile::exists(copy + ".lock"));
@@ -353,6 +361,20 @@ void TestUnsavedTable::recoveryCopyFollowsTheChanges() {
   QTRY_COMPARE(grid->cell(2, 1), QString("1,5"));
   QTRY_COMPARE(Contents(copy), TableBytes());
   QVERIFY(Contents(copy).contains("0,12;1,5"));
+}
+
+}  // namespace
+
+// A moment after an edit the copy holds what a save would write; it goes
+// when the table is back to the saved texts, and with a save.
+void TestUnsavedTable::recoveryCopyFollowsTheChanges() {
+  LabWindows windows;
+  const QString copy = Form1->Changes->recoveryPath();
+  QCOMPARE(QFileInfo(copy).absolutePath(), stateFolder_);
+  QVERIFY(!QFile::exists(copy));
+  TStringGrid* grid = Form1->StringGrid1;
+  TypedCellsReachTheCopy(grid, copy);
+  if (QTest::currentTestFailed()) return;
 
   grid->setFocus();
   QTest::keyClick(grid, Qt::Key_Z, Qt::ControlModifier);
@@ -401,6 +423,22 @@ void TestUnsavedTable::failedRecoveryCopyIsReportedOnce() {
   QCOMPARE(Form1->StringGrid1->cell(1, 1), QString("0,14"));
 }
 
+namespace {
+
+// The start's two questions: the copy `noLock` first, then the older `dead`
+// written at `deadWritten`, each with its path, and no Escape.
+void NewestCopyAskedFirst(const std::vector<Question>& asked, const QString& noLock, const QString& dead,
+                          const QDateTime& deadWritten) {
+  QCOMPARE(asked.size(), size_t(2));
+  QVERIFY2(asked[0].text.contains(noLock), qPrintable(asked[0].text));
+  QVERIFY2(asked[1].text.contains(dead), qPrintable(asked[1].text));
+  QVERIFY(asked[1].text.contains(deadWritten.toString("dd.MM.yyyy HH:mm")));
+  QCOMPARE(asked[0].buttons, QStringList({"Восстановить", "Удалить"}));
+  QCOMPARE(asked[0].escapeButton, Question::kNoEscape);
+}
+
+}  // namespace
+
 // Three copies: one whose instance died, a newer one with no lock left, and
 // a running instance's. The two ended ones are offered, newest first;
 // "Удалить" removes the newest, "Восстановить" brings the older into the
@@ -430,13 +468,8 @@ void TestUnsavedTable::startOffersCopiesOfEndedInstancesOnly() {
   windows.questions.answerWith("Удалить");
   windows.questions.answerWith("Восстановить");
   Form1->OfferRecoveredTables();
-  const std::vector<Question>& asked = windows.questions.asked();
-  QCOMPARE(asked.size(), size_t(2));
-  QVERIFY2(asked[0].text.contains(noLock), qPrintable(asked[0].text));
-  QVERIFY2(asked[1].text.contains(dead), qPrintable(asked[1].text));
-  QVERIFY(asked[1].text.contains(now.addSecs(-120).toString("dd.MM.yyyy HH:mm")));
-  QCOMPARE(asked[0].buttons, QStringList({"Восстановить", "Удалить"}));
-  QCOMPARE(asked[0].escapeButton, Question::kNoEscape);
+  NewestCopyAskedFirst(windows.questions.asked(), noLock, dead, now.addSecs(-120));
+  if (QTest::currentTestFailed()) return;
 
   QVERIFY(!QFile::exists(noLock));
   QVERIFY(!QFile::exists(dead));
