@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Тавремин
+
 # Start-up instruction counts: vagonetka, the help viewer and the floor
 # program, each from its start to its first frame on the offscreen platform,
 # counted by valgrind's callgrind (the preloaded first-frame hook ends each

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Тавремин
+
 # Start-up benchmark: vagonetka, the help viewer and a floor program (one empty
 # window of the input window's size with a menu bar), built together in
 # Release into build-bench/, run in interleaved rounds (each round runs the

@@ -1,3 +1,6 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Тавремин
+
 # The Debian package, built by `cpack -G DEB` from a build configured as in
 # scripts/build-deb.sh (prefix /usr, Debian's compiler flags, no tests).
 # A package names its maintainer (LAB_MAINTAINER, cmake/Metadata.cmake);

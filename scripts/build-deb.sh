@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Тавремин
+
 # Builds the Debian package into build-deb/: prefix /usr, Debian's compiler
 # and linker flags (hardening included), no tests, binaries stripped by CPack.
 # The test frameworks are kept out of sight, so a packager's build is shown

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Тавремин
+
 # Checks the style the project keeps and prints every finding as
 # FILE:LINE:COLUMN: ...; the exit status is 1 if there is any.
 #   formatting    every C++ file of src, tests, bench and fuzz is as

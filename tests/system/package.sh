@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Тавремин
+
 # The Debian package from end to end, as root on a Debian machine: builds it
 # with scripts/build-deb.sh, checks it with lintian (no error), installs it
 # with apt-get (so its dependencies resolve), checks that the desktop entry,

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Тавремин
+
 # The program at a scale factor of 2 on a 1600 x 1200 screen (Xvfb with
 # openbox): the input window, the results window and the help viewer each
 # come on screen whole, frame included, although their designed places and
