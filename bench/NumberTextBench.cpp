@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Тавремин
+
 // The number text conversions against the C library doing the same work, one
 // pair of benchmarks per class of input: TextToNumber against strtold on the
 // same text (with "." for ","), and the formatters against snprintf with the

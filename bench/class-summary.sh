@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Тавремин
+
 # The class summary's speed: 500 saved tables (a few of them stale or
 # unreadable, as a real class brings) reported in one run as text, as CSV
 # and as PDF; each run repeated and the median printed, in milliseconds

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Тавремин
+
 # Huge-cell benchmark: builds the windows in Release into build-bench/ and
 # times, on the offscreen platform with the real message box, each command over
 # one cell of megabytes (bench/hugecell/HugeCellBench.cpp says which): the

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Тавремин
+
 # Memory and time of editing the input table: a hundred 1 MB pastes with the
 # history's byte budget and without it, and the refusal of a 50 MB block
 # read as the grid reads it and read whole first (as before the early

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Тавремин
+
 # Start-up instruction counts: vagonetka, the help viewer and the two floor
 # programs (the bare window; the input window's look, see bench/startup.sh),
 # each from its start to its first frame on the offscreen platform,

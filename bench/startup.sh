@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Тавремин
+
 # Start-up benchmark: vagonetka, the help viewer and two floor programs, built
 # together in Release into build-bench/, run in interleaved rounds (each round
 # runs the four in a random order), under Xvfb with openbox and on the

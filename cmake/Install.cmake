@@ -1,3 +1,6 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Тавремин
+
 # What `cmake --install` puts where (GNU layout): the program in bin, the help
 # viewer as an internal program under libexec, the help file in the data
 # folder, the desktop entry, the metainfo, the icons, the manual page and

@@ -1,3 +1,6 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Тавремин
+
 # Each library shows the libraries that link it only its own folder of src/:
 # a build folder holds a link named after the folder ("core/number") and
 # nothing else, and that is the library's public include directory. Headers

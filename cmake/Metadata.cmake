@@ -1,3 +1,6 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Тавремин
+
 # Who keeps the program and where it lives on the web, set in one place for
 # every file that names them. Each is empty unless the builder sets it, and a
 # file leaves out what is empty rather than naming an address that does not

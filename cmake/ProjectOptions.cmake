@@ -1,3 +1,6 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Тавремин
+
 option(LAB_WERROR "Treat compiler warnings as errors (CI turns it on)" OFF)
 # scripts/lint.sh runs clang-tidy with the compile commands of a build.
 set(CMAKE_EXPORT_COMPILE_COMMANDS ON)

@@ -1,3 +1,6 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Тавремин
+
 # What `cmake --install` puts in the Windows program's folder: one folder
 # that runs from wherever it is unpacked, without installing anything or
 # writing outside it. The programs and the help file at its top, with the

@@ -1,3 +1,6 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Тавремин
+
 # The Windows programs: of the window subsystem (no console window opens with
 # them; the command line's output finds its console all the same, see
 # core/system/StandardStreams.h), with the program's icon and version

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Тавремин
+
 // The clipboard reader on arbitrary bytes: whatever block it reads, written
 // again and read back, is the same block; and pasting it into the input table
 // from any cell either plans writes that all lie below the header inside the

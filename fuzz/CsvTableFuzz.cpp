@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Тавремин
+
 // The table file reader on arbitrary bytes: it must fill the table or throw
 // EFileError with the table left as it was, nothing else. A table it accepts,
 // and the texts beside it, hold no character a cell may not hold, and written

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Тавремин
+
 // TextToNumber on arbitrary bytes: it must return a finite number or throw
 // EConvertError, nothing else; a number it returns must be the nearest
 // extended number, as the C library's correctly rounded strtold reads the same

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Тавремин
+
 # Makes the Windows edition's installer (data/windows/installer.nsi) from the
 # program's folder: every file in the folder is installed and every one is
 # removed again by the uninstaller, so neither list can forget a file.

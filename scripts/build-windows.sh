@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Тавремин
+
 # Cross-builds the Windows edition on Debian 12 and packs it:
 #   dist/vagonetka-VERSION-win64/       the program's folder, as the zip holds it
 #   dist/vagonetka-VERSION-win64.zip    unpack anywhere and run vagonetka.exe

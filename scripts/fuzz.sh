@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Тавремин
+
 # Builds the libFuzzer targets with clang into build-fuzz/ and runs each for a
 # bounded time: bash scripts/fuzz.sh [seconds per target, default 60].
 # Targets: every fuzz/*.cpp: TextToNumberFuzz (the number text reader),

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Тавремин
+
 # Installs the Debian packages that building, running and testing the program need.
 # Run as root (CI does); safe to run again, it only installs what is missing.
 #   install-deps.sh --check   lists what is missing, exit status 1 if anything is

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Тавремин
+
 # Checks the style the project keeps and prints every finding as
 # FILE:LINE:COLUMN: ...; the exit status is 1 if there is any.
 #   formatting    every C++ file of src, tests, bench and fuzz is as
@@ -6,6 +9,8 @@
 #                 clang-format -i FILE does)
 #   shell scripts every *.sh and every file with a bash shebang passes
 #                 ShellCheck, with the settings of .shellcheckrc
+#   licence lines every source file names its licence and copyright holder
+#                 in its first lines (scripts/spdx-headers.sh adds them)
 #   C++ checks    the clang-tidy checks of .clang-tidy over every C++ source,
 #                 in parallel, with the compile commands of a build (configured
 #                 here if missing; the fuzz targets' come from build-fuzz/)
@@ -117,6 +122,7 @@ EOF
 
 step "clang-format" check_format
 step "shellcheck" check_shell
+step "licence lines" bash scripts/spdx-headers.sh --check
 step "clang-tidy" check_tidy
 if ((${#failed[@]})); then
   echo "lint: findings from ${failed[*]}" >&2

@@ -1,4 +1,7 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Тавремин
+
 """Writes src/core/number/PowersOfTenTable.h: ten to every 28th power from -5012 up,
 each as its leading 128 bits (rounded down) and a power of two.
 

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Тавремин
+
 # Installs what is missing, builds the program and starts it, as the user who
 # runs this: only the package install asks for root (through sudo), and only
 # when a package is missing. Started with sudo, it builds and runs as the

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Тавремин
+
 # Makes the README's screenshots of the Windows edition: vagonetka.exe under
 # Wine on Xvfb (with openbox), the input window with ten trials and their
 # coefficients, the results window after its calculation and the report of

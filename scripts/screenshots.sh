@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Тавремин
+
 # Makes the README's screenshots from the real program under Xvfb (with
 # openbox): the input window with ten trials and their coefficients, the
 # results window after its calculation, the Student table and About, saved

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Тавремин
+
 # Gives every source file of the project its licence and copyright lines, in
 # the comment style of its kind, at the top (below a #! line):
 #   // SPDX-License-Identifier: GPL-3.0-or-later
@@ -9,6 +12,8 @@
 # file, manual page, copyright file, icons), the test and fuzz inputs, the
 # tools' settings and the documents get none: they are read by programs
 # that take them byte for byte or carry their terms in their own fields.
+# Nor do the Qt build for Windows and its toolchain files: the cached Qt is
+# keyed by the toolchain's bytes, and a changed file would build Qt again.
 # Running it again changes nothing.
 #   spdx-headers.sh           adds the lines where they are missing
 #   spdx-headers.sh --check   lists the files without them, status 1 if any
@@ -25,9 +30,10 @@ case ${1:-} in
 esac
 
 # The comment that starts a line in FILE, or nothing for a file that is not
-# a source.
+# a source or keeps its bytes.
 comment_of() {
   case $1 in
+    cmake/toolchains/* | scripts/build-qt-windows.sh) ;;
     *.cpp | *.h | *.rc.in) echo "//" ;;
     CMakeLists.txt | */CMakeLists.txt | *.cmake | *.cmake.in | *.sh | *.py) echo "#" ;;
     *.nsi) echo ";" ;;

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Тавремин
+
 # Cross-builds the core and its tests for 64-bit Windows with MinGW-w64 and
 # runs them under Wine, in a Wine prefix of this run's own that is deleted
 # afterwards. Exit status non-zero on any failed test.

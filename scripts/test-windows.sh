@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Тавремин
+
 # Builds the Windows edition (scripts/build-windows.sh) and runs its tests
 # under Wine: each tests/windows/*_test.sh is given the program's folder,
 # unpacked from the zip into a fresh folder as a user would, and the Linux

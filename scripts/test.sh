@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Тавремин
+
 # Installs what is missing, builds everything and runs every test.
 # LAB_JOBS sets the parallel jobs of builds and tests (default: all cores).
 set -euo pipefail

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Тавремин
+
 // One measurement of pasting into the input table, in a fresh process so
 // its memory figures are its own: prints "seconds rss_growth_MB peak_growth_MB".
 //   paste_memory pastes budget|unbounded   a hundred 1 MB one-cell pastes into h of trial 1

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Тавремин
+
 // How long the windows take over one huge cell text: the four windows built
 // as the program builds them (the window tests' fixture), on the offscreen
 // platform, the real message box shown. For each text size and kind it

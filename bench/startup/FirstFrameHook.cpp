@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Тавремин
+
 // Loaded into a Qt program with LD_PRELOAD by the start-up probe: once the
 // first top-level window has been exposed and painted, it writes the time
 // (CLOCK_MONOTONIC, nanoseconds) to the file descriptor named by

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Тавремин
+
 // The floor of the start-up benchmark: the least a Qt Widgets program of this
 // kind does, one empty window of the input window's size with a menu bar.
 #include <QApplication>

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Тавремин
+
 // The second floor of the start-up benchmark: the input window's look and
 // nothing behind it. The same frame, menu, group box, table, buttons, texts,
 // fonts and pictures, at the same places and sizes, built from the program's

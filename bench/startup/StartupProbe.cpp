@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Тавремин
+
 // Starts a program and times its start-up:
 //   startup_probe [--x] [--settle MS] -- PROGRAM ARGS...
 // It prints "map_ms frame_ms hwm_kb": from just before the program is started

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Тавремин
+
 // Reading the whole numbers the benchmarks take from their command lines and
 // environment, so that a mistyped one stops the run instead of reading as 0.
 #pragma once

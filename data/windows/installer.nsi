@@ -1,3 +1,6 @@
+; SPDX-License-Identifier: GPL-3.0-or-later
+; SPDX-FileCopyrightText: 2026 Тавремин
+
 ; The Windows edition's installer, for a lab administrator who installs the
 ; program for every user of a PC: the program's folder under Program Files,
 ; a Start menu entry, an entry in Windows' list of installed programs, and

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Тавремин
+
 // The program's command line, read before the application object exists, so
 // that nothing of it needs a display:
 //   vagonetka [QT-OPTION...] [FILE.csv]               the windows, with the table opened

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Тавремин
+
 // What drawing the report's PDF from the command line needs, with no display:
 // Qt's offscreen platform, the report's faces built into the program (so the
 // page has its text whatever fonts the machine has), and a runtime folder of

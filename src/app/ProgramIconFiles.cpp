@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Тавремин
+
 // program_icon_files OUTPUT_FOLDER: writes the program's icon into a hicolor
 // theme tree below OUTPUT_FOLDER (NxN/apps/ID.png and scalable/apps/ID.svg):
 // the files checked in under data/icons/hicolor, drawn again after the

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Тавремин
+
 // Start-up: the command line, read before anything else, so that its
 // answers and its usage errors need no display; then the arithmetic mode and
 // the decimal separator, the application object with Qt's own options, then

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Тавремин
+
 // The command-line runs that answer and end, with no window: --help,
 // --version and the lab report for a teacher checking many saved tables:
 //

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Тавремин
+
 // The faces of the report's page, Liberation Serif regular, bold and italic
 // (the symbols of the quantities), built into the program from the installed
 // fonts-liberation2 (SIL Open Font License 1.1, which allows embedding them in

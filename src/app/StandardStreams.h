@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Тавремин
+
 // Standard input, output and error of a command-line run. A descriptor the
 // program was started without is opened on /dev/null at once, so no file the
 // program opens later (a table being saved, the PDF being written) can take

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Тавремин
+
 // The help viewer's text pane: a QTextBrowser that reads nothing but the help
 // file and the files in the help file's own folder. Pictures, style sheets and
 // pages from anywhere else come back empty, and a link that leads elsewhere

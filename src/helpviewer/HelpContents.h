@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Тавремин
+
 // The help file's contents: its headings in the order they come, each with
 // the anchor a link to it names, and the contents page that lists them as
 // links. A heading that carries an anchor of its own (a topic's

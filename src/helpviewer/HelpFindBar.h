@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Тавремин
+
 // The help viewer's find bar: "Найти:", a field, Previous and Next, and a
 // note that says "не найдено". It searches the text pane's page as the user
 // types, from where the match shown begins, so a match that grows stays; it

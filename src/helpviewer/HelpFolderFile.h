@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Тавремин
+
 // What the help viewer may read: the help file and the files in its own
 // folder, nothing else. A crafted help file names other files, devices or
 // network addresses in its links and pictures; these are refused before any

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Тавремин
+
 // The first part of a help page, which the viewer lays out and paints before
 // the whole page: the page's head, so that its character set and styles
 // hold, and the text from the heading that holds a topic's anchor on, about a

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Тавремин
+
 // The help viewer's window, run by the vagonetka-help program in a process of
 // its own. It shows one topic of an HTML help file: the topic with context
 // number N begins at the anchor "context-N". A missing file or topic, and a

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Тавремин
+
 // vagonetka-help: shows a topic of the program's help file.
 //   vagonetka-help [--follow-input] --context N [--] FILE
 // FILE is a name without a folder, looked up in the program's folders only.

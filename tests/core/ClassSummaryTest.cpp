@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Тавремин
+
 // A saved table reported as the report window reports it (the file's own
 // coefficients, the window's advice when they are stale), where a stopped
 // calculation is placed, and the class summary's rows, text and CSV.

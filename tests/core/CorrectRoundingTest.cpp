@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Тавремин
+
 // TextToNumber beyond the short exact way (more than 19 significant digits,
 // powers beyond 27, halfway points, denormals and the range's edges) gives the
 // nearest extended number, ties to even: the C library's strtold, which rounds

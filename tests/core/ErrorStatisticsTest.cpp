@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Тавремин
+
 // The results table's statistics over plain grids of cell texts: which cells
 // are read, which are written in which order, what is rounded where, and what
 // a failing step leaves behind.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Тавремин
+
 // Numbers of a table written under the other decimal separator: which texts
 // are rewritten, into what, and that everything else stays byte for byte.
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Тавремин
+
 // The report over the windows' texts: it states and checks only results that
 // belong to the current measurements and coefficient, and otherwise says
 // which "Рассчитать" to press first.

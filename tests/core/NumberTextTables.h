@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Тавремин
+
 // The laboratory's worked examples of the three conversions, separator ",".
 // The table tests run them one row at a time; the locale test runs them all
 // again under a hostile C library locale.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Тавремин
+
 // The plot's value axis: round steps that cover the values, labels in the
 // program's separator with the decimals of the step.
 #include <gtest/gtest.h>

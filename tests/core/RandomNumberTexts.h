@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Тавремин
+
 // Pieces of number texts for the randomised checks and the conversion
 // benchmark, which read the same kinds of text.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Тавремин
+
 // The teacher's checks: the Student coefficient against the row n = 10 and
 // Grubbs' test for a slip of the hand. The quantiles and the critical value
 // are checked against an independent computation (Boost.Math).

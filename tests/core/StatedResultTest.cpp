@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Тавремин
+
 // The stated result's rounding on the exact decimal texts: two significant
 // digits of Δx, the mean at the same place, halves away from zero, the carry
 // into a new digit, and a mean that has fewer decimals than that place.

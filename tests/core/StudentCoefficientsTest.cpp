@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Тавремин
+
 // The Student values are checked against an independent quantile computation
 // (Boost.Math), so a mistyped or misplaced entry cannot pass.
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Тавремин
+
 // The tables a folder gives a class summary: its .csv files in any case, in
 // the order of their names' bytes; not hidden files, other files or its
 // subfolders (whatever their names), and a folder that cannot be read is

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Тавремин
+
 // The input window's calculation over a plain grid: the coefficients, the
 // mean read back from the shown texts, skipped rows, and where each failure
 // stops with what it leaves written.

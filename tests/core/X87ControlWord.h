@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Тавремин
+
 // The x87 control word for the tests that set and read it: glibc's
 // fpu_control.h, or its names and values where the C library has none.
 #pragma once

@@ -1,4 +1,7 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Тавремин
+
 """Reads what a screen reader is told about one of the program's windows,
 over AT-SPI, and checks the names the program gives its pictures, fields and
 table columns.

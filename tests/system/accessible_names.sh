@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Тавремин
+
 # What a screen reader is told, over AT-SPI, from the real program under Xvfb
 # in a D-Bus session of its own: the x_i and x̄ picture buttons and the
 # column names of the input window, the coefficient field and the column

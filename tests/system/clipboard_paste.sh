@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Тавремин
+
 # A block copied in another program pastes into the input table cell by cell:
 # under Xvfb, xclip owns the clipboard with ten rows of h, L1 and L2 separated
 # by tabs (as a spreadsheet copies them); Ctrl+V in the program's table at the

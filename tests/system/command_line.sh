@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Тавремин
+
 # The command line, run with no display at all (no X, no Wayland, no Qt
 # platform chosen, no runtime folder): what each kind of argument list prints
 # and its exit status (0 done, 1 the report failed, 2 a usage error); an

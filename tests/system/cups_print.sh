@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Тавремин
+
 # Prints through a real print spooler: a private cupsd (own configuration,
 # own socket, so the machine's own CUPS set-up is neither used nor changed)
 # with a PDF queue on a file device as the default printer. Checks that the

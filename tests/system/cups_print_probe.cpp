@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Тавремин
+
 // Prints a window to the system's default printer through the program's own
 // printing code, as the print command does, and fails loudly if it cannot.
 //   cups_print_probe EXPECTED_PRINTER

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Тавремин
+
 # What `cmake --install` puts where, as a distribution's packaging runs it:
 #   1. the test's own build, installed into a DESTDIR with prefix /opt/x:
 #      exactly the expected files, the program runs from there, its help

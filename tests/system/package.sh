@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Тавремин
+
 # The Debian package from end to end, as root on a Debian machine: builds the
 # source and binary packages with scripts/build-deb.sh (dpkg-buildpackage,
 # without the tests, which the other tests run), checks them with lintian

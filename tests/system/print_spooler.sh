@@ -1,3 +1,6 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Тавремин
+
 # A private print spooler for the system tests: a cupsd with its own
 # configuration and socket, so the machine's own CUPS set-up is neither used
 # nor changed, and a PDF queue on a file device as its default printer.

@@ -1,4 +1,7 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Тавремин
+
 """Random input for the real program in an X session of its own.
 
     random_input.py PROGRAM HELP_VIEWER WORK_FOLDER EVENTS SEED

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Тавремин
+
 # Random input for the real program: a few thousand clicks, keys, typed texts
 # and menu commands from a fixed seed, in an X session of its own (Xvfb, with
 # openbox as window manager), answering every dialog and starting the program

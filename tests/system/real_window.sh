@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Тавремин
+
 # The program in a real X session (Xvfb, with openbox as window manager):
 # the input and results windows with their outer frames at their designed
 # places, the input window's client size, the results window's outer size,

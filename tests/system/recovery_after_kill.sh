@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Тавремин
+
 # What is typed survives a kill: the program in a real X session (Xvfb, with
 # openbox), a trial typed with real keys, the recovery copy written to the
 # state folder a moment later; then SIGKILL, and the next start offers the

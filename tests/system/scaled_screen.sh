@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Тавремин
+
 # The program's windows on scaled screens (Xvfb with openbox): at scale
 # factors 1, 1.25, 1.5 and 2 on 1600 x 1200 and 1600 x 1000 screens, the
 # input window, the open, save and printer dialogs, the results window, the

@@ -1,3 +1,6 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Тавремин
+
 # Sourced by the system scripts' server set-ups (the X session, the print
 # spooler, the accessibility bus): a server that fails to start is ended
 # cleanly before its one retry, and the failure names its step.

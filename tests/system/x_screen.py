@@ -1,3 +1,6 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Тавремин
+
 """The X side of the system tests: the windows on a display, their
 properties, a ping that the window's owner answers from its event loop, a
 barrier after which the window manager has handled all requests made before,

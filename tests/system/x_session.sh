@@ -1,3 +1,6 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Тавремин
+
 # Sourced by the real-window scripts: an X session of their own (Xvfb on a
 # display number it picks itself, so parallel scripts never share one, and
 # openbox as window manager) and the waits and window lookups they share.

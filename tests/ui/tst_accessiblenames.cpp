@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Тавремин
+
 // What a screen reader is told, read through Qt's accessibility interfaces
 // (the ones AT-SPI serves to it): the picture buttons over the input table,
 // the coefficient field named by its caption, the tables' column names from

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Тавремин
+
 // Editing the input table as in a spreadsheet, through the real clipboard
 // and real key events: copy from either table, paste blocks and single
 // values (the editor open or closed), clear, undo and redo every kind of

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Тавремин
+
 // The command line as the parser gives it to the program, with no
 // application object: what each argument list asks for, the values byte for
 // byte, and Qt's options rebuilt the way the application object reads them.

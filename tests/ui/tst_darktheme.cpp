@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Тавремин
+
 // Under a dark desktop theme the windows keep their designed light look: with
 // a dark palette on the application before the windows are built, as a dark
 // theme leaves it, the program's own palette brings back black cell texts and

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Тавремин
+
 // Qt's own dialogs in the desktop's language: with Qt's translations loaded
 // for the user's locale, the save dialog, the print dialog and the replace
 // question speak Russian on a Russian desktop and English on an English one,

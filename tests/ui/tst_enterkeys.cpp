@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Тавремин
+
 // Enter and Escape: the default button "Выход" of each working window, a
 // focused button taking Enter itself, and the editable input table keeping
 // Enter for its cell editor.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Тавремин
+
 // After the error box of a calculation the place that failed is where the
 // user looks next: the cell of either table made current, alone selected and
 // focused, or the Student coefficient's field focused with its text selected.

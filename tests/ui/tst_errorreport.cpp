@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Тавремин
+
 // The error report: its text rule, its caption, and that every way an
 // exception leaves a handler (the guard at a control's signal, the
 // application's last net) ends in one report while the program goes on.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Тавремин
+
 // The open and save commands of both working windows: what reaches the disk,
 // what comes back into the input table, when the input window's title
 // changes, that a failure changes neither the table, the title nor a file,

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Тавремин
+
 // The designed faces stand in by installed ones, but a cell may hold any
 // character a user types or loads: one that those faces lack must still show
 // through a fallback face, never as the empty box of a missing glyph.

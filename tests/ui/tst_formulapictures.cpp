@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Тавремин
+
 // The formula pictures: each says the right formula and draws it in black,
 // wholly inside its box and filling a fair part of it.
 #include <QImage>

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Тавремин
+
 // The help command of both working windows: what the help viewer is asked
 // for. The command names the input window from either window (F1, which
 // names the window it was pressed in, is tried in tst_helpkey).

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Тавремин
+
 // F1 routing: any control of a window asks for its context 1, an open menu
 // of the window for context 0, and the request names the window and help.hlp.
 // Each rule is tried on a plain window that only installs the help key and on

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Тавремин
+
 // The help viewer: where it looks for the help file, what it shows for a
 // topic, a missing topic or a missing file, and the help file we ship; that
 // a crafted help file reaches nothing outside its folder (no other file, no

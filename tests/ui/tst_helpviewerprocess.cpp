@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Тавремин
+
 // The program's one help viewer, run for real: five requests leave one viewer
 // process, at the topic asked last; a viewer that was closed or died is
 // started anew by the next request; the viewer ends when the program ends,

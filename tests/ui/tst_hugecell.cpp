@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Тавремин
+
 // A cell of a megabyte, the most it may hold, pasted as a user pastes it:
 // the cell keeps the whole text, while every box and the report window's
 // paragraph quote only its first 200 characters and its length, and the

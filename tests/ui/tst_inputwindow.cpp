@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Тавремин
+
 // The input window as the student uses it: measurements typed into the table
 // with real key events, "Рассчитать" pressed with the mouse or Enter, and
 // what the error report shows when a calculation fails.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Тавремин
+
 // The pictures drawn at run time and the faces standing in for the designed
 // ones: each picture shows something, in its own colour only, on a
 // transparent ground of its designed size; each stock picture its own figure.

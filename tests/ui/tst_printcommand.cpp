@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Тавремин
+
 // The print command of both working windows: the printer-setup dialog's
 // order of events, the printer notice, the no-printer case (the window stays
 // open) and the printed page of the input window.

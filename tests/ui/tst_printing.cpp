@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Тавремин
+
 // The printer-setup dialog's order of events and the printed page: the
 // setting in force while the dialog closes, when a confirmed choice takes
 // over, and what a PDF page of a window holds.

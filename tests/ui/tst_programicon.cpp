@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Тавремин
+
 // The program's icon at the menu sizes, drawn from its 32 x 32 picture: sharp
 // blocks at whole multiples, an exact mix of the covered pixels below and
 // between them, never a colour that spreads beyond its own picture pixel.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Тавремин
+
 // The pictures drawn at start-up, looked at pixel by pixel: the Student
 // table's rules, split corner and centred numbers, and the program's icon.
 #include <QColor>

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Тавремин
+
 // The About and Student table windows: their content, one window each however
 // often the menus show it, closing that hides only them, and scrolling over
 // their fixed content.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Тавремин
+
 // The command line report, run as the teacher runs it: the program itself
 // over a table of saved files (good ones, and one for each kind of failure),
 // with no display at all. Its text, its exit status and its messages, and the

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Тавремин
+
 // The report window through the real windows: the working windows' context
 // menu, the window built once on first use, what it says before and after
 // the calculations, the copy commands, and its print and PDF commands behind

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Тавремин
+
 // The results window: its content at start, "Рассчитать" over the input
 // window's table, what a failed calculation leaves, Enter in its controls,
 // and a whole lab session through both windows with real keys and clicks.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Тавремин
+
 // The pictures on a screen scaled to twice the pixels (QT_SCALE_FACTOR=2):
 // grabbed from their windows they have twice the pixels each way, and they
 // are drawn at that resolution, not enlarged from the designed size: a ruled

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Тавремин
+
 // Windows on screen: the frame a window keeps or gets on a screen's available
 // area, and a real window moved onto a screen that its designed place misses.
 #include <QGuiApplication>

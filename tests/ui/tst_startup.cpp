@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Тавремин
+
 // The process set-up: the decimal separator from the user's locale at start,
 // and again whenever the application is told the user's settings changed.
 #include <QTest>

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Тавремин
+
 // Start-up's order: the input window is shown first, the About, results and
 // Student table windows are built hidden after its first frame, and an input
 // event that comes sooner is handled only once they exist.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Тавремин
+
 // The cell table widget: its cells as texts, fixed cells, geometry, and the
 // in-place editor driven by real key events.
 #include <QAbstractItemModel>

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Тавремин
+
 // The header pictures x_i and x̄ are drawn from one font at every letter
 // size; this compares them, pixel for pixel and at several screen scales,
 // with the same letters drawn in a font of each size.

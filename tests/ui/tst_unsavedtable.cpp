@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Тавремин
+
 // Nothing typed is lost: leaving a changed input table (closing the input
 // window, opening another file) asks first, and each answer does what it
 // says; a recovery copy follows the table's changes in the state folder and

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Тавремин
+
 // The helper that answers modal dialogs in the window tests: it must answer a
 // dialog again while it stays up, and end a stuck one with a failure in
 // seconds, so no test can hang on a dialog.

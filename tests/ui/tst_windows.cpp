@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Тавремин
+
 // The four windows after start-up, the way between the two working windows,
 // and the closing rule for every way of closing them.
 #include <QAction>

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Тавремин
+
 # The help viewer of the Windows edition as the program runs it: its first
 # topic from the command line, then requests one line each on its standard
 # input (a pipe, read on a thread of its own on Windows), each answered on

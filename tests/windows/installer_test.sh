@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Тавремин
+
 # The installer, run silently under Wine as a lab administrator's script
 # would, installs exactly the zip's folder, a Start menu entry with the
 # program's icon and the program's entry in the list of installed programs;

@@ -1,3 +1,6 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Тавремин
+
 # Sourced by the real-window tests of the Windows edition: drives the input
 # and results windows with real keys and clicks the same way whether the
 # program is the Linux build or vagonetka.exe under Wine, and reads what the

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Тавремин
+
 # The licence notes of the Windows edition's folder: LICENSE.txt is the GPL
 # text of the source's LICENSE, the LGPL's text lies beside it for Qt, and
 # COPYRIGHT.txt names the program's licence and lists every library and

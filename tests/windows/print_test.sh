@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Тавремин
+
 # File > "Печатать..." of the Windows build under Wine, on Xvfb with openbox.
 # Wine's spooler takes its printers from CUPS (CUPS_SERVER) when the prefix
 # boots, so the program sees the private spooler's queues as Windows printers.

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Тавремин
+
 # vagonetka.exe under Wine in a real X session (Xvfb with openbox), run from
 # a copy of the program's folder whose path holds Cyrillic letters and blanks,
 # as a lab unzips it: the input window with its title and designed size; ten

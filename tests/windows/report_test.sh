@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Тавремин
+
 # The report command under Wine prints what the Linux build prints, byte for
 # byte (status, standard output, standard error), on saved tables good and
 # bad; its PDF is one page with the Linux PDF's text; with no --separator it

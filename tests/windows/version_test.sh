@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Тавремин
+
 # The unpacked program answers its command line under Wine byte for byte as
 # the Linux build does ("\n" line ends, UTF-8), redirected to a file.
 #   version_test.sh PROGRAM_FOLDER LINUX_BUILD

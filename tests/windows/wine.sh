@@ -1,3 +1,6 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Тавремин
+
 # shellcheck shell=bash
 # Sourced by the Windows edition's tests: a Wine prefix of the test's own,
 # made at wine_start and deleted with its server when the test exits, so no

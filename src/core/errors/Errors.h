@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Тавремин
+
 // The error kinds of the program. Each carries its message exactly as the
 // user is to read it, in UTF-8 and without the final full stop: the error
 // report adds that. Nothing in the program catches these for the user; they

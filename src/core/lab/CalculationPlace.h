@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Тавремин
+
 // Where in the input table a calculation stopped. The calculations convert
 // the cells they read one by one, so the cell read last before the error is
 // the text at fault (EConvertError) or the last number that went into the

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Тавремин
+
 // The summary of a class's saved tables: one row per file, in the order
 // given, with the student, the group, x̄ and Δx as the tables show them, the
 // result as the report states it, the confidence level the typed t matches

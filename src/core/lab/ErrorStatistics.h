@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Тавремин
+
 // The statistics of the results window over the ten trial coefficients of the
 // input table: each trial's deviation from the mean and its square, the
 // standard deviation of the observations S_x, that of the mean S_x̄, the

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Тавремин
+
 // The lab report over what the two working windows show: the input table,
 // the results table, the typed Student coefficient and the result line. The
 // report computes no result of its own: it takes the texts as they stand,

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Тавремин
+
 // The value axis of the report's plot: round tick steps (1, 2 or 5 times a
 // power of ten) that cover the values, and tick labels in the program's
 // decimal separator with just the decimals the step needs.

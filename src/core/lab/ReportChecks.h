@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Тавремин
+
 // The checks a teacher makes on a finished calculation.
 //
 // The Student coefficient: the typed t against the row n = 10 of the Student

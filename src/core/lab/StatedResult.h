@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Тавремин
+
 // The result as a lab report states it, by the rounding rules of metrology:
 // the maximum error rounded to two significant digits, the mean rounded to
 // the same decimal place, both half away from zero on the exact decimal value

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Тавремин
+
 // The table of Student coefficients that the Student table window shows and
 // from which the user takes the coefficient for the maximum error: for n
 // trials (n - 1 degrees of freedom) and a confidence level, the number t with

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Тавремин
+
 // The report of one saved table, as the command line makes it for a teacher:
 // the input table exactly as the file holds it (its coefficients and mean are
 // the ones the student saw, never calculated again), the results window's

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Тавремин
+
 // "Рассчитать" of the input window: each measured trial's coefficient
 // x = h / (L1 + L2) into column 4, then the mean of column 4 into (5, 6).
 //

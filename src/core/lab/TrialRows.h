@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Тавремин
+
 // The trial rows shared by the input and results tables: ten trials in rows
 // 1 ... 10 below the header row, each labelled in column 0.
 #pragma once

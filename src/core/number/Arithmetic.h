@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Тавремин
+
 // The arithmetic model of the calculations: every operation in the x87
 // extended format, rounded to nearest at 64 significant bits, and every value
 // kept between steps held as a double. Each operation checks its own faults and

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Тавремин
+
 // The working form both formatters write their text from: a value as
 // 0.d1 d2 d3 ... x 10^exponent with at most 18 significant digits.
 //

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Тавремин
+
 // A number text's exact decimal value, digit for digit, never through a
 // binary fraction: the stated result is rounded on the digits the cells show.
 // It reads the same texts as TextToNumber (same separator, same errors).

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Тавремин
+
 // The 18 leading decimal digits of an extended number, correctly rounded
 // (to nearest, ties to even). The leading 128 bits of a power of ten decide
 // nearly every value of the whole range; one too near a half is settled by

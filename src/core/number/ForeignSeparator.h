@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Тавремин
+
 // Numbers written on a desktop whose decimal separator is not this one's: a
 // table saved under "," is read under "." and the other way round. Only a
 // text that is a number with the other separator, and no number as it

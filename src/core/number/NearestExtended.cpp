@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Тавремин
+
 // The extended number nearest to a decimal text's value. Texts of up to 19
 // significant digits and a power of ten up to 27 either way take one exact
 // multiplication or division; a whole number of up to 128 bits is rounded from

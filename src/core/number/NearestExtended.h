@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Тавремин
+
 // The extended number nearest to N x 10^exponent, where N is the integer of
 // a decimal text's digits (integer part, then fraction, the separator left
 // out) and the net power is the exponent less the number of fraction digits;

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Тавремин
+
 // The form of a number's text that TextToNumber reads (TextToNumber.cpp
 // spells it out), checked with any decimal separator, not only the
 // program's: a table written on another desktop is recognised by it.

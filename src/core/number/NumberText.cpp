@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Тавремин
+
 // The process-wide decimal separator shared by the three conversions.
 #include "core/number/NumberText.h"
 

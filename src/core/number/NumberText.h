@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Тавремин
+
 // Conversions between cell texts and numbers. Every digit the program shows
 // goes through here: the student's typed text becomes an extended number, and
 // results become texts with a fixed number of decimals or in general form.

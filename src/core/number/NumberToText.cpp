@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Тавремин
+
 // The two formatters: both round the value's decimal form at a position they
 // work out, then spell it out in plain or scientific notation.
 #include <algorithm>

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Тавремин
+
 // Ten to any power a conversion meets, as its leading 128 bits, for the
 // conversions that scale by a power of ten in integer arithmetic.
 //

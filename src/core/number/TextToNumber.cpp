@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Тавремин
+
 // Reading a cell or edit text as an extended number.
 //
 // The accepted form: blanks (code 32 only), at most one sign, a mantissa of

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Тавремин
+
 // The C library's number conversions follow the process locale, which the
 // window toolkit switches to the user's (and "," then replaces "."). The core
 // calls them only through these, which convert in the fixed "C" locale

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Тавремин
+
 // The file calls that differ between systems: a file replaced safely, a
 // regular file read whole, and the few questions the command line asks.
 //

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Тавремин
+
 // The mode of the floating-point unit, which only the system's own calls
 // reach. The calculations need the x87 unit's full 64-bit significand (some
 // systems start a program at 53 bits) and no trap: their faults are read

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Тавремин
+
 // The system's reason for a failed file operation, in Russian like the rest
 // of the interface. Where the machine has the C library's Russian messages
 // they give the text; elsewhere the program's own texts for the common

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Тавремин
+
 // Blocks of cells on the clipboard, as spreadsheets exchange them: one line
 // per row, the cells of a row separated by tabs.
 //

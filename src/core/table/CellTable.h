@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Тавремин
+
 // A table of cell texts addressed (column, row), column first, row 0 being the
 // header row. The calculations read and write through this interface, so they
 // run the same over a window's table and over a plain grid in a test; a write

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Тавремин
+
 #include "core/table/ClipboardReader.h"
 
 void AppendUtf8(std::string& out, std::u16string_view text) {

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Тавремин
+
 // The reader of a pasted block (CellClipboard.h says what it takes): the
 // fields of a clipboard text, scanned in place over UTF-8 or UTF-16 without
 // copying, the shape of the block they make, read only as far as a paste

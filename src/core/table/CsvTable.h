@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Тавремин
+
 // The measurement table as a CSV file that spreadsheets open directly: UTF-8
 // with a byte-order mark (so the Cyrillic header reads right), one record per
 // table row from row 0 on, fields separated by ";" (the decimal separator is

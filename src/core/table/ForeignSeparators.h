@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Тавремин
+
 // A table opened on a desktop with the other decimal separator: its numbers
 // rewritten with this desktop's (core/number/ForeignSeparator.h says which
 // texts count as numbers), every other text left exactly as it was.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Тавремин
+
 // The input table on disk, and the messages of the files the program saves
 // (the table, the report's PDF). Saving replaces the file safely and loading
 // reads only a regular file, as core/system/FileSystem.h describes: a failed

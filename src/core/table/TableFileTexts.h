@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Тавремин
+
 // What a table file keeps besides the input table: the texts a report needs
 // that the table does not hold. Each is kept as typed, an empty text
 // included; an absent one (std::nullopt) is a text the file does not hold at

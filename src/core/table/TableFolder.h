@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Тавремин
+
 // The table files of a folder, as a teacher's class summary takes them: the
 // files whose names end in ".csv" in any case (a table copied from Windows
 // may end in ".CSV"), not its subfolders, and no hidden file (a name starting

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Тавремин
+
 // Characters a cell text may not hold: the control characters (C0 with NUL,
 // TAB, CR and LF, DEL, C1) and the marks that steer the direction of text
 // (embeddings, overrides, isolates, LRM, RLM and ALM). None can be typed into

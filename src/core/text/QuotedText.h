@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Тавремин
+
 // How a message quotes a text the user gave, a cell's or a typed coefficient:
 // whole when it is short, else only its beginning, so that no message box,
 // report paragraph or line on standard error has megabytes to lay out or to

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Тавремин
+
 // What a help file is and how it is read, told by POSIX calls.
 #include "helpviewer/HelpFolderFile.h"
 

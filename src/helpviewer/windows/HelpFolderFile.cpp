@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Тавремин
+
 // What a help file is and how it is read, told by Win32 calls on UTF-16
 // names. Windows has no named pipes or sockets in its folders; a device
 // name (CON, NUL, COM1 …) is no regular file and is opened by no one here.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Тавремин
+
 // The program's own colours. Its windows are designed light: black cell texts
 // and formulas on white cells, the cream group, blue captions on the window's
 // grey. A dark desktop theme would give the controls dark grounds under that

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Тавремин
+
 // The application object. It ties the windows to the desktop entry, loads
 // Qt's own texts in the user's language and sets the designed light palette.
 // Handlers run inside their own guard (see

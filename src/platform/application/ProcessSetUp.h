@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Тавремин
+
 // The process set-up that comes before the first window: the arithmetic mode
 // and the decimal separator of every number text, taken from the user's
 // locale and taken again whenever the user's settings are announced changed.

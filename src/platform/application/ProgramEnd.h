@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Тавремин
+
 // Ending the program: the message loop comes to its end and start-up's last
 // step destroys the four windows. Replaceable so that tests see the request
 // instead of losing their own event loop.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Тавремин
+
 // Qt's own texts (the file dialogs, the print dialog, the replace question)
 // in the user's interface language. Qt loads no translation by itself; the
 // program's own texts are Russian whatever the language.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Тавремин
+
 // The recovery copies of the input table: each running instance keeps one
 // file of its own in the user's state folder (StateFolder.h), beside a lock
 // that it holds for as long as it runs. A file whose lock no live instance

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Тавремин
+
 // Keeping a window on its screen. A window that comes on screen where its
 // frame does not fit the screen's available area (a small screen, a large
 // scale factor) is moved, and if it may be resized, sized, to fit; a window

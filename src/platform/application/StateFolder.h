@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Тавремин
+
 // The folder where the program keeps what belongs to the user's session and
 // must outlive a crash, such as the recovery copies of the input table. It
 // is not created here; the first writer makes it.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Тавремин
+
 // While a modal dialog or message box runs, every window of the program is
 // blocked; once it ends, the window that was active before it is active
 // again, with the control that had the focus. Not every platform does the

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Тавремин
+
 // The one place where errors are shown to the user: every exception that
 // leaves an event handler ends here, in a message box with the program title
 // as caption and the stop icon, and the program then goes on.

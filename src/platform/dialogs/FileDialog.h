@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Тавремин
+
 // The open and save dialogs of a window. Each run starts where its caller
 // proposes (the folder of the table last opened or saved, with its name:
 // ProposedFile.h), so saving again is a confirmation; while it runs, every

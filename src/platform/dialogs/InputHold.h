@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Тавремин
+
 // Holds back the user's presses while an error report waits to be shown.
 // The report's box comes a moment after its error (a queued call), and a
 // second click or key arriving in between would start another handler, and

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Тавремин
+
 // The modal message box with one "OK" button, behind a replaceable handler so
 // that tests record caption, text and icon instead of showing a box.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Тавремин
+
 // Where the file dialogs start: beside the table last opened or saved, with
 // its name, so that saving again is one confirmation and the next table is
 // looked for where the last one was; before any, in the user's documents.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Тавремин
+
 // A modal question with buttons of its own captions, behind a replaceable
 // handler so that tests answer it instead of a user.
 #pragma once

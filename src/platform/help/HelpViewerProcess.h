@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Тавремин
+
 // The program's one help viewer, a process of its own (HelpViewerRequests.h
 // says how the two talk). The first request starts it; each later request
 // goes to the running viewer, which moves to the topic and comes to the

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Тавремин
+
 // The conversation between the program and its one help viewer. The program
 // starts the viewer with its first request on the command line and the option
 // --follow-input; every later request goes to the running viewer's standard

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Тавремин
+
 // Asking the help viewer for a topic. The viewer is a program of its own
 // (vagonetka-help, installed under libexec, beside this one in the build tree), run as one process for the
 // whole program: the first request starts it, later ones move it to their

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Тавремин
+
 // Printing a window: the picture of its client area (the central widget:
 // no title bar, no menu bar), drawn off-screen so windows lying over it do
 // not show, as one page with an empty document name. The picture sits at the

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Тавремин
+
 // The one printer setting of the program (printer and page), shared by both
 // windows and every print. It is looked up as the system's default printer at
 // the first run of a printer-setup dialog and replaced whenever one closes with

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Тавремин
+
 // The printer-setup dialog of a window. It works on a copy of the shared
 // printer setting; its close event fires whenever the dialog ends (OK, Cancel,
 // Esc, the close box) while the run is still in progress, so a print made

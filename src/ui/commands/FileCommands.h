@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Тавремин
+
 // The open and save commands, the same from either working window. Both
 // work on the input table; only a successful read or write makes the chosen
 // path the input window's title, and a failure leaves table, title and any

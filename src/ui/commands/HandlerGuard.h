@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Тавремин
+
 // Every event handler runs inside this guard when a control calls it: an
 // exception that leaves the handler is handed to the error report here, at
 // the edge of our own code, before it could unwind through the toolkit's

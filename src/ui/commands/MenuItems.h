@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Тавремин
+
 // Menus of the working windows: each menu and item named as the handlers know
 // it, each item's command run through the handler guard. No shortcut keys and
 // no access letters: captions carry no "&".

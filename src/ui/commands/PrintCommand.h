@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Тавремин
+
 // The print command, the same in both working windows but for the window it
 // prints. It runs the window's printer-setup dialog; the window is printed
 // while that dialog closes, however it closes, with the printer setting in

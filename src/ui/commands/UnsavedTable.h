@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Тавремин
+
 // Whether the input table holds changes that no file has, and their
 // recovery copy. The table counts as changed when the bytes a save would
 // write now differ from those of the last save or open (so undoing back to

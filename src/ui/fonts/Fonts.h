@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Тавремин
+
 // The two faces the windows are designed in, and the installed faces that
 // stand in for them. Every control asks for its font by the designed face and
 // a pixel size; the font it gets names the installed faces directly.

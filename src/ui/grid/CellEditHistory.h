@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Тавремин
+
 // The edit history of a cell table: the steps Undo takes back and Redo brings
 // again. It is bounded twice, by a number of steps and by the bytes of cell
 // text its steps keep (both texts of each change, as UTF-16), and the oldest

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Тавремин
+
 // One step of the input table's edit history: the cells an edit changed,
 // each with its text before and after. A cell typed, a block pasted, cells
 // cleared, a file opened or a calculation's writes are each one step. The

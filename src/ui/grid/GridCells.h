@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Тавремин
+
 // A TStringGrid seen as a CellTable, so that the core's calculations read and
 // write the widget's cells directly (UTF-8 on the core's side).
 #pragma once

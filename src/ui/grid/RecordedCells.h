@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Тавремин
+
 // The grid as a CellTable for the calculations and the file reader, which
 // write cell by cell: every write reaches the cell at once, and when the
 // recorder goes, whether the work ended or failed half-way, what it wrote

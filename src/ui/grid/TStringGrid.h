@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Тавремин
+
 // The cell table widget: a grid of text cells addressed (column, row), with
 // an optional fixed first row and first column drawn in the face colour that
 // take neither selection nor editing. Column widths and row heights are those

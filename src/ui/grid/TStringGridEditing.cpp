@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Тавремин
+
 // The spreadsheet-like editing commands of TStringGrid: copy, paste, clear,
 // undo and redo, by key and by context menu.
 #include <QAction>

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Тавремин
+
 // A Qt text as the core's clipboard reader takes it (CellClipboard.h): its
 // UTF-16 units as they stand, not copied. The grid's paste is the one user.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Тавремин
+
 // A picture drawn by a function the first time it is painted, at the device
 // pixel ratio of the screen it is painted on, and kept; painted at another
 // ratio or stretched to another size, it is drawn anew, so its edges stay

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Тавремин
+
 // A very small formula setter for the pictures of the results window: text
 // runs, sub- and superscripts, a bar over a symbol, fractions, square roots
 // and a summation sign with its limits. Each piece measures itself in the

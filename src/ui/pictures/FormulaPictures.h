@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Тавремин
+
 // The formula pictures of the results window: the definitions beside the
 // labels of its upper area, the symbols over the results table's header cells
 // and the title and ± sign of the result line. They are drawn at run time, in

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Тавремин
+
 // A line of text that writes the windows' symbols among its words, as the
 // report page does: "штриховая линия: x̄", a header cell "k_γ, %". Each run
 // is plain text or one formula of FormulaPictures, set in the line's font,

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Тавремин
+
 // The program's picture (platform/application/ProgramIconPicture.h) as the
 // About window shows it, stretched; it is also the windows' icon.
 #pragma once

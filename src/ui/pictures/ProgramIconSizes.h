@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Тавремин
+
 // The program's picture at the sizes a desktop asks for its icon, each drawn
 // from the 32 x 32 picture by the share of every picture pixel that falls in
 // an icon pixel: at 64, 128 and 256 px every picture pixel becomes a sharp

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Тавремин
+
 // A picture control: shows a drawn picture at its top-left corner, or
 // stretched over the whole control, drawn for the screen's pixel ratio.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Тавремин
+
 // The stock pictures of the push buttons, drawn at run time in green on a
 // transparent ground, 18 x 18 px, to stand left of a button's caption.
 #pragma once

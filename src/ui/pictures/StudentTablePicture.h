@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Тавремин
+
 // The Student table as a picture of a printed table: black ruled lines and
 // black text on white, four columns and ten rows. The corner cell is split by
 // a diagonal with ε above it and n below; the first row holds the confidence

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Тавремин
+
 // The symbols over the input table's computed columns, black on a
 // transparent ground so that they show on the button face.
 #pragma once

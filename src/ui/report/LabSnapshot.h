@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Тавремин
+
 // What the report shows of the two working windows, taken as values at one
 // moment: both tables' cell texts, the typed Student coefficient, the result
 // line and the file the measurements came from. The working windows make it;

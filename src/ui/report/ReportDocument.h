@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Тавремин
+
 // The lab report laid out as a document on one A4 page: title, date, the
 // student's data, the tables of the trials and of the statistics, the plot,
 // the stated result and the checks. The same page is shown in the report

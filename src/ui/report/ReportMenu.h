@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Тавремин
+
 // The context menu of a working window: "Отчёт о работе…", "Копировать
 // таблицу" and, in the results window, "Копировать результат". It answers a
 // right-click that no control under the mouse answered itself: a cell editor

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Тавремин
+
 // The plot of the lab report: each trial's coefficient x_i against the trial
 // number 1 … 10 as points, a line at the mean x̄ and the band x̄ ± Δx shaded,
 // a trial suspected of a slip drawn in red, axes with ticks and labels in the

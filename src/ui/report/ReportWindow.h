@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Тавремин
+
 // The report window "Отчёт о лабораторной работе": the lab report over what
 // the two working windows show, laid out as the page it prints on, with the
 // student's name and group to put on it, and the commands to print it and

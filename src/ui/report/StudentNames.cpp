@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Тавремин
+
 #include "ui/report/StudentNames.h"
 
 void StudentNames::setStudent(const QString& student) {

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Тавремин
+
 // The student's name and group that the report carries: typed in the report
 // window, saved with the table and read back when a table is opened. They
 // live here, apart from the report window, because that window may not be

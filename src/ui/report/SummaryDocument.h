@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Тавремин
+
 // The class summary as a PDF: the summary's table on the first page (and on
 // as many more as its rows need), then the report page of each table that
 // could be read, in the summary's order, drawn by the report's own

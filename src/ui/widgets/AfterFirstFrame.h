@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Тавремин
+
 // Work that must be done before the user can act, but need not be seen:
 // it runs once, right after a window's first frame has been painted, or at
 // once when an input event (a key, a click, a wheel turn, a drop, a request

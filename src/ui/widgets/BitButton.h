@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Тавремин
+
 // Push buttons as the windows use them: a caption in "MS Sans Serif" 13 px
 // bold italic with a picture left of it, or a picture alone that carries no
 // command. Both are placed at a fixed position in their parent.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Тавремин
+
 // The default button of a working window. Enter that no control took for
 // itself presses the focused button when a button of the window has the
 // focus, and the default button otherwise. Controls that keep Enter (an

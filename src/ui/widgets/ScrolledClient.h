@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Тавремин
+
 // The client area of the resizable windows whose content has a fixed extent
 // (the About and Student table windows): the content sits at the top-left,
 // the window's own background shows right of and below it when the window is

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Тавремин
+
 // The window operations every handler uses to move between windows, and the
 // designed outer size of the resizable windows.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Тавремин
+
 // What a table file keeps of the working windows beside the input table:
 // the Student coefficient typed in the results window and the student's name
 // and group of the report (the input window's ReportNames), as the core's

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Тавремин
+
 // The four windows of the program, created once at start-up in their order:
 // the input window first, shown at once; then the About, results and Student
 // table windows, hidden, right after the input window's first frame, before

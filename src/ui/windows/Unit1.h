@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Тавремин
+
 // The input window, the program's main window: the table of measurements of
 // the ten trials (h, L1, L2), the command that computes each trial's
 // coefficient and their mean into the same table, the way on to the results

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Тавремин
+
 // The About window: the program's title and its developer beside the
 // program's picture on a raised panel, and one button that closes it. It
 // shows fixed texts only; the working windows' "О программе" items show it.

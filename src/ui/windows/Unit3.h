@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Тавремин
+
 // The results window: the statistics over the ten trial coefficients of the
 // input window's table. It owns the results table, the Student coefficient
 // field and the result line; it is reached from the input window and leads

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Тавремин
+
 // What the input and results windows share: the "Файл" and "Справка" menus
 // of their menu bars, the print on the printer-setup dialog's close and the
 // F1 key, and the help and About commands. Each window keeps its designed

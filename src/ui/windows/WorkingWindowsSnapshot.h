@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Тавремин
+
 // The report's one way into the working windows: a snapshot of the input and
 // results windows as they stand, taken by the windows' own side.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Тавремин
+
 // Writes every digit the core derives from a table of number texts, so that
 // the Linux build and the Windows build can be compared byte for byte
 // (scripts/test-windows-core.sh runs both and compares): for each entry under

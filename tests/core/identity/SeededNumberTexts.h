@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Тавремин
+
 // Number texts from a fixed seed, for the byte-identity check of the Linux
 // and the Windows builds: the kinds of text a student types and the kinds
 // that take the converter's rarer paths (long digit strings, powers across

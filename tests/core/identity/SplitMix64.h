@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Тавремин
+
 // A seeded generator whose numbers are the same on every system and with
 // every standard library: the random texts of the byte-identity check must be
 // the same texts on Linux and on Windows, and the standard's distributions

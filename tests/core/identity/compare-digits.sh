@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Тавремин
+
 # Compares the number_identity outputs of the Linux build and the Windows
 # build byte for byte. The same: prints how many texts and result lines were
 # compared. Not the same: prints the first differing lines (the entry and

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Тавремин
+
 // The writer's and the reader's promises with Windows' own fixtures: device
 // names, read-only and hidden files, names longer than MAX_PATH, Cyrillic
 // names, hard and symbolic links.

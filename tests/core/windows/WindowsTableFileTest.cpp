@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Тавремин
+
 // The table file's save and open on Windows: the messages name the file and
 // give the reason in Russian, as on Linux, for Windows' own refusals.
 #include <gtest/gtest.h>

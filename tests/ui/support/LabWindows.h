@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Тавремин
+
 // Test fixtures for the windows: the four windows built as start-up builds
 // them, and recorders standing behind the platform seams, so that no modal
 // box ever blocks a test and the end of the program is seen, not obeyed.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Тавремин
+
 // Answers a modal dialog as a user would, once it is up: a timer looks for
 // the active modal widget of the kind asked for and hands it to `answer`,
 // which should end the dialog.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Тавремин
+
 // The request input on POSIX: the event loop watches the descriptor.
 #include <fcntl.h>
 #include <unistd.h>

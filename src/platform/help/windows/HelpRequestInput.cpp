@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Тавремин
+
 // The request input on Windows: a pipe cannot be watched by the event loop,
 // so a thread of its own waits in ReadFile and hands each chunk to the
 // input's thread as a queued call.
