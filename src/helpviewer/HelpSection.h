@@ -15,7 +15,7 @@
 // On the shipped help file 4 KiB of markup fill the viewer's pane as it
 // opens with a quarter to spare; 6 KiB leave room for a taller pane and lay
 // out at about the same cost, most of which is the screen painted.
-constexpr qsizetype kFirstPartBytes = 6 * 1024;
+constexpr qsizetype kFirstPartBytes = qsizetype{6} * 1024;
 
 // The first part of `page` for the anchor `name` (an <a name="…"> or an
 // id="…"), ending before the first heading or paragraph that begins
