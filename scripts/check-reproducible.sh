@@ -33,8 +33,10 @@ locale=C.UTF-8
 locale -a 2>/dev/null | grep -qix 'ru_RU.utf-\?8' && locale=ru_RU.UTF-8
 (umask 0002 && TZ=Asia/Vladivostok LC_ALL=$locale build "$second")
 
-mapfile -t products < <(cd "$first" && ls ./*.deb ./*.dsc ./*.tar.xz)
-((${#products[@]} >= 4)) || { echo "FAIL: the first build in $first has no packages"; exit 1; }
+# The files the fresh second build made: a first build folder that is used
+# again may still hold older files beside its own.
+mapfile -t products < <(cd "$second" && ls ./*.deb ./*.dsc ./*.tar.xz)
+((${#products[@]} >= 4)) || { echo "FAIL: the second build in $second made no packages"; exit 1; }
 differing=()
 for product in "${products[@]}"; do
   product=${product#./}
