@@ -1,5 +1,6 @@
-// Start-up: the command line, read before anything else, so that its
-// answers and its usage errors need no display; then the arithmetic mode and
+// Start-up of the window part (app/WindowPart.h), which the program's
+// command hands the windows and the PDFs: the command line, read again and
+// before anything else; a PDF is written and the run ends; then the arithmetic mode and
 // the decimal separator, the application object with Qt's own options, then
 // the four windows, created once in order; the input window,
 // created first, is the main window and comes on screen at once, the other
@@ -16,7 +17,9 @@
 
 #include "app/CommandLine.h"
 #include "app/ReportCommand.h"
+#include "app/ReportPdfFiles.h"
 #include "app/StandardStreams.h"
+#include "app/WindowPart.h"
 #include "core/number/Arithmetic.h"
 #include "platform/application/LabApplication.h"
 #include "platform/application/ProcessSetUp.h"
@@ -39,7 +42,7 @@ Window* CreateWindow() {
 }
 }  // namespace
 
-int main(int argc, char** argv) {
+int VagonetkaWindowPartMain(int argc, char** argv) {
   KeepStandardStreamsOpen();
   CommandLine commandLine;
   try {
@@ -47,7 +50,8 @@ int main(int argc, char** argv) {
   } catch (const UsageError& error) {
     return ReportUsageError(error);
   }
-  if (commandLine.action != ProgramAction::StartWindows) return AnswerCommandLine(commandLine);
+  if (commandLine.action != ProgramAction::StartWindows)
+    return AnswerCommandLine(commandLine, &ReportPdfWriters());
 
   SetUpProcess();
   // Qt's own options only, as the parser checked them; the application

@@ -1,7 +1,6 @@
 #include "ui/report/ReportDocument.h"
 
 #include <QBuffer>
-#include <QDate>
 #include <QFontMetricsF>
 #include <QPageSize>
 #include <QPainter>
@@ -175,7 +174,7 @@ QString TableText(const std::vector<FormulaLine>& header, const std::vector<std:
 
 }  // namespace
 
-QString ReportDate() { return QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")); }
+QString ReportDate() { return QString::fromStdString(ReportDateText()); }
 
 QString TrialsTableText(const LabReport& report) { return TableText(kTrialHeader, TrialRows(report)); }
 
