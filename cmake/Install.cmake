@@ -1,10 +1,14 @@
-# What `cmake --install` puts where (GNU layout): the program in bin, the help
+# What `cmake --install` puts where (GNU layout): the program in bin, its
+# window part in the private library folder (lib/<triplet>/vagonetka), the help
 # viewer as an internal program under libexec, the help file in the data
 # folder, the desktop entry, the metainfo, the icons, the manual page and the
 # copyright and change log in the documentation folder.
 include(GNUInstallDirs)
 
 install(TARGETS vagonetka RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The window part in the program's private library folder, which the program
+# finds from its own folder: neither needs a search path (RPATH or RUNPATH).
+install(TARGETS vagonetka-windows LIBRARY DESTINATION ${LAB_WINDOW_PART_FOLDER})
 install(TARGETS vagonetka-help RUNTIME DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/vagonetka)
 install(FILES ${PROJECT_SOURCE_DIR}/data/help.hlp DESTINATION ${CMAKE_INSTALL_DATADIR}/vagonetka)
 install(FILES ${PROJECT_SOURCE_DIR}/data/desktop/${LAB_APP_ID}.desktop
