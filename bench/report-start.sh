@@ -30,7 +30,7 @@ table=$work/table.csv
     printf '"            %s";0,%s;0,5;0,5;0,0%s;%s\r\n' "$trial" "$h" "$(printf '%-6s' "${h:1}" | tr ' ' 0)" "$mean"
   done
 } >"$table"
-report=("$program" --report "$table" --t 2,3 --separator ,)
+report=("$program" --report "$table" --t "2,3" --separator ",")
 # No display, and no env process in between: both start straight from bash.
 unset DISPLAY WAYLAND_DISPLAY
 export LC_ALL=C.UTF-8
@@ -44,7 +44,7 @@ micros() {
   local start=$EPOCHREALTIME
   "$@"
   local end=$EPOCHREALTIME
-  echo $(((${end/./} - ${start/./})))
+  echo $((${end/./} - ${start/./}))
 }
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 : >"$work/report.us"
