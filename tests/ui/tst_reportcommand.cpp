@@ -129,6 +129,17 @@ QStringList WindowSystemLibraries(const QTemporaryDir& trace) {
   return started;
 }
 
+// A run that may start no window system: Qt names each platform plugin it
+// looks at on standard error, and the window system's libraries the loader
+// started are added to the standard error seen, which the caller wants empty.
+Run RunWithoutWindowSystem(const QStringList& arguments) {
+  const QTemporaryDir trace;
+  Run run = RunProgram(arguments, "C.UTF-8", QStringList{"QT_DEBUG_PLUGINS=1"} + LibraryTrace(trace));
+  const QStringList started = WindowSystemLibraries(trace);
+  if (!started.isEmpty()) run.err += "the window system's libraries started: " + started.join(' ');
+  return run;
+}
+
 // The report window's advice for the two kinds of results that do not belong
 // to the current texts (LabReport.h).
 const QString kNotCalculated =
@@ -668,13 +679,10 @@ void TestReportCommand::classSummary() {
   QFETCH(QStringList, arguments);
   QFETCH(int, exitCode);
   QFETCH(QStringList, rows);
-  // The text summary starts no window system: Qt would name each platform
-  // plugin it looks at on standard error; nor does it load its libraries.
-  const QTemporaryDir trace;
-  const Run run = RunProgram(arguments, "C.UTF-8", QStringList{"QT_DEBUG_PLUGINS=1"} + LibraryTrace(trace));
+  // The text summary starts no window system and loads none of its libraries.
+  const Run run = RunWithoutWindowSystem(arguments);
   QCOMPARE(run.exitCode, exitCode);
   QVERIFY2(run.err.isEmpty(), qPrintable(run.err));
-  QVERIFY2(WindowSystemLibraries(trace).isEmpty(), qPrintable(WindowSystemLibraries(trace).join(' ')));
   QStringList lines = run.out.split('\n');
   QVERIFY2(lines.size() > 5 && lines[0] == "Сводка по файлам измерений", qPrintable(run.out));
   const qsizetype captions =
@@ -716,13 +724,11 @@ void TestReportCommand::summaryCsvBytes() {
                                  TableFileTexts{std::nullopt, "Петров; \"Пётр\"", "ФИ-21"});
   const QString missing = folder_.filePath("csv_missing.csv");
   const QString csv = folder_.filePath("class.csv");
-  const QTemporaryDir trace;
-  const Run run = RunProgram({"--report", good, missing, "--t", "1,83", "--separator", ",", "--csv", csv},
-                             "C.UTF-8", QStringList{"QT_DEBUG_PLUGINS=1"} + LibraryTrace(trace));
+  const Run run =
+      RunWithoutWindowSystem({"--report", good, missing, "--t", "1,83", "--separator", ",", "--csv", csv});
   QCOMPARE(run.exitCode, 1);
   QVERIFY(run.out.isEmpty());
   QVERIFY2(run.err.isEmpty(), qPrintable(run.err));
-  QVERIFY2(WindowSystemLibraries(trace).isEmpty(), qPrintable(WindowSystemLibraries(trace).join(' ')));
   QFile file(csv);
   QVERIFY(file.open(QIODevice::ReadOnly));
   const QByteArray expected =
