@@ -10,6 +10,7 @@
 set(LAB_QT_WINDOWS_PREFIX "" CACHE PATH "Qt built for MinGW (scripts/build-qt-windows.sh prints it)")
 
 install(TARGETS vagonetka vagonetka-help RUNTIME DESTINATION .)
+install(TARGETS vagonetka-windows LIBRARY DESTINATION .)
 install(FILES ${PROJECT_SOURCE_DIR}/data/help.hlp ${PROJECT_SOURCE_DIR}/data/windows/qt.conf DESTINATION .)
 # The licence notes: the GPL's text as LICENSE.txt, the LGPL's that Qt is
 # under beside it, and in COPYRIGHT.txt the program's copyright file with

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Тавремин
 
-// Start-up: the command line, read before anything else, so that its
-// answers and its usage errors need no display; then the arithmetic mode and
+// Start-up of the window part (app/WindowPart.h), which the program's
+// command hands the windows and the PDFs: the command line, read again and
+// before anything else; a PDF is written and the run ends; then the arithmetic mode and
 // the decimal separator, the application object with Qt's own options, then
 // the four windows, created once in order (ui/windows/StartupWindows.h); the
 // input window, created first, is the main window and comes on screen at
@@ -20,7 +21,9 @@
 
 #include "app/CommandLine.h"
 #include "app/ReportCommand.h"
+#include "app/ReportPdfFiles.h"
 #include "app/StandardStreams.h"
+#include "app/WindowPart.h"
 #include "platform/application/LabApplication.h"
 #include "platform/application/ProcessSetUp.h"
 #include "ui/commands/HandlerGuard.h"
@@ -29,7 +32,7 @@
 #include "ui/windows/StartupWindows.h"
 #include "ui/windows/Unit1.h"
 
-int main(int argc, char** argv) {
+int VagonetkaWindowPartMain(int argc, char** argv) {
   KeepStandardStreamsOpen();
   CommandLine commandLine;
   try {
@@ -37,7 +40,8 @@ int main(int argc, char** argv) {
   } catch (const UsageError& error) {
     return ReportUsageError(error);
   }
-  if (commandLine.action != ProgramAction::StartWindows) return AnswerCommandLine(commandLine);
+  if (commandLine.action != ProgramAction::StartWindows)
+    return AnswerCommandLine(commandLine, &ReportPdfWriters());
 
   SetUpProcess();
   // Qt's own options only, as the parser checked them; the application

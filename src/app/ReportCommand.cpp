@@ -8,7 +8,6 @@
 #include <string_view>
 #include <vector>
 
-#include "app/OffscreenPainting.h"
 #include "app/StandardStreams.h"
 #include "core/errors/Errors.h"
 #include "core/lab/ClassSummary.h"
@@ -20,8 +19,6 @@
 #include "core/table/TableFolder.h"
 #include "platform/application/ProcessSetUp.h"
 #include "platform/dialogs/ErrorReport.h"
-#include "ui/report/ReportDocument.h"
-#include "ui/report/SummaryDocument.h"
 
 namespace {
 
@@ -74,15 +71,6 @@ void RefuseOutputOverTables(const std::vector<PlannedTable>& tables,
                        "», отчёт заменил бы его");
 }
 
-void WriteBytes(const std::string& path, const QByteArray& bytes) {
-  WriteFileReplacing(path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-}
-
-ReportHeader HeaderOf(const TableReport& table) {
-  return {QString::fromStdString(table.student), QString::fromStdString(table.group),
-          QString::fromStdString(table.file), ReportDate()};
-}
-
 // A message as the error report shows it, with its full stop.
 std::string Shown(const std::string& message) {
   return ErrorReportText(QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size())))
@@ -93,40 +81,33 @@ std::string Shown(const std::string& message) {
 // table that gives no result still has its report written (the advice the
 // report window gives in its place), and the reason goes to standard error.
 // Precondition: the table was read.
-int WriteOneReport(const ReportRequest& request, const TableReport& table) {
+int WriteOneReport(const ReportRequest& request, const TableReport& table, const PdfWriters* pdf) {
   if (request.pdf) {
-    const OffscreenPainting painting;
-    WriteBytes(*request.pdf, ReportPdf(table.report, HeaderOf(table)));
+    pdf->report(*request.pdf, table);
   } else {
     WriteStandardOutput(
-        ReportPlainText(table.report, table.file, ReportDate().toStdString(), table.student, table.group));
+        ReportPlainText(table.report, table.file, ReportDateText(), table.student, table.group));
   }
   if (table.stated()) return kExitSuccess;
   WriteStandardError(Shown(WhyNotStated(table)));
   return kExitFailure;
 }
 
-int WriteSummary(const ReportRequest& request, const std::vector<TableReport>& tables) {
+int WriteSummary(const ReportRequest& request, const std::vector<TableReport>& tables,
+                 const PdfWriters* pdf) {
   std::vector<SummaryRow> rows;
   bool allStated = true;
   for (const TableReport& table : tables) {
     rows.push_back(SummaryRowOf(table));
     allStated = allStated && table.stated();
   }
-  const QString date = ReportDate();
   if (request.csv) WriteFileReplacing(*request.csv, SummaryCsv(rows));
-  if (request.pdf) {
-    std::vector<ReportPage> pages;
-    for (const TableReport& table : tables)
-      if (table.fileError.empty()) pages.push_back({table.report, HeaderOf(table)});
-    const OffscreenPainting painting;
-    WriteBytes(*request.pdf, SummaryPdf(rows, pages, date));
-  }
-  if (!request.csv && !request.pdf) WriteStandardOutput(SummaryPlainText(rows, date.toStdString()));
+  if (request.pdf) pdf->summary(*request.pdf, rows, tables);
+  if (!request.csv && !request.pdf) WriteStandardOutput(SummaryPlainText(rows, ReportDateText()));
   return allStated ? kExitSuccess : kExitFailure;
 }
 
-int WriteReport(const ReportRequest& request) {
+int WriteReport(const ReportRequest& request, const PdfWriters* pdf) {
   SetUpProcess();
   if (request.separator) SetDecimalSeparator(*request.separator);
   const ReportPlan plan = PlanOf(request);
@@ -148,13 +129,13 @@ int WriteReport(const ReportRequest& request) {
   // but a single table that cannot be read says so first, as it always did.
   if (!plan.summary && !tables.front().fileError.empty()) throw EFileError(tables.front().fileError);
   if (request.coefficient) TextToNumber(*request.coefficient);
-  if (!plan.summary) return WriteOneReport(request, tables.front());
-  return WriteSummary(request, tables);
+  if (!plan.summary) return WriteOneReport(request, tables.front(), pdf);
+  return WriteSummary(request, tables, pdf);
 }
 
 }  // namespace
 
-int AnswerCommandLine(const CommandLine& commandLine) {
+int AnswerCommandLine(const CommandLine& commandLine, const PdfWriters* pdf) {
   try {
     switch (commandLine.action) {
       case ProgramAction::PrintHelp:
@@ -164,7 +145,7 @@ int AnswerCommandLine(const CommandLine& commandLine) {
         WriteStandardOutput(VersionText());
         break;
       case ProgramAction::WriteReport:
-        return WriteReport(commandLine.report);
+        return WriteReport(commandLine.report, pdf);
       case ProgramAction::StartWindows:
         break;
     }

@@ -24,10 +24,26 @@
 // is refused before anything is written.
 #pragma once
 
-#include "app/CommandLine.h"
+#include <string>
+#include <vector>
 
-// Precondition: the action is not StartWindows. Returns the exit status.
-int AnswerCommandLine(const CommandLine& commandLine);
+#include "app/CommandLine.h"
+#include "core/lab/ClassSummary.h"
+#include "core/lab/TableReport.h"
+
+// The PDFs are drawn by the window part of the program (app/WindowPart.h),
+// which alone loads the window system's libraries; each throws ELabError
+// when the file cannot be written or drawn.
+struct PdfWriters {
+  void (*report)(const std::string& path, const TableReport& table);
+  // The summary page, then the report page of each table that was read.
+  void (*summary)(const std::string& path, const std::vector<SummaryRow>& rows,
+                  const std::vector<TableReport>& tables);
+};
+
+// Precondition: the action is not StartWindows, and `pdf` is given when the
+// report asks for a PDF (NeedsWindowPart). Returns the exit status.
+int AnswerCommandLine(const CommandLine& commandLine, const PdfWriters* pdf = nullptr);
 
 // The message and the short usage text on standard error; returns the exit
 // status of a usage error.

@@ -141,6 +141,51 @@ while IFS='|' read -r want_status want_err want_out arguments; do
 done <<<"$cases"
 [[ ! -e $work/--help && ! -e ./--help ]] || fail "a PDF was written under the name --help"
 
+# What needs text alone loads no library of the window system, which the
+# dynamic loader would name as it starts each; a PDF and the windows load them
+# (a platform that does not exist ends the windows' start at once).
+window_library='/lib(Qt6(Gui|Widgets|PrintSupport|XcbQpa)|xcb|X11|xkbcommon|fontconfig|freetype|harfbuzz|png16|GL|EGL|OpenGL)[^/]*$'
+mkdir "$work/trace"
+# loads window libraries (yes|no) | status | arguments
+cases=$(
+  cat <<EOF
+no|0|--version
+no|0|--help
+no|2|--bogus
+no|0|--report GOOD --t 2,3 --separator ,
+no|0|--report POINT --t 2.3
+no|1|--report GOOD
+no|1|--report MISSING --t 2,3
+no|0|--report GOOD NAMED --t 2,3 --separator ,
+no|0|--report GOOD --t 2,3 --separator , --csv $work/trace-summary.csv
+yes|0|--report GOOD --t 2,3 --separator , --pdf $work/trace-report.pdf
+yes|0|--report GOOD NAMED --t 2,3 --separator , --pdf $work/trace-summary.pdf
+yes|134|-platform no-such-platform
+EOF
+)
+while IFS='|' read -r want_loaded want_status arguments; do
+  arguments=${arguments//GOOD/$good}
+  arguments=${arguments//POINT/$point}
+  arguments=${arguments//NAMED/$named}
+  arguments=${arguments//MISSING/$work/missing.csv}
+  read -r -a words <<<"$arguments"
+  rm -f "$work"/trace/*
+  set +e
+  LD_DEBUG=libs LD_DEBUG_OUTPUT=$work/trace/libs bare "${words[@]}" >/dev/null 2>"$work/err"
+  status=$?
+  set -e
+  [[ $status == "$want_status" ]] || fail "vagonetka $arguments (traced): status $status, stderr: $(<"$work/err")"
+  started=$(cat "$work"/trace/* | sed -n 's/.*calling init: //p')
+  [[ $started == *libc.so* ]] || fail "vagonetka $arguments: the loader's trace names no library: $started"
+  loaded=$(grep -E "$window_library" <<<"$started" || true)
+  if [[ $want_loaded == no ]]; then
+    [[ -z $loaded ]] || fail "vagonetka $arguments loaded the window system's libraries: $loaded"
+  else
+    [[ $loaded == *libQt6Widgets* && $loaded == *libfontconfig* ]] ||
+      fail "vagonetka $arguments did not load the windows: $started"
+  fi
+done <<<"$cases"
+
 # Qt's own options reach the windows' application object, also after "=".
 run -platform=no-such-platform
 [[ $err == *'Could not find the Qt platform plugin "no-such-platform"'* ]] ||

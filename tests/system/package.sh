@@ -88,6 +88,14 @@ done
 [[ -x /usr/libexec/vagonetka/vagonetka-help && -f /usr/share/vagonetka/help.hlp ]] ||
   fail "the help viewer or the help file is not installed"
 grep -q 'name="context-1"' /usr/share/vagonetka/help.hlp || fail "the installed help file has no topic 1"
+# The window part in the private library folder, where the program finds it
+# from its own folder: neither has a library search path.
+private=/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/vagonetka
+[[ -f $private/vagonetka-windows.so ]] || fail "the window part is not in $private"
+for file in /usr/bin/vagonetka "$private/vagonetka-windows.so"; do
+  ! readelf -d "$file" | grep -E 'R(UN)?PATH' || fail "$file has a library search path"
+done
+[[ $(vagonetka --version) == "vagonetka "* ]] || fail "the installed program does not answer --version"
 
 source "$(dirname "$0")/x_session.sh"
 start_x_session 1280x1024 || fail "the X session did not start (see the step above)"
@@ -127,7 +135,7 @@ for path in "${owned[@]}"; do
   [[ -d $path && ! -L $path ]] && continue  # shared folders such as /usr/share stay
   [[ ! -e $path ]] || fail "$path is left after the purge"
 done
-for folder in /usr/libexec/vagonetka /usr/share/vagonetka /usr/share/doc/vagonetka; do
+for folder in /usr/libexec/vagonetka "$private" /usr/share/vagonetka /usr/share/doc/vagonetka; do
   [[ ! -e $folder ]] || fail "$folder is left after the purge"
 done
 lap "purged"

@@ -11,10 +11,13 @@
 #include <unistd.h>
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -104,6 +107,42 @@ Run RunProgram(const QStringList& arguments, const QString& locale = "C.UTF-8",
   return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
           QString::fromUtf8(process.readAllStandardOutput()),
           QString::fromUtf8(process.readAllStandardError())};
+}
+
+// A run's settings that make the dynamic loader trace, into the folder, each
+// library it starts.
+QStringList LibraryTrace(const QTemporaryDir& trace) {
+  return {"LD_DEBUG=libs", "LD_DEBUG_OUTPUT=" + trace.filePath("libs")};
+}
+
+// The window system's libraries the traced run started (Qt Gui, Widgets,
+// PrintSupport and what they bring: X, fontconfig, FreeType, GL); one entry
+// more, that says so, when there is no trace at all.
+QStringList WindowSystemLibraries(const QTemporaryDir& trace) {
+  static const QRegularExpression windowLibrary(
+      "calling init: (\\S*/lib(Qt6(Gui|Widgets|PrintSupport)|xcb|X11|fontconfig|freetype|GL|EGL)[^/\\s]*)");
+  QStringList started;
+  bool traced = false;
+  for (const QFileInfo& info : QDir(trace.path()).entryInfoList(QDir::Files)) {
+    QFile file(info.filePath());
+    if (!file.open(QIODevice::ReadOnly)) continue;
+    const QString text = QString::fromUtf8(file.readAll());
+    traced = traced || text.contains("calling init: ");
+    for (const QRegularExpressionMatch& match : windowLibrary.globalMatch(text)) started << match.captured(1);
+  }
+  if (!traced) started << "(the loader traced nothing)";
+  return started;
+}
+
+// A run that may start no window system: Qt names each platform plugin it
+// looks at on standard error, and the window system's libraries the loader
+// started are added to the standard error seen, which the caller wants empty.
+Run RunWithoutWindowSystem(const QStringList& arguments) {
+  const QTemporaryDir trace;
+  Run run = RunProgram(arguments, "C.UTF-8", QStringList{"QT_DEBUG_PLUGINS=1"} + LibraryTrace(trace));
+  const QStringList started = WindowSystemLibraries(trace);
+  if (!started.isEmpty()) run.err += "the window system's libraries started: " + started.join(' ');
+  return run;
 }
 
 // The report window's advice for the two kinds of results that do not belong
@@ -668,9 +707,8 @@ void TestReportCommand::classSummary() {
   QFETCH(QStringList, arguments);
   QFETCH(int, exitCode);
   QFETCH(QStringList, rows);
-  // The text summary starts no window system: Qt would name each platform
-  // plugin it looks at on standard error.
-  const Run run = RunProgram(arguments, "C.UTF-8", {"QT_DEBUG_PLUGINS=1"});
+  // The text summary starts no window system and loads none of its libraries.
+  const Run run = RunWithoutWindowSystem(arguments);
   QCOMPARE(run.exitCode, exitCode);
   QVERIFY2(run.err.isEmpty(), qPrintable(run.err));
   QStringList lines = run.out.split('\n');
@@ -702,8 +740,8 @@ void TestReportCommand::summaryCsvBytes() {
                                  TableFileTexts{std::nullopt, "Петров; \"Пётр\"", "ФИ-21"});
   const QString missing = folder_.filePath("csv_missing.csv");
   const QString csv = folder_.filePath("class.csv");
-  const Run run = RunProgram({"--report", good, missing, "--t", "1,83", "--separator", ",", "--csv", csv},
-                             "C.UTF-8", {"QT_DEBUG_PLUGINS=1"});
+  const Run run =
+      RunWithoutWindowSystem({"--report", good, missing, "--t", "1,83", "--separator", ",", "--csv", csv});
   QCOMPARE(run.exitCode, 1);
   QVERIFY(run.out.isEmpty());
   QVERIFY2(run.err.isEmpty(), qPrintable(run.err));
@@ -725,8 +763,13 @@ void TestReportCommand::summaryPdfPages() {
   const QString slip = SaveTable(folder_, "pdf_class_slip.csv", kSlip);
   const QString missing = folder_.filePath("pdf_class_missing.csv");
   const QString pdf = folder_.filePath("class.pdf");
+  // Drawing the pages is what loads the window system's libraries.
+  const QTemporaryDir trace;
   const Run run =
-      RunProgram({"--report", good, missing, slip, "--t", "2,3", "--separator", ",", "--pdf", pdf});
+      RunProgram({"--report", good, missing, slip, "--t", "2,3", "--separator", ",", "--pdf", pdf}, "C.UTF-8",
+                 LibraryTrace(trace));
+  QVERIFY2(WindowSystemLibraries(trace).join(' ').contains("libQt6Gui"),
+           qPrintable(WindowSystemLibraries(trace).join(' ')));
   QCOMPARE(run.exitCode, 1);
   QVERIFY(run.out.isEmpty());
   QVERIFY2(run.err.isEmpty(), qPrintable(run.err));

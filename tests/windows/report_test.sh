@@ -29,17 +29,26 @@ mkdir "$tables"
 # folder with bare file names, so the line reads the same.
 cd "$tables"
 
-# table NAME SEPARATOR H1 … H10: a table as the program saves it, before
-# "Рассчитать": the header, then each trial's label, h, L1 = L2 = 0,5 and
-# empty x_i. An h written "-" leaves the trial out (a file of fewer trials).
+# table NAME SEPARATOR H1 … H10: a table as the program saves it: the
+# header, then each trial's label, h, L1 = L2 = 0,5 and x_i, the mean in
+# trial 6's row. Ten numbers for h are saved after "Рассчитать" (L1 + L2 = 1,
+# so x_i is h, to seven decimals); any other table before it, x_i empty. An h
+# written "-" leaves the trial out (a file of fewer trials).
 table() {
   local name=$1 separator=$2 trial=0 h
   shift 2
+  local -a x=() mean=()
+  if (($# == 10)) && [[ $(printf '%s\n' "$@" | grep -cE "^[0-9]+[$separator][0-9]+$") == 10 ]]; then
+    mapfile -t x < <(printf '%s\n' "$@" | tr , . | awk '{ printf "%.7f\n", $1; sum += $1 } END { printf "%.7f\n", sum / NR }' |
+      tr . "$separator")
+    mean=([6]=${x[10]})
+  fi
   {
     printf '\xEF\xBB\xBF%s;"      h";"      L1";"       L2";;\r\n' "Количество опытов"
     for h in "$@"; do
       trial=$((trial + 1))
-      [[ $h == - ]] || printf '"            %d";%s;0%s5;0%s5;;\r\n' "$trial" "$h" "$separator" "$separator"
+      [[ $h == - ]] || printf '"            %d";%s;0%s5;0%s5;%s;%s\r\n' "$trial" "$h" "$separator" "$separator" \
+        "${x[trial - 1]:-}" "${mean[trial]:-}"
     done
   } >"$name"
 }
@@ -134,12 +143,17 @@ while IFS='|' read -r name arguments; do
   [[ $pages == 1 ]] || fail "$name: the Windows PDF has ${pages:-no} pages, not 1"
   pdftotext windows.pdf windows.txt
   pdftotext linux.pdf linux.txt
-  cmp -s linux.txt windows.txt || fail "$name: the Windows PDF's text differs: $(diff linux.txt windows.txt | head -8)"
+  # Word by word: the two systems' faces place the signature lines a little
+  # apart, which pdftotext reads as one line or as two.
+  tr -s '[:space:]' '\n' <linux.txt >linux.words
+  tr -s '[:space:]' '\n' <windows.txt >windows.words
+  cmp -s linux.words windows.words ||
+    fail "$name: the Windows PDF's text differs: $(diff linux.words windows.words | head -8)"
 done <<<"$cases"
 
 # Without --separator each takes the user's: the comma of a Russian locale
 # (on Windows from GetLocaleInfoEx), the point of an English one, so the
-# table of commas reads only under the first.
+# t written with a comma is a number only under the first.
 #   locale | what the Windows program says (standard output, then error)
 while IFS='|' read -r locale says; do
   both --report comma.csv --t 2,3
@@ -149,6 +163,6 @@ while IFS='|' read -r locale says; do
     fail "under $locale vagonetka.exe did not say «$says»: $(cat "$WINEPREFIX/windows.out" "$WINEPREFIX/windows.err")"
 done <<'EOF'
 ru_RU.UTF-8|x = 0,0500 ± 0,0013
-en_US.UTF-8|'0,05' is not a valid floating point value.
+en_US.UTF-8|'2,3' is not a valid floating point value.
 EOF
 echo "ok: $count report runs print what the Linux build prints; the PDFs have one page and its text"

@@ -4,6 +4,7 @@
 #include "core/lab/LabReport.h"
 
 #include <algorithm>
+#include <ctime>
 #include <vector>
 
 #include "core/errors/Errors.h"
@@ -272,4 +273,13 @@ std::vector<std::string> InputTableCaptions() { return {"", "h", "L1", "L2", "x_
 
 std::vector<std::string> ResultsTableCaptions() {
   return {"", "x̄", "Δx_i", "Δx_i²", "S_x", "S_x̄", "Δx", "k_γ"};
+}
+
+std::string ReportDateText() {
+  const std::time_t now = std::time(nullptr);
+  // The program's one thread is the only user of the C library's static time.
+  const std::tm* local = std::localtime(&now);
+  char text[16] = {};
+  std::strftime(text, sizeof text, "%d.%m.%Y", local);
+  return text;
 }

@@ -67,6 +67,9 @@ std::string ResultLineText(const ResultLine& line);  // "х= 0,05 ± 0,0012829",
 std::string CoefficientVerdict(const LabReport& report);
 std::string GrossErrorVerdict(const LabReport& report);
 
+// Today's date in the local time, as the report writes it: "25.12.2026".
+std::string ReportDateText();
+
 // The whole report as plain UTF-8 text, for the command line; `source` names
 // where the measurements came from (a file name), `date` is the day's date,
 // `student` and `group` whose work it is (each line left out when empty).

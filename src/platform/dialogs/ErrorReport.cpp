@@ -4,14 +4,12 @@
 #include "platform/dialogs/ErrorReport.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QMetaObject>
 #include <QWidget>
 #include <optional>
 #include <utility>
 
 #include "core/errors/Errors.h"
-#include "core/text/CellCharacters.h"
 #include "platform/dialogs/InputHold.h"
 #include "platform/dialogs/MessageBox.h"
 
@@ -79,49 +77,4 @@ void ReportError(const std::exception_ptr& error) {
 
 ErrorPlaceHandler SetErrorPlaceHandler(ErrorPlaceHandler handler) {
   return std::exchange(PlaceHandler(), std::move(handler));
-}
-
-namespace {
-
-bool IsRightToLeft(QChar c) { return c.direction() == QChar::DirR || c.direction() == QChar::DirAL; }
-
-}  // namespace
-
-QString ReadableText(const QString& text) {
-  QString shown;
-  shown.reserve(text.size());
-  bool rightToLeft = false;
-  for (const QChar c : text) {
-    // The characters no cell may hold are those that would cut, hide or turn
-    // round the text around them.
-    if (IsForbiddenInCell(c.unicode())) {
-      shown += QStringLiteral("<U+%1>").arg(QString::number(c.unicode(), 16).toUpper(), 4, QChar(u'0'));
-    } else {
-      rightToLeft = rightToLeft || IsRightToLeft(c);
-      shown += c;
-    }
-  }
-  // A right-to-left letter first in the text would turn the whole line
-  // round; the mark keeps the line left to right, the quoted text as it is.
-  if (rightToLeft) shown.prepend(QChar(0x200E));
-  return shown;
-}
-
-QString ErrorReportText(const QString& message) {
-  QString shown = ReadableText(message);
-  if (!message.isEmpty() && message.back().unicode() > u'.') return shown + u'.';
-  return shown;
-}
-
-QString ProgramTitleFromPath(const QString& executablePath) {
-  const QString fileName = QFileInfo(executablePath).fileName();
-  QString stem = fileName.left(fileName.indexOf(u'.'));
-  if (stem.isEmpty()) return stem;
-  return stem.left(1) + stem.mid(1).toLower();
-}
-
-QString ProgramTitle() {
-  static const QString title = ProgramTitleFromPath(
-      QCoreApplication::instance() ? QCoreApplication::applicationFilePath() : QStringLiteral("vagonetka"));
-  return title;
 }

@@ -4,7 +4,6 @@
 #include "ui/report/ReportDocument.h"
 
 #include <QBuffer>
-#include <QDate>
 #include <QFontMetricsF>
 #include <QPageSize>
 #include <QPainter>
@@ -178,7 +177,7 @@ QString TableText(const std::vector<FormulaLine>& header, const std::vector<std:
 
 }  // namespace
 
-QString ReportDate() { return QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")); }
+QString ReportDate() { return QString::fromStdString(ReportDateText()); }
 
 QString TrialsTableText(const LabReport& report) { return TableText(kTrialHeader, TrialRows(report)); }
 
