@@ -47,7 +47,7 @@ stage=$work/stage
 DESTDIR=$stage cmake --install "$build_dir" --prefix /opt/x >"$work/install.log" ||
   { cat "$work/install.log"; fail "cmake --install failed"; }
 root=$stage/opt/x
-expected=(bin/vagonetka libexec/vagonetka/vagonetka-help "share/applications/$id.desktop"
+expected=(bin/vagonetka lib/vagonetka/vagonetka-windows.so libexec/vagonetka/vagonetka-help "share/applications/$id.desktop"
   share/doc/vagonetka/changelog.gz share/doc/vagonetka/copyright "share/icons/hicolor/scalable/apps/$id.svg"
   share/man/man1/vagonetka.1.gz "share/metainfo/$id.metainfo.xml" share/vagonetka/help.hlp)
 for side in 16 32 48 64 128 256; do expected+=("share/icons/hicolor/${side}x$side/apps/$id.png"); done

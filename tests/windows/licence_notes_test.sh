@@ -25,6 +25,8 @@ grep -q "^License: GPL-3.0-or-later$" "$notes" || fail "COPYRIGHT.txt does not n
 # not the program's own "*", which no library or face is part of.
 patterns=$(awk '/^Files:/{f=1; sub(/^Files:/, ""); print; next} f&&/^ /{print; next} {f=0}' "$notes" |
   tr -s ' ' '\n' | sed '/^$/d; /^\*$/d')
+# Every library, face and translation but the program's own window part
+# (vagonetka-windows.dll), which is the program's, under "*".
 unlisted=()
 while IFS= read -r file; do
   listed=false
@@ -33,6 +35,7 @@ while IFS= read -r file; do
     [[ $file == $pattern ]] && listed=true && break
   done <<<"$patterns"
   $listed || unlisted+=("$file")
-done < <(cd "$program" && find . -type f \( -name '*.dll' -o -name '*.ttf' -o -name '*.qm' \) | sed 's|^\./||' | sort)
+done < <(cd "$program" && find . -type f \( -name '*.dll' -o -name '*.ttf' -o -name '*.qm' \) ! -name 'vagonetka*' |
+  sed 's|^\./||' | sort)
 ((${#unlisted[@]} == 0)) || fail "COPYRIGHT.txt lists no licence for: ${unlisted[*]}"
 echo "licence notes: $(wc -l <<<"$patterns") patterns cover the folder's libraries and faces"
