@@ -2,7 +2,7 @@
 # SPDX-FileCopyrightText: 2026 Тавремин
 
 # What `cmake --install` puts where (GNU layout): the program in bin, its
-# window part in the private library folder (lib/<triplet>/vagonetka), the help
+# window library in the private library folder (lib/<triplet>/vagonetka), the help
 # viewer as an internal program under libexec, the help file in the data
 # folder, the desktop entry, the metainfo, the icons, the manual page and
 # (with LAB_INSTALL_DOCS) the copyright file and the change log in the
@@ -12,9 +12,9 @@ include(GNUInstallDirs)
 # The programs are a component of their own, so the data files install
 # (`cmake --install BUILD --component Unspecified`) without building them.
 install(TARGETS vagonetka RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT programs)
-# The window part in the program's private library folder, which the program
+# The window library in the program's private library folder, which the program
 # finds from its own folder: neither needs a search path (RPATH or RUNPATH).
-install(TARGETS vagonetka-windows LIBRARY DESTINATION ${LAB_WINDOW_PART_FOLDER} COMPONENT programs)
+install(TARGETS vagonetka-windows LIBRARY DESTINATION ${LAB_WINDOW_LIBRARY_FOLDER} COMPONENT programs)
 install(TARGETS vagonetka-help RUNTIME DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/vagonetka COMPONENT programs)
 install(FILES ${PROJECT_SOURCE_DIR}/data/help.hlp DESTINATION ${CMAKE_INSTALL_DATADIR}/vagonetka)
 install(FILES ${PROJECT_SOURCE_DIR}/data/desktop/${LAB_APP_ID}.desktop

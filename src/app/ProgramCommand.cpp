@@ -4,13 +4,13 @@
 // The program's entry. The command line is read before anything else, so
 // that its answers and its usage errors need no display; what needs text
 // alone is answered here, and the rest is handed, arguments and all, to the
-// window part (app/WindowPart.h).
+// window library (app/WindowLibrary.h).
 #include "app/CommandLine.h"
 #include "app/ReportCommand.h"
 #include "app/StandardStreams.h"
-#include "app/WindowPart.h"
+#include "app/WindowLibrary.h"
 
-bool NeedsWindowPart(const CommandLine& commandLine) {
+bool NeedsWindowLibrary(const CommandLine& commandLine) {
   return commandLine.action == ProgramAction::StartWindows ||
          (commandLine.action == ProgramAction::WriteReport && commandLine.report.pdf.has_value());
 }
@@ -23,6 +23,6 @@ int main(int argc, char** argv) {
   } catch (const UsageError& error) {
     return ReportUsageError(error);
   }
-  if (NeedsWindowPart(commandLine)) return RunWindowPart(argc, argv);
+  if (NeedsWindowLibrary(commandLine)) return RunWindowLibrary(argc, argv);
   return AnswerCommandLine(commandLine);
 }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Тавремин
 
-// Start-up of the window part (app/WindowPart.h), which the program's
+// Start-up of the window library (app/WindowLibrary.h), which the program's
 // command hands the windows and the PDFs: the command line, read again and
 // before anything else; a PDF is written and the run ends; then the arithmetic mode and
 // the decimal separator, the application object with Qt's own options, then
@@ -23,7 +23,7 @@
 #include "app/ReportCommand.h"
 #include "app/ReportPdfFiles.h"
 #include "app/StandardStreams.h"
-#include "app/WindowPart.h"
+#include "app/WindowLibrary.h"
 #include "platform/application/LabApplication.h"
 #include "platform/application/ProcessSetUp.h"
 #include "ui/commands/HandlerGuard.h"
@@ -32,7 +32,7 @@
 #include "ui/windows/StartupWindows.h"
 #include "ui/windows/Unit1.h"
 
-int VagonetkaWindowPartMain(int argc, char** argv) {
+int VagonetkaWindowLibraryMain(int argc, char** argv) {
   KeepStandardStreamsOpen();
   CommandLine commandLine;
   try {

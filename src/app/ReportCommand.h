@@ -31,7 +31,7 @@
 #include "core/lab/ClassSummary.h"
 #include "core/lab/TableReport.h"
 
-// The PDFs are drawn by the window part of the program (app/WindowPart.h),
+// The PDFs are drawn by the window library of the program (app/WindowLibrary.h),
 // which alone loads the window system's libraries; each throws ELabError
 // when the file cannot be written or drawn.
 struct PdfWriters {
@@ -42,7 +42,7 @@ struct PdfWriters {
 };
 
 // Precondition: the action is not StartWindows, and `pdf` is given when the
-// report asks for a PDF (NeedsWindowPart). Returns the exit status.
+// report asks for a PDF (NeedsWindowLibrary). Returns the exit status.
 int AnswerCommandLine(const CommandLine& commandLine, const PdfWriters* pdf = nullptr);
 
 // The message and the short usage text on standard error; returns the exit

@@ -3,8 +3,8 @@
 
 // The command line's PDFs, drawn on Qt's offscreen platform with the
 // report's faces built into the program: a table's report page, and a class
-// summary's page followed by each read table's report page. Part of the
-// window part of the program, which loads the window system's libraries.
+// summary's page followed by each read table's report page. They live in
+// the program's window library, which loads the window system's libraries.
 #pragma once
 
 #include "app/ReportCommand.h"

@@ -88,10 +88,10 @@ done
 [[ -x /usr/libexec/vagonetka/vagonetka-help && -f /usr/share/vagonetka/help.hlp ]] ||
   fail "the help viewer or the help file is not installed"
 grep -q 'name="context-1"' /usr/share/vagonetka/help.hlp || fail "the installed help file has no topic 1"
-# The window part in the private library folder, where the program finds it
+# The window library in the private library folder, where the program finds it
 # from its own folder: neither has a library search path.
 private=/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/vagonetka
-[[ -f $private/vagonetka-windows.so ]] || fail "the window part is not in $private"
+[[ -f $private/vagonetka-windows.so ]] || fail "the window library is not in $private"
 for file in /usr/bin/vagonetka "$private/vagonetka-windows.so"; do
   ! readelf -d "$file" | grep -E 'R(UN)?PATH' || fail "$file has a library search path"
 done

@@ -25,7 +25,7 @@ grep -q "^License: GPL-3.0-or-later$" "$notes" || fail "COPYRIGHT.txt does not n
 # not the program's own "*", which no library or face is part of.
 patterns=$(awk '/^Files:/{f=1; sub(/^Files:/, ""); print; next} f&&/^ /{print; next} {f=0}' "$notes" |
   tr -s ' ' '\n' | sed '/^$/d; /^\*$/d')
-# Every library, face and translation but the program's own window part
+# Every library, face and translation but the program's own window library
 # (vagonetka-windows.dll), which is the program's, under "*".
 unlisted=()
 while IFS= read -r file; do

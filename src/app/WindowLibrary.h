@@ -3,11 +3,11 @@
 
 // The program is two pieces: the command, which reads the command line and
 // answers what needs text alone (--help, --version, a report as text or
-// CSV) with the core and Qt Core, and the window part, a library of the
+// CSV) with the core and Qt Core, and the window library, a library of the
 // program's own that holds the windows and the PDFs and brings the window
 // system's libraries (Qt Gui, Widgets, PrintSupport, fonts, X). Linking
-// those costs a text report most of its time, so the command loads the window
-// part only when the command line asks for windows or a PDF. The window part
+// those costs a text report most of its time, so the command loads the
+// window library only when the command line asks for windows or a PDF. It
 // lies in the program's private library folder (beside the program on
 // Windows) and runs the whole program as one executable did, from the same
 // arguments.
@@ -16,20 +16,20 @@
 #include "app/CommandLine.h"
 
 #if defined(_WIN32)
-#define LAB_WINDOW_PART_ENTRY extern "C" __declspec(dllexport)
+#define LAB_WINDOW_LIBRARY_ENTRY extern "C" __declspec(dllexport)
 #else
-#define LAB_WINDOW_PART_ENTRY extern "C" __attribute__((visibility("default")))
+#define LAB_WINDOW_LIBRARY_ENTRY extern "C" __attribute__((visibility("default")))
 #endif
 
-// The window part's entry, the program's main as it was before the split:
+// The window library's entry, the program's main as it was before the split:
 // it reads the command line again and starts the windows or writes the PDF.
-LAB_WINDOW_PART_ENTRY int VagonetkaWindowPartMain(int argc, char** argv);
-inline constexpr char kWindowPartEntry[] = "VagonetkaWindowPartMain";
+LAB_WINDOW_LIBRARY_ENTRY int VagonetkaWindowLibraryMain(int argc, char** argv);
+inline constexpr char kWindowLibraryEntry[] = "VagonetkaWindowLibraryMain";
 
 // The windows, or a report that writes a PDF.
-bool NeedsWindowPart(const CommandLine& commandLine);
+bool NeedsWindowLibrary(const CommandLine& commandLine);
 
-// Loads the window part and runs its entry with the arguments; returns its
+// Loads the window library and runs its entry with the arguments; returns its
 // exit status. When it cannot be loaded, the reason goes to standard error
 // and the status is that of a failed run.
-int RunWindowPart(int argc, char** argv);
+int RunWindowLibrary(int argc, char** argv);
