@@ -50,8 +50,10 @@ void UnsavedTable::TableEdited() { recoveryDelay_.start(); }
 bool UnsavedTable::UpdateRecoveryCopy() {
   recoveryDelay_.stop();
   try {
-    if (IsChanged()) {
-      recovery_.Write(fileBytes_(recovery_.path().toStdString()));
+    // The bytes once: they are both what is compared and what is written.
+    const std::string bytes = fileBytes_(recovery_.path().toStdString());
+    if (markedChanged_ || bytes != savedBytes_) {
+      recovery_.Write(bytes);
     } else {
       recovery_.Remove();
     }
