@@ -5,4 +5,4 @@
 
 #include <QLocale>
 
-QString SystemDecimalPoint() { return QLocale::system().decimalPoint(); }
+std::string SystemDecimalPoint() { return QLocale::system().decimalPoint().toStdString(); }
