@@ -8,9 +8,11 @@
 
 #include <QLocale>
 #include <cctype>
+#include <initializer_list>
 #include <random>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/application/posix/LocaleNameDecimalPoint.h"
@@ -22,6 +24,17 @@ std::string QtDecimalPoint(const std::string& name) {
   return QLocale(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())))
       .decimalPoint()
       .toStdString();
+}
+
+// The parts that are not empty, joined by '_'.
+std::string Name(std::initializer_list<std::string_view> parts) {
+  std::string name;
+  for (std::string_view part : parts) {
+    if (part.empty()) continue;
+    if (!name.empty()) name += '_';
+    name += part;
+  }
+  return name;
 }
 
 std::vector<std::string> AllLetterCodes(int length) {
@@ -73,12 +86,12 @@ Telling TellingParts() {
   for (const std::string& language : Codes().primaryLanguages) {
     const std::string own = QtDecimalPoint(language);
     for (const std::string& territory : Codes().territories)
-      if (QtDecimalPoint(language + '_' + territory) != own) {
+      if (QtDecimalPoint(Name({language, territory})) != own) {
         telling.languages.insert(language);
         telling.territories.insert(territory);
       }
     for (const std::string& script : Codes().scripts)
-      if (QtDecimalPoint(language + '_' + script) != own) {
+      if (QtDecimalPoint(Name({language, script})) != own) {
         telling.languages.insert(language);
         telling.scripts.insert(script);
       }
@@ -123,6 +136,26 @@ std::string TitleCased(std::string name) {
   return name;
 }
 
+// The languages whose point a script or a territory changes, under each of
+// their codes, with the scripts and territories that change a point.
+std::vector<std::string> TellingNames() {
+  const Telling telling = TellingParts();
+  std::vector<std::string> territories(telling.territories.begin(), telling.territories.end());
+  territories.insert(territories.end(), {"", "US", "ZZ", "de", "Latn"});
+  std::set<std::string> scripts = telling.scripts;
+  scripts.insert({"", "Latn", "Cyrl", "Zzzz", "Xxxx", "Yiii"});
+  std::set<QLocale::Language> languages;
+  for (const std::string& code : telling.languages)
+    languages.insert(QLocale::codeToLanguage(QString::fromStdString(code)));
+  std::vector<std::string> names;
+  for (const std::string& code : Codes().allLanguageCodes) {
+    if (languages.count(QLocale::codeToLanguage(QString::fromStdString(code))) == 0) continue;
+    for (const std::string& script : scripts)
+      for (const std::string& territory : territories) names.push_back(Name({code, script, territory}));
+  }
+  return names;
+}
+
 }  // namespace
 
 TEST(LocaleNameDecimalPoint, DocumentedExamples) {
@@ -149,36 +182,18 @@ TEST(LocaleNameDecimalPoint, AgreesWithQtForEveryCode) {
   for (int length : {2, 3})
     for (const std::string& code : AllLetterCodes(length)) corpus.Check(code);
   for (const std::string& language : Codes().primaryLanguages) {
-    for (const std::string& territory : Codes().territories) corpus.Check(language + '_' + territory);
-    for (const std::string& script : Codes().scripts) corpus.Check(language + '_' + script);
+    for (const std::string& territory : Codes().territories) corpus.Check(Name({language, territory}));
+    for (const std::string& script : Codes().scripts) corpus.Check(Name({language, script}));
   }
   corpus.ExpectNoMismatch("codes");
   RecordProperty("names", std::to_string(corpus.Size()));
   EXPECT_GT(corpus.Size(), 100000u);
 }
 
-// The languages whose point a script or a territory changes, under each of
-// their codes, with the scripts and territories that change a point, in the
-// forms and cases names come in.
+// Those names in the forms and cases names come in.
 TEST(LocaleNameDecimalPoint, AgreesWithQtInEveryForm) {
-  const Telling telling = TellingParts();
-  ASSERT_FALSE(telling.languages.empty());
-  std::vector<std::string> territories(telling.territories.begin(), telling.territories.end());
-  territories.insert(territories.end(), {"", "US", "ZZ", "de", "Latn"});
-  std::set<std::string> scripts = telling.scripts;
-  scripts.insert({"", "Latn", "Cyrl", "Zzzz", "Xxxx", "Yiii"});
-  std::vector<std::string> bases;
-  for (const std::string& code : Codes().allLanguageCodes) {
-    bool tells = false;
-    for (const std::string& primary : telling.languages)
-      tells = tells || QLocale::codeToLanguage(QString::fromStdString(primary)) ==
-                           QLocale::codeToLanguage(QString::fromStdString(code));
-    if (!tells) continue;
-    for (const std::string& script : scripts)
-      for (const std::string& territory : territories)
-        bases.push_back(code + (script.empty() ? "" : "_" + script) +
-                        (territory.empty() ? "" : "_" + territory));
-  }
+  const std::vector<std::string> bases = TellingNames();
+  ASSERT_FALSE(bases.empty());
   Corpus corpus;
   const std::vector<std::string> endings{
       "",  ".UTF-8", ".utf8", ".ISO-8859-1", "@euro", "@latin", "@cyrillic", ".UTF-8@latin",

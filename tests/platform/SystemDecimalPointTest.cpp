@@ -23,6 +23,7 @@ struct Environment {
 // The probe's two lines: Qt's point, then the program's.
 std::string ProbeOutput(const std::vector<std::string>& variables) {
   std::vector<char*> environment;
+  environment.reserve(variables.size() + 1);
   for (const std::string& variable : variables) environment.push_back(const_cast<char*>(variable.c_str()));
   environment.push_back(nullptr);
   int pipeEnds[2];

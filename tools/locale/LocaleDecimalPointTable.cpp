@@ -7,7 +7,6 @@
 #include <QString>
 #include <algorithm>
 #include <map>
-#include <set>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -97,7 +96,7 @@ bool IsConstant(const std::vector<std::string>& row) {
 // it does not know.
 QString UnknownScript(const std::vector<QString>& known) {
   for (const QString& code : AllStrings(kLower, 3)) {
-    const QString candidate = QStringLiteral("X") + code;
+    QString candidate = QStringLiteral("X") + code;
     if (std::find(known.begin(), known.end(), candidate) == known.end()) return candidate;
   }
   throw std::runtime_error("every X script code is taken");
@@ -123,89 +122,113 @@ std::string Wrapped(const std::vector<std::string>& words) {
 
 std::vector<std::string> Words(const std::vector<QString>& codes) {
   std::vector<std::string> words;
+  words.reserve(codes.size());
   for (const QString& code : codes) words.push_back(code.toStdString());
   return words;
+}
+
+// The rows and columns every language is asked for, and its answers.
+struct Grid {
+  std::vector<QString> scripts;      // none, an unknown code, then the known
+  std::vector<QString> territories;  // none, an unknown code, then the known
+  std::vector<QString> languages;    // each language's primary code
+  std::vector<Answers> answers;      // by language
+};
+
+Grid AskEveryLanguage(const Codes& codes) {
+  Grid grid;
+  grid.scripts = {QString(), UnknownScript(codes.scripts)};
+  grid.scripts.insert(grid.scripts.end(), codes.scripts.begin(), codes.scripts.end());
+  grid.territories = {QString(), UnknownTerritory(codes.territories)};
+  grid.territories.insert(grid.territories.end(), codes.territories.begin(), codes.territories.end());
+  for (const auto& entry : codes.languages) grid.languages.push_back(entry.second.front());
+  grid.answers.resize(grid.languages.size());
+  std::vector<std::thread> workers;
+  workers.reserve(kWorkers);
+  for (int worker = 0; worker < kWorkers; ++worker)
+    workers.emplace_back([&grid, worker] {
+      for (size_t index = worker; index < grid.languages.size(); index += kWorkers)
+        grid.answers[index] = LanguageAnswers(grid.languages[index], grid.scripts, grid.territories);
+    });
+  for (std::thread& worker : workers) worker.join();
+  return grid;
+}
+
+// Checks that one language's answers fit the table's form.
+void CheckForm(const Answers& rows) {
+  const std::vector<std::string>& base = rows[0];
+  for (const std::vector<std::string>& row : rows) {
+    if (row[1] != row[0]) throw std::runtime_error("an unknown territory code no longer reads as none");
+    for (const std::string& point : row)
+      if (point.empty() || point.find_first_of(" =:/~\n") != std::string::npos)
+        throw std::runtime_error("a decimal point the table cannot hold: '" + point + "'");
+    if (row != base && !IsConstant(row))
+      throw std::runtime_error("a script's points depend on the territory other than the language's do");
+  }
+  // A code the reader does not know as a script keeps the language's own
+  // point whatever follows it, which is why the lookup need not decode
+  // non-ASCII text the way Qt does: any such part is unknown.
+  if (!IsConstant(rows[1]) || rows[1][0] != base[0])
+    throw std::runtime_error("an unknown script code no longer gives the language's own point");
+}
+
+// "codes : point TERRITORY=POINT ... / SCRIPT=POINT ...".
+std::string LanguageLine(const std::vector<QString>& codes, const Answers& rows, const Grid& grid) {
+  CheckForm(rows);
+  const std::vector<std::string>& base = rows[0];
+  std::string line;
+  for (const QString& code : codes) line += code.toStdString() + ' ';
+  line += ": " + base[0];
+  for (size_t column = 2; column < grid.territories.size(); ++column)
+    if (base[column] != base[0]) line += ' ' + grid.territories[column].toStdString() + '=' + base[column];
+  std::string scriptRows;
+  for (size_t row = 1; row < grid.scripts.size(); ++row)
+    if (rows[row] != base)
+      scriptRows +=
+          ' ' + (row == 1 ? std::string("~") : grid.scripts[row].toStdString()) + '=' + rows[row][0];
+  if (!scriptRows.empty()) line += " /" + scriptRows;
+  return line;
+}
+
+// Codes read as no script at all: title-case codes no script has that give,
+// where an unknown script would not, what no script gives, and do so for
+// every territory.
+std::vector<QString> AnyScriptCodes(const Codes& codes, const Grid& grid) {
+  for (size_t index = 0; index < grid.languages.size(); ++index) {
+    const std::vector<std::string>&base = grid.answers[index][0], &unknown = grid.answers[index][1];
+    const auto differs = std::mismatch(base.begin(), base.end(), unknown.begin());
+    if (differs.first == base.end()) continue;
+    const QString& language = grid.languages[index];
+    const QString& territory = grid.territories[differs.first - base.begin()];
+    std::vector<QString> anyScripts;
+    for (const QString& rest : AllStrings(kLower, 3))
+      for (QChar first : kUpperAndDigits.left(26)) {
+        const QString code = first + rest;
+        if (std::find(codes.scripts.begin(), codes.scripts.end(), code) != codes.scripts.end() ||
+            DecimalPoint(Name(language, code, territory)) != *differs.first)
+          continue;
+        for (const QString& each : grid.territories)
+          if (DecimalPoint(Name(language, code, each)) != DecimalPoint(Name(language, QString(), each)))
+            throw std::runtime_error("script code " + code.toStdString() +
+                                     " reads as neither none nor unknown");
+        anyScripts.push_back(code);
+      }
+    std::sort(anyScripts.begin(), anyScripts.end());
+    return anyScripts;
+  }
+  throw std::runtime_error("no language tells an unknown script apart");
 }
 
 }  // namespace
 
 std::string LocaleDecimalPointTable() {
   const Codes codes = KnownCodes();
-  std::vector<QString> scripts{QString(), UnknownScript(codes.scripts)};
-  scripts.insert(scripts.end(), codes.scripts.begin(), codes.scripts.end());
-  std::vector<QString> territories{QString(), UnknownTerritory(codes.territories)};
-  territories.insert(territories.end(), codes.territories.begin(), codes.territories.end());
-
-  std::vector<int> languages;
-  for (const auto& entry : codes.languages) languages.push_back(entry.first);
-  std::vector<Answers> answers(languages.size());
-  std::vector<std::thread> workers;
-  for (int worker = 0; worker < kWorkers; ++worker)
-    workers.emplace_back([&, worker] {
-      for (size_t index = worker; index < languages.size(); index += kWorkers)
-        answers[index] = LanguageAnswers(codes.languages.at(languages[index]).front(), scripts, territories);
-    });
-  for (std::thread& worker : workers) worker.join();
-
-  std::set<std::string> points;
+  const Grid grid = AskEveryLanguage(codes);
   std::vector<std::string> lines;
-  QString discriminatingLanguage, discriminatingTerritory;
-  std::string pointWithoutScript;
-  for (size_t index = 0; index < languages.size(); ++index) {
-    const Answers& rows = answers[index];
-    const std::vector<std::string>& base = rows[0];
-    for (const std::vector<std::string>& row : rows) {
-      points.insert(row.begin(), row.end());
-      if (row[1] != row[0]) throw std::runtime_error("an unknown territory code no longer reads as none");
-    }
-    // A code the reader does not know as a script keeps the language's own
-    // point whatever follows it, which is why the lookup need not decode
-    // non-ASCII text the way Qt does: any such part is unknown.
-    if (!IsConstant(rows[1]) || rows[1][0] != base[0])
-      throw std::runtime_error("an unknown script code no longer gives the language's own point");
-    std::string line;
-    for (const QString& code : codes.languages.at(languages[index])) line += code.toStdString() + ' ';
-    line += ": " + base[0];
-    for (size_t column = 2; column < territories.size(); ++column)
-      if (base[column] != base[0]) line += ' ' + territories[column].toStdString() + '=' + base[column];
-    std::string scriptRows;
-    for (size_t row = 1; row < scripts.size(); ++row) {
-      if (rows[row] == base) continue;
-      if (!IsConstant(rows[row]))
-        throw std::runtime_error("a script's points depend on the territory other than the language's do");
-      scriptRows += ' ' + (row == 1 ? std::string("~") : scripts[row].toStdString()) + '=' + rows[row][0];
-      if (row == 1 && discriminatingLanguage.isEmpty()) {
-        const auto differs = std::mismatch(base.begin(), base.end(), rows[1].begin());
-        discriminatingLanguage = codes.languages.at(languages[index]).front();
-        discriminatingTerritory = territories[differs.first - base.begin()];
-        pointWithoutScript = *differs.first;
-      }
-    }
-    if (!scriptRows.empty()) line += " /" + scriptRows;
-    lines.push_back(line);
-  }
-  for (const std::string& point : points)
-    if (point.empty() || point.find_first_of(" =:/~\n") != std::string::npos)
-      throw std::runtime_error("a decimal point the table cannot hold: '" + point + "'");
-
-  // Codes read as no script at all: those that give what no script gives
-  // where an unknown script would not, and do so for every territory.
-  if (discriminatingLanguage.isEmpty()) throw std::runtime_error("no language tells an unknown script apart");
-  std::vector<QString> anyScripts;
-  for (const QString& rest : AllStrings(kLower, 3))
-    for (QChar first : kUpperAndDigits.left(26)) {
-      const QString code = first + rest;
-      if (std::find(codes.scripts.begin(), codes.scripts.end(), code) != codes.scripts.end()) continue;
-      if (DecimalPoint(Name(discriminatingLanguage, code, discriminatingTerritory)) != pointWithoutScript)
-        continue;
-      for (const QString& territory : territories)
-        if (DecimalPoint(Name(discriminatingLanguage, code, territory)) !=
-            DecimalPoint(Name(discriminatingLanguage, QString(), territory)))
-          throw std::runtime_error("script code " + code.toStdString() +
-                                   " reads as neither none nor unknown");
-      anyScripts.push_back(code);
-    }
-  std::sort(anyScripts.begin(), anyScripts.end());
+  size_t index = 0;
+  for (const auto& entry : codes.languages)
+    lines.push_back(LanguageLine(entry.second, grid.answers[index++], grid));
+  const std::vector<QString> anyScripts = AnyScriptCodes(codes, grid);
 
   std::string text =
       "// SPDX-License-Identifier: GPL-3.0-or-later\n"
