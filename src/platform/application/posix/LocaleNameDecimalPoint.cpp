@@ -57,16 +57,16 @@ std::string Cased(std::string_view text, bool upper) {
 }
 
 // The language's line of kLanguages: "codes : point exceptions"; empty when
-// no language has the code.
+// no language has the code. Found by searching the whole table for the code,
+// which is quicker than reading it line by line.
 std::string_view LanguageLine(std::string_view code) {
-  std::string_view lines = kLanguages;
-  while (!lines.empty()) {
-    const size_t end = lines.find('\n');
-    const std::string_view line = lines.substr(0, end);
-    const size_t codesEnd = line.find(" : ");
-    if (codesEnd != std::string_view::npos && HasWord(line.substr(0, codesEnd), code)) return line;
-    if (end == std::string_view::npos) break;
-    lines.remove_prefix(end + 1);
+  const std::string_view table = kLanguages;
+  for (size_t at = table.find(code); at != std::string_view::npos; at = table.find(code, at + 1)) {
+    const size_t lineStart = at == 0 ? 0 : table.rfind('\n', at - 1) + 1;
+    const std::string_view line = table.substr(lineStart, table.find('\n', at) - lineStart);
+    const size_t start = at - lineStart, end = start + code.size();
+    const bool wholeWord = (start == 0 || line[start - 1] == ' ') && end < line.size() && line[end] == ' ';
+    if (wholeWord && end <= line.find(" : ")) return line;
   }
   return {};
 }
