@@ -3,7 +3,7 @@
 
 // Which variables of the environment give the decimal point, and in which
 // order, as Qt reads them: a fresh process per environment, since each
-// process reads it once.
+// process reads it once (a later change is seen by neither).
 #include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -20,7 +20,7 @@ struct Environment {
   std::vector<std::string> variables;  // NAME=VALUE, nothing else is set
 };
 
-// The probe's two lines: Qt's point, then the program's.
+// What the probe prints in exactly this environment.
 std::string ProbeOutput(const std::vector<std::string>& variables) {
   std::vector<char*> environment;
   environment.reserve(variables.size() + 1);
@@ -88,11 +88,14 @@ TEST(SystemDecimalPoint, ReadsTheEnvironmentAsQtDoes) {
   };
   std::set<std::string> qtPoints;
   for (const Environment& environment : environments) {
+    // "Qt|program", at start and after the environment changed.
     const std::string output = ProbeOutput(environment.variables);
-    const size_t lineEnd = output.find('\n');
-    ASSERT_NE(lineEnd, std::string::npos) << environment.row << ": " << output;
-    EXPECT_EQ(output.substr(lineEnd + 1), output.substr(0, lineEnd + 1)) << environment.row;
-    qtPoints.insert(output.substr(0, lineEnd));
+    const size_t bar = output.find('|'), lineEnd = output.find('\n');
+    ASSERT_TRUE(bar < lineEnd && lineEnd != std::string::npos) << environment.row << ": " << output;
+    const std::string qt = output.substr(0, bar);
+    EXPECT_EQ(output.substr(bar + 1, lineEnd - bar - 1), qt) << environment.row;
+    EXPECT_EQ(output.substr(lineEnd + 1), qt + '|' + qt + '\n') << environment.row << ", after a change";
+    qtPoints.insert(qt);
   }
   // The rows tell the variables apart only if they give different points.
   EXPECT_EQ(qtPoints, (std::set<std::string>{".", ",", "٫"}));
