@@ -94,7 +94,8 @@ TEST(SystemDecimalPoint, ReadsTheEnvironmentAsQtDoes) {
     ASSERT_TRUE(bar < lineEnd && lineEnd != std::string::npos) << environment.row << ": " << output;
     const std::string qt = output.substr(0, bar);
     EXPECT_EQ(output.substr(bar + 1, lineEnd - bar - 1), qt) << environment.row;
-    EXPECT_EQ(output.substr(lineEnd + 1), qt + '|' + qt + '\n') << environment.row << ", after a change";
+    EXPECT_EQ(output.substr(lineEnd + 1), output.substr(0, lineEnd + 1))
+        << environment.row << ", after a change";
     qtPoints.insert(qt);
   }
   // The rows tell the variables apart only if they give different points.
