@@ -3,13 +3,13 @@
 
 #include "app/CommandLine.h"
 
-#include <QCommandLineOption>
-#include <QCommandLineParser>
-#include <QStringList>
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <limits>
-#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -56,11 +56,13 @@ constexpr auto kOptions = std::to_array<KnownOption>({
     {"widgetcount", "", OptionKind::Qt},
 });
 
-const KnownOption* FindOption(const QString& name) {
+const KnownOption* FindOption(std::string_view name) {
   const auto found = std::find_if(kOptions.begin(), kOptions.end(),
-                                  [&name](const KnownOption& option) { return name == option.name; });
+                                  [name](const KnownOption& option) { return name == option.name; });
   return found == kOptions.end() ? nullptr : &*found;
 }
+
+std::size_t IndexOf(const KnownOption& option) { return static_cast<std::size_t>(&option - kOptions.data()); }
 
 bool TakesValue(const KnownOption& option) { return *option.valueName != '\0'; }
 
@@ -70,80 +72,69 @@ std::string Spelling(const KnownOption& option) {
   return (option.kind == OptionKind::Qt ? "-" : "--") + std::string(option.name);
 }
 
-// The arguments travel through the parser as Latin-1, one character per
-// byte, so that a file name comes back byte for byte even where it is not
-// valid UTF-8; the options' names are ASCII either way.
-QString FromBytes(const char* bytes) { return QString::fromLatin1(bytes); }
-std::string ToBytes(const QString& text) { return text.toLatin1().toStdString(); }
+std::string Quoted(std::string_view text) { return "«" + std::string(text) + "»"; }
 
-std::string Quoted(const std::string& text) { return "«" + text + "»"; }
-
-// "--pdf=x" -> "pdf"; "-t" -> "t"; "x" -> "" (not an option).
-QString OptionName(const QString& argument) {
-  if (!argument.startsWith('-') || argument == "-") return {};
-  const QString name = argument.mid(argument.startsWith(QStringLiteral("--")) ? 2 : 1);
-  return name.section('=', 0, 0);
+// "--pdf=x" -> "pdf"; "-t" -> "t"; "---t" -> "-t"; "x", "-" -> "" (not an option).
+std::string_view OptionName(std::string_view argument) {
+  if (!argument.starts_with('-') || argument == "-") return {};
+  const std::string_view name = argument.substr(argument.starts_with("--") ? 2 : 1);
+  return name.substr(0, name.find('='));
 }
 
-// The first argument before "--" that names the unknown option, as typed.
-std::string TypedUnknown(const QStringList& arguments, const QString& unknownName) {
-  for (const QString& argument : arguments) {
-    if (argument == QStringLiteral("--")) break;
-    if (OptionName(argument) == unknownName) return ToBytes(argument);
+// The first argument before "--" that names the unknown option, as typed;
+// a value counts too, and so does the program's name, which no option
+// names: that is the argument that an empty name ("--=x") finds.
+std::string TypedUnknown(const std::vector<std::string>& arguments, std::string_view unknownName) {
+  for (const std::string& argument : arguments) {
+    if (argument == "--") break;
+    if (OptionName(argument) == unknownName) return argument;
   }
-  return "--" + ToBytes(unknownName);
+  return "--" + std::string(unknownName);
 }
 
-[[noreturn]] void ThrowParseError(const QCommandLineParser& parser, const QStringList& arguments) {
-  if (!parser.unknownOptionNames().isEmpty())
-    throw UsageError("неизвестный аргумент " +
-                     Quoted(TypedUnknown(arguments, parser.unknownOptionNames().front())));
-  // The parser's other errors name the argument in quotes: a value missing
-  // after an option that takes one, or given to one that takes none.
-  const QString text = parser.errorText();
-  const qsizetype open = text.indexOf('\'');
-  const qsizetype close = text.lastIndexOf('\'');
-  const KnownOption* option =
-      open >= 0 && close > open ? FindOption(OptionName(text.mid(open + 1, close - open - 1))) : nullptr;
-  if (option == nullptr) throw UsageError(ToBytes(text));
-  if (TakesValue(*option)) throw UsageError("после " + Quoted(Spelling(*option)) + " нет значения");
-  throw UsageError(Quoted(Spelling(*option)) + " не принимает значения");
-}
-
+// The arguments are bytes throughout, so a file name comes back byte for
+// byte even where it is not valid UTF-8; the options' names are ASCII.
 class ParsedLine {
  public:
-  ParsedLine(int argc, const char* const* argv) {
-    for (int i = 0; i < argc; ++i) arguments_ << FromBytes(argv[i]);
-    if (arguments_.isEmpty()) arguments_ << QStringLiteral("vagonetka");
-    parser_.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    for (const KnownOption& option : kOptions)
-      parser_.addOption(QCommandLineOption(QString::fromLatin1(option.name), QString(),
-                                           QString::fromLatin1(option.valueName)));
-    if (!parser_.parse(arguments_)) ThrowParseError(parser_, arguments_);
-    for (const QString& name : parser_.optionNames()) {
-      const KnownOption& option = *FindOption(name);
-      if (!TakesValue(option)) continue;
-      const QStringList values = parser_.values(name);
-      if (option.kind != OptionKind::Qt && values.size() > 1)
-        throw UsageError(Quoted(Spelling(option)) + " задан дважды");
-      for (const QString& value : values)
+  ParsedLine(int argc, const char* const* argv) : arguments_(argv, argv + std::max(argc, 0)) {
+    if (arguments_.empty()) arguments_.emplace_back("vagonetka");
+    read();
+    if (!unknown_.empty())
+      throw UsageError("неизвестный аргумент " + Quoted(TypedUnknown(arguments_, unknown_.front())));
+    // Of the faults in values the last one is named: only the last argument
+    // can lack its value, the others are values given to a flag.
+    if (valueFault_ != nullptr) {
+      if (TakesValue(*valueFault_))
+        throw UsageError("после " + Quoted(Spelling(*valueFault_)) + " нет значения");
+      throw UsageError(Quoted(Spelling(*valueFault_)) + " не принимает значения");
+    }
+    for (const KnownOption* option : found_) {
+      if (!TakesValue(*option)) continue;
+      const std::vector<std::string>& values = values_[IndexOf(*option)];
+      if (option->kind != OptionKind::Qt && values.size() > 1)
+        throw UsageError(Quoted(Spelling(*option)) + " задан дважды");
+      for (const std::string& value : values)
         if (FindOption(OptionName(value)) != nullptr)
-          throw UsageError("после " + Quoted(Spelling(option)) + " нет значения");
+          throw UsageError("после " + Quoted(Spelling(*option)) + " нет значения");
     }
   }
 
   // The arguments that are no option nor an option's value, in order;
   // `allowed` of them are taken, the next is one too many.
-  std::vector<std::string> positional(qsizetype allowed = std::numeric_limits<qsizetype>::max()) const {
-    const QStringList names = parser_.positionalArguments();
-    if (names.size() > allowed) throw UsageError("лишний аргумент " + Quoted(ToBytes(names.at(allowed))));
-    std::vector<std::string> result;
-    for (const QString& name : names) result.push_back(ToBytes(name));
-    return result;
+  std::vector<std::string> positional(std::size_t allowed = std::numeric_limits<std::size_t>::max()) const {
+    if (positional_.size() > allowed) throw UsageError("лишний аргумент " + Quoted(positional_.at(allowed)));
+    return positional_;
   }
 
-  bool isSet(const char* name) const { return parser_.isSet(QString::fromLatin1(name)); }
-  std::string value(const char* name) const { return ToBytes(parser_.value(QString::fromLatin1(name))); }
+  bool isSet(const char* name) const {
+    return std::any_of(found_.begin(), found_.end(),
+                       [name](const KnownOption* option) { return std::string_view(option->name) == name; });
+  }
+  // The last value given, or "" for an option not given.
+  std::string value(const char* name) const {
+    const std::vector<std::string>& values = values_[IndexOf(*FindOption(name))];
+    return values.empty() ? std::string() : values.back();
+  }
   std::optional<std::string> optionalValue(const char* name) const {
     if (!isSet(name)) return std::nullopt;
     return value(name);
@@ -152,28 +143,66 @@ class ParsedLine {
   // The options given, each once, in the order first given.
   std::vector<const KnownOption*> given() const {
     std::vector<const KnownOption*> options;
-    for (const QString& name : parser_.optionNames()) {
-      const KnownOption* option = FindOption(name);
+    for (const KnownOption* option : found_)
       if (std::find(options.begin(), options.end(), option) == options.end()) options.push_back(option);
-    }
     return options;
   }
 
   // Qt's options as the application object reads them, in the order given.
   std::vector<std::string> windowArguments() const {
-    std::vector<std::string> result{ToBytes(arguments_.front())};
-    std::map<QString, qsizetype> used;
-    for (const QString& name : parser_.optionNames()) {
-      const KnownOption& option = *FindOption(name);
-      result.push_back(Spelling(option));
-      if (TakesValue(option)) result.push_back(ToBytes(parser_.values(name).at(used[name]++)));
+    std::vector<std::string> result{arguments_.front()};
+    std::array<std::size_t, kOptions.size()> used{};
+    for (const KnownOption* option : found_) {
+      result.push_back(Spelling(*option));
+      if (TakesValue(*option)) result.push_back(values_[IndexOf(*option)].at(used[IndexOf(*option)]++));
     }
     return result;
   }
 
  private:
-  QStringList arguments_;
-  QCommandLineParser parser_;
+  // One dash or two both start a long option; its value follows "=" or is
+  // the next argument, whatever that is; "-" is an argument and "--" ends
+  // the options. A fault does not stop the reading, so that the first
+  // unknown option is named whatever comes after it.
+  void read() {
+    bool onlyArguments = false;
+    for (std::size_t i = 1; i < arguments_.size(); ++i) {
+      const std::string& argument = arguments_[i];
+      if (onlyArguments || !argument.starts_with('-') || argument == "-") {
+        positional_.push_back(argument);
+        continue;
+      }
+      if (argument == "--") {
+        onlyArguments = true;
+        continue;
+      }
+      const std::string_view name = OptionName(argument);
+      const KnownOption* option = FindOption(name);
+      if (option == nullptr) {
+        unknown_.emplace_back(name);
+        continue;
+      }
+      found_.push_back(option);
+      const std::size_t equals = argument.find('=');
+      std::vector<std::string>& values = values_[IndexOf(*option)];
+      if (!TakesValue(*option)) {
+        if (equals != std::string::npos) valueFault_ = option;
+      } else if (equals != std::string::npos) {
+        values.push_back(argument.substr(equals + 1));
+      } else if (i + 1 < arguments_.size()) {
+        values.push_back(arguments_[++i]);
+      } else {
+        valueFault_ = option;
+      }
+    }
+  }
+
+  std::vector<std::string> arguments_;
+  std::vector<const KnownOption*> found_;  // in the order given, again when given again
+  std::array<std::vector<std::string>, kOptions.size()> values_;
+  std::vector<std::string> positional_;
+  std::vector<std::string> unknown_;
+  const KnownOption* valueFault_ = nullptr;
 };
 
 CommandLine AnswerOnly(const ParsedLine& line, ProgramAction action) {

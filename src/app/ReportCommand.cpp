@@ -3,7 +3,6 @@
 
 #include "app/ReportCommand.h"
 
-#include <QString>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,7 +17,7 @@
 #include "core/table/TableFile.h"
 #include "core/table/TableFolder.h"
 #include "platform/application/ProcessSetUp.h"
-#include "platform/dialogs/ErrorReport.h"
+#include "platform/dialogs/ReadableText.h"
 
 namespace {
 
@@ -72,10 +71,7 @@ void RefuseOutputOverTables(const std::vector<PlannedTable>& tables,
 }
 
 // A message as the error report shows it, with its full stop.
-std::string Shown(const std::string& message) {
-  return ErrorReportText(QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size())))
-      .toStdString();
-}
+std::string Shown(const std::string& message) { return ErrorReportUtf8Text(message); }
 
 // One table: its report as text or PDF, as before there were summaries. A
 // table that gives no result still has its report written (the advice the

@@ -26,32 +26,28 @@ void TestStartUp::separatorComesFromTheUsersLocale() {
 }
 
 void TestStartUp::separatorIsReadAgainOnSettingsChange_data() {
-  QTest::addColumn<QString>("localePoint");
-  QTest::addColumn<QString>("separator");
-  QTest::newRow("point") << "."
-                         << ".";
-  QTest::newRow("comma") << ","
-                         << ",";
-  QTest::newRow("Arabic decimal separator") << QString::fromUtf8("٫") << QString::fromUtf8("٫");
-  QTest::newRow("two characters") << ",,"
-                                  << ".";
-  QTest::newRow("none") << ""
-                        << ".";
+  QTest::addColumn<std::string>("localePoint");
+  QTest::addColumn<std::string>("separator");
+  QTest::newRow("point") << std::string(".") << std::string(".");
+  QTest::newRow("comma") << std::string(",") << std::string(",");
+  QTest::newRow("Arabic decimal separator") << std::string("٫") << std::string("٫");
+  QTest::newRow("two characters") << std::string(",,") << std::string(".");
+  QTest::newRow("none") << std::string() << std::string(".");
 }
 
 void TestStartUp::separatorIsReadAgainOnSettingsChange() {
-  QFETCH(QString, localePoint);
-  QFETCH(QString, separator);
+  QFETCH(std::string, localePoint);
+  QFETCH(std::string, separator);
   SetDecimalSeparator("x");
   SetLocaleDecimalPointSource([localePoint] { return localePoint; });
   QCOMPARE(DecimalSeparator(), std::string("x"));  // nothing changes until the announcement
   QEvent change(QEvent::LocaleChange);
   QCoreApplication::sendEvent(qApp, &change);
-  QCOMPARE(QString::fromStdString(DecimalSeparator()), separator);
+  QCOMPARE(DecimalSeparator(), separator);
 }
 
 void TestStartUp::conversionsFollowTheNewSeparator() {
-  SetLocaleDecimalPointSource([] { return QString("."); });
+  SetLocaleDecimalPointSource([] { return std::string("."); });
   QEvent change(QEvent::LocaleChange);
   QCoreApplication::sendEvent(qApp, &change);
   QCOMPARE(TextToNumber("1.5"), 1.5L);

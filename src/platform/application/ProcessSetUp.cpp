@@ -23,8 +23,7 @@ void SetUpProcess() {
 
 void ReadDecimalSeparatorFromLocale() {
   const LocaleDecimalPointSource& source = CurrentSource();
-  const QString decimalPoint = source ? source() : SystemDecimalPoint();
-  SetDecimalSeparator(DecimalSeparatorFromLocale(decimalPoint.toStdString()));
+  SetDecimalSeparator(DecimalSeparatorFromLocale(source ? source() : SystemDecimalPoint()));
 }
 
 LocaleDecimalPointSource SetLocaleDecimalPointSource(LocaleDecimalPointSource source) {

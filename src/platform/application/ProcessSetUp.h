@@ -6,8 +6,8 @@
 // locale and taken again whenever the user's settings are announced changed.
 #pragma once
 
-#include <QString>
 #include <functional>
+#include <string>
 
 // Arithmetic mode first, then the separator from the user's locale.
 void SetUpProcess();
@@ -17,7 +17,8 @@ void SetUpProcess();
 void ReadDecimalSeparatorFromLocale();
 
 // Where the locale's decimal point comes from; the real source is the user's
-// locale. Replaceable so that tests can change the user's settings; an empty
-// source restores the real one. Returns the source that was in force.
-using LocaleDecimalPointSource = std::function<QString()>;
+// locale. It gives the decimal point in UTF-8. Replaceable so that tests can
+// change the user's settings; an empty source restores the real one. Returns
+// the source that was in force.
+using LocaleDecimalPointSource = std::function<std::string()>;
 LocaleDecimalPointSource SetLocaleDecimalPointSource(LocaleDecimalPointSource source);

@@ -1,19 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Тавремин
 
-// The error report's texts, apart from its box: they need Qt Core alone, so
-// the command line's report writes its messages without the window system.
+// The error report's texts, apart from its box, for the windows' texts; the
+// command line's report takes their UTF-8 forms (ReadableText.h), which
+// decide each character the same way.
 #include <QCoreApplication>
 #include <QFileInfo>
 
 #include "core/text/CellCharacters.h"
 #include "platform/dialogs/ErrorReport.h"
-
-namespace {
-
-bool IsRightToLeft(QChar c) { return c.direction() == QChar::DirR || c.direction() == QChar::DirAL; }
-
-}  // namespace
+#include "platform/dialogs/ReadableText.h"
 
 QString ReadableText(const QString& text) {
   QString shown;
@@ -23,15 +19,15 @@ QString ReadableText(const QString& text) {
     // The characters no cell may hold are those that would cut, hide or turn
     // round the text around them.
     if (IsForbiddenInCell(c.unicode())) {
-      shown += QStringLiteral("<U+%1>").arg(QString::number(c.unicode(), 16).toUpper(), 4, QChar(u'0'));
+      shown += QString::fromStdString(UnitCodeText(c.unicode()));
     } else {
-      rightToLeft = rightToLeft || IsRightToLeft(c);
+      rightToLeft = rightToLeft || IsRightToLeftUnit(c.unicode());
       shown += c;
     }
   }
   // A right-to-left letter first in the text would turn the whole line
   // round; the mark keeps the line left to right, the quoted text as it is.
-  if (rightToLeft) shown.prepend(QChar(0x200E));
+  if (rightToLeft) shown.prepend(QChar(kLeftToRightMark));
   return shown;
 }
 

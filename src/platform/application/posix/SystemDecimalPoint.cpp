@@ -3,6 +3,11 @@
 
 #include "platform/application/SystemDecimalPoint.h"
 
-#include <QLocale>
+#include "platform/application/posix/LocaleNameDecimalPoint.h"
 
-QString SystemDecimalPoint() { return QLocale::system().decimalPoint(); }
+std::string SystemDecimalPoint() {
+  // Read once, as the windows' toolkit reads the environment once per
+  // process, so the report and the windows never disagree.
+  static const std::string point = LocaleNameDecimalPoint(NumericLocaleName());
+  return point;
+}
