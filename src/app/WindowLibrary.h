@@ -3,10 +3,10 @@
 
 // The program is two pieces: the command, which reads the command line and
 // answers what needs text alone (--help, --version, a report as text or
-// CSV) with the core and Qt Core, and the window library, a library of the
-// program's own that holds the windows and the PDFs and brings the window
-// system's libraries (Qt Gui, Widgets, PrintSupport, fonts, X). Linking
-// those costs a text report most of its time, so the command loads the
+// CSV) with the core alone, and the window library, a library of the
+// program's own that holds the windows and the PDFs and brings Qt and the
+// window system's libraries (fonts, X). Linking those costs a text report
+// most of its time, so the command loads the
 // window library only when the command line asks for windows or a PDF. It
 // lies in the program's private library folder (beside the program on
 // Windows) and runs the whole program as one executable did, from the same

@@ -141,10 +141,13 @@ while IFS='|' read -r want_status want_err want_out arguments; do
 done <<<"$cases"
 [[ ! -e $work/--help && ! -e ./--help ]] || fail "a PDF was written under the name --help"
 
-# What needs text alone loads no library of the window system, which the
-# dynamic loader would name as it starts each; a PDF and the windows load them
-# (a platform that does not exist ends the windows' start at once).
+# What needs text alone loads no library but the C and C++ runtimes (and a
+# sanitizer's), no Qt at all nor anything Qt brings (ICU, glib, pcre2, zstd,
+# double-conversion), as the dynamic loader names each library it starts; a
+# PDF and the windows load the window system's (a platform that does not
+# exist ends the windows' start at once).
 window_library='/lib(Qt6(Gui|Widgets|PrintSupport|XcbQpa)|xcb|X11|xkbcommon|fontconfig|freetype|harfbuzz|png16|GL|EGL|OpenGL)[^/]*$'
+runtime_library='/(ld-linux[^/]*|lib(c|m|stdc\+\+|gcc_s|asan|ubsan|lsan)\.so[.0-9]*)$'
 mkdir "$work/trace"
 # loads window libraries (yes|no) | status | arguments
 cases=$(
@@ -152,6 +155,9 @@ cases=$(
 no|0|--version
 no|0|--help
 no|2|--bogus
+no|2|--t --report
+no|2|--help=yes
+no|2|GOOD POINT
 no|0|--report GOOD --t 2,3 --separator ,
 no|0|--report POINT --t 2.3
 no|1|--report GOOD
@@ -180,6 +186,8 @@ while IFS='|' read -r want_loaded want_status arguments; do
   loaded=$(grep -E "$window_library" <<<"$started" || true)
   if [[ $want_loaded == no ]]; then
     [[ -z $loaded ]] || fail "vagonetka $arguments loaded the window system's libraries: $loaded"
+    beyond=$(grep -Ev "$runtime_library" <<<"$started" || true)
+    [[ -z $beyond ]] || fail "vagonetka $arguments loaded more than the C and C++ runtimes: $beyond"
   else
     [[ $loaded == *libQt6Widgets* && $loaded == *libfontconfig* ]] ||
       fail "vagonetka $arguments did not load the windows: $started"

@@ -269,49 +269,51 @@ void TestCommandLine::helpNamesOnlyOptionsTheParserTakes() {
     QVERIFY2(seen.contains(option), option);
 }
 
-// Every branch of the reading, each row the whole argument vector with the
-// program's name and its whole outcome: how "--", "-", "=" and one or two
-// dashes are read, which of several faults is named, which argument a
-// message quotes, and the bytes of values and names as given.
-void TestCommandLine::outcomes_data() {
-  QTest::addColumn<Arguments>("arguments");
-  QTest::addColumn<QByteArray>("outcome");
-  const auto row = [](const char* name, Arguments arguments, const char* outcome) {
-    QTest::newRow(name) << std::move(arguments) << QByteArray(outcome);
-  };
+namespace {
+
+void Row(const char* name, const Arguments& arguments, const char* outcome) {
+  QTest::newRow(name) << arguments << QByteArray(outcome);
+}
+
+// The program's name, "--", "-" and empty arguments.
+void SpellingRowsOfDashes() {
   // the program's name as given, or the program's own when there is none
-  row("no_arguments_at_all", {}, "windows file[] [vagonetka]");
-  row("program_path", {"/usr/bin/vagonetka"}, "windows file[] [/usr/bin/vagonetka]");
-  row("program_name_like_option", {"-x", "-reverse"}, "windows file[] [-x] [-reverse]");
+  Row("no_arguments_at_all", {}, "windows file[] [vagonetka]");
+  Row("program_path", {"/usr/bin/vagonetka"}, "windows file[] [/usr/bin/vagonetka]");
+  Row("program_name_like_option", {"-x", "-reverse"}, "windows file[] [-x] [-reverse]");
   // "--" ends the options, "-" is an argument, "" a file name
-  row("double_dash_alone", {"v", "--"}, "windows file[] [v]");
-  row("double_dash_file", {"v", "--", "--report"}, "windows file[--report] [v]");
-  row("double_dash_twice", {"v", "--", "--", "x"}, "usage error: лишний аргумент «x»");
-  row("double_dash_then_dash", {"v", "--", "-"}, "usage error: лишний аргумент «-»");
-  row("single_dash", {"v", "-"}, "usage error: лишний аргумент «-»");
-  row("empty_file_name", {"v", ""}, "windows file[] [v]");
-  row("empty_then_file", {"v", "", "a"}, "usage error: лишний аргумент «a»");
-  row("file_then_double_dash_file", {"v", "a", "--", "b"}, "usage error: лишний аргумент «b»");
+  Row("double_dash_alone", {"v", "--"}, "windows file[] [v]");
+  Row("double_dash_file", {"v", "--", "--report"}, "windows file[--report] [v]");
+  Row("double_dash_twice", {"v", "--", "--", "x"}, "usage error: лишний аргумент «x»");
+  Row("double_dash_then_dash", {"v", "--", "-"}, "usage error: лишний аргумент «-»");
+  Row("single_dash", {"v", "-"}, "usage error: лишний аргумент «-»");
+  Row("empty_file_name", {"v", ""}, "windows file[] [v]");
+  Row("empty_then_file", {"v", "", "a"}, "usage error: лишний аргумент «a»");
+  Row("file_then_double_dash_file", {"v", "a", "--", "b"}, "usage error: лишний аргумент «b»");
+}
+
+// Options and their values in each spelling.
+void SpellingRowsOfValues() {
   // one dash or two name the same option; a value after "=" or as the next argument
-  row("report_one_dash", {"v", "-report", "a", "-t", "1"}, "report [a] t[1] pdf- csv- separator-");
-  row("report_equals", {"v", "--report=a", "-t=1"}, "report [a] t[1] pdf- csv- separator-");
-  row("value_after_first_equals", {"v", "--report=a=b", "--t==1"}, "report [a=b] t[=1] pdf- csv- separator-");
-  row("empty_values_after_equals", {"v", "--report=", "--t=", "--csv=", "--pdf="},
+  Row("report_one_dash", {"v", "-report", "a", "-t", "1"}, "report [a] t[1] pdf- csv- separator-");
+  Row("report_equals", {"v", "--report=a", "-t=1"}, "report [a] t[1] pdf- csv- separator-");
+  Row("value_after_first_equals", {"v", "--report=a=b", "--t==1"}, "report [a=b] t[=1] pdf- csv- separator-");
+  Row("empty_values_after_equals", {"v", "--report=", "--t=", "--csv=", "--pdf="},
       "report [] t[] pdf[] csv[] separator-");
-  row("value_double_dash", {"v", "--report", "--", "b"}, "report [--] [b] t- pdf- csv- separator-");
-  row("value_single_dash", {"v", "--report", "a", "--t", "-"}, "report [a] t[-] pdf- csv- separator-");
-  row("value_unknown_option", {"v", "--t", "--bogus", "--report", "a"},
+  Row("value_double_dash", {"v", "--report", "--", "b"}, "report [--] [b] t- pdf- csv- separator-");
+  Row("value_single_dash", {"v", "--report", "a", "--t", "-"}, "report [a] t[-] pdf- csv- separator-");
+  Row("value_unknown_option", {"v", "--t", "--bogus", "--report", "a"},
       "report [a] t[--bogus] pdf- csv- separator-");
-  row("value_three_dashes", {"v", "--report", "---t"}, "report [---t] t- pdf- csv- separator-");
-  row("value_empty", {"v", "--report", "", "--t", ""}, "report [] t[] pdf- csv- separator-");
-  row("qt_option_two_dashes", {"v", "--reverse", "--style", "fusion"},
+  Row("value_three_dashes", {"v", "--report", "---t"}, "report [---t] t- pdf- csv- separator-");
+  Row("value_empty", {"v", "--report", "", "--t", ""}, "report [] t[] pdf- csv- separator-");
+  Row("qt_option_two_dashes", {"v", "--reverse", "--style", "fusion"},
       "windows file[] [v] [-reverse] [-style] [fusion]");
-  row("qt_value_double_dash", {"v", "-platform", "--", "a"}, "windows file[a] [v] [-platform] [--]");
-  row("qt_value_empty", {"v", "--platform="}, "windows file[] [v] [-platform] []");
-  row("qt_options_repeated_in_order",
+  Row("qt_value_double_dash", {"v", "-platform", "--", "a"}, "windows file[a] [v] [-platform] [--]");
+  Row("qt_value_empty", {"v", "--platform="}, "windows file[] [v] [-platform] []");
+  Row("qt_options_repeated_in_order",
       {"v", "-plugin", "a", "-session=s", "-plugin=b", "-reverse", "-reverse"},
       "windows file[] [v] [-plugin] [a] [-session] [s] [-plugin] [b] [-reverse] [-reverse]");
-  row("every_qt_option",
+  Row("every_qt_option",
       {"v",
        "-platform",
        "1",
@@ -341,114 +343,142 @@ void TestCommandLine::outcomes_data() {
       "windows file[f] [v] [-platform] [1] [-platformpluginpath] [2] [-platformtheme] [3] [-plugin] [4] "
       "[-style] [5] [-stylesheet] [6] [-session] [7] [-display] [8] [-qwindowgeometry] [9] [-qwindowicon] "
       "[10] [-qwindowtitle] [a b] [-reverse] [-widgetcount]");
+}
+
+// Unknown options, and values missing or given to a flag.
+void UnknownAndValueFaultRows() {
   // unknown options, named as first typed, the whole argument; case counts
-  row("unknown_two_dashes", {"v", "--bogus"}, "usage error: неизвестный аргумент «--bogus»");
-  row("unknown_capital", {"v", "--Report", "a"}, "usage error: неизвестный аргумент «--Report»");
-  row("unknown_longer_name", {"v", "--reportx", "a"}, "usage error: неизвестный аргумент «--reportx»");
-  row("unknown_short_glued_value", {"v", "-t2"}, "usage error: неизвестный аргумент «-t2»");
-  row("unknown_three_dashes", {"v", "---t"}, "usage error: неизвестный аргумент «---t»");
-  row("unknown_with_value", {"v", "-colour=red", "x"}, "usage error: неизвестный аргумент «-colour=red»");
-  row("unknown_first_of_two", {"v", "--foo", "--bar"}, "usage error: неизвестный аргумент «--foo»");
-  row("unknown_before_missing_value", {"v", "--foo", "--t"}, "usage error: неизвестный аргумент «--foo»");
-  row("unknown_before_unexpected_value", {"v", "--help=1", "--foo"},
+  Row("unknown_two_dashes", {"v", "--bogus"}, "usage error: неизвестный аргумент «--bogus»");
+  Row("unknown_capital", {"v", "--Report", "a"}, "usage error: неизвестный аргумент «--Report»");
+  Row("unknown_longer_name", {"v", "--reportx", "a"}, "usage error: неизвестный аргумент «--reportx»");
+  Row("unknown_short_glued_value", {"v", "-t2"}, "usage error: неизвестный аргумент «-t2»");
+  Row("unknown_three_dashes", {"v", "---t"}, "usage error: неизвестный аргумент «---t»");
+  Row("unknown_with_value", {"v", "-colour=red", "x"}, "usage error: неизвестный аргумент «-colour=red»");
+  Row("unknown_first_of_two", {"v", "--foo", "--bar"}, "usage error: неизвестный аргумент «--foo»");
+  Row("unknown_before_missing_value", {"v", "--foo", "--t"}, "usage error: неизвестный аргумент «--foo»");
+  Row("unknown_before_unexpected_value", {"v", "--help=1", "--foo"},
       "usage error: неизвестный аргумент «--foo»");
-  row("unknown_after_answer", {"v", "--help", "--foo"}, "usage error: неизвестный аргумент «--foo»");
-  row("unknown_after_double_dash_is_file", {"v", "--", "--foo"}, "windows file[--foo] [v]");
+  Row("unknown_after_answer", {"v", "--help", "--foo"}, "usage error: неизвестный аргумент «--foo»");
+  Row("unknown_after_double_dash_is_file", {"v", "--", "--foo"}, "windows file[--foo] [v]");
   // the message quotes the first argument of that name, even one read as a value
-  row("unknown_named_by_earlier_value", {"v", "--t", "-foo", "-foo=3"},
+  Row("unknown_named_by_earlier_value", {"v", "--t", "-foo", "-foo=3"},
       "usage error: неизвестный аргумент «-foo»");
-  row("unknown_spelled_after_double_dash_value", {"v", "--t", "--", "-zzz"},
+  Row("unknown_spelled_after_double_dash_value", {"v", "--t", "--", "-zzz"},
       "usage error: неизвестный аргумент «--zzz»");
-  row("unknown_empty_name", {"v", "--=x"}, "usage error: неизвестный аргумент «v»");
-  row("unknown_empty_name_one_dash", {"v", "-=", "a"}, "usage error: неизвестный аргумент «v»");
-  row("unknown_empty_name_dashed_program", {"-x", "a", "--=1"}, "usage error: неизвестный аргумент «a»");
-  row("unknown_bytes", {"v", "--\xff\xfe", "-\xd0\xbe"}, "usage error: неизвестный аргумент «--\xff\xfe»");
-  row("unknown_cyrillic", {"v", "--отчёт=a"}, "usage error: неизвестный аргумент «--отчёт=a»");
+  Row("unknown_empty_name", {"v", "--=x"}, "usage error: неизвестный аргумент «v»");
+  Row("unknown_empty_name_one_dash", {"v", "-=", "a"}, "usage error: неизвестный аргумент «v»");
+  Row("unknown_empty_name_dashed_program", {"-x", "a", "--=1"}, "usage error: неизвестный аргумент «a»");
+  Row("unknown_bytes", {"v", "--\xff\xfe", "-\xd0\xbe"}, "usage error: неизвестный аргумент «--\xff\xfe»");
+  Row("unknown_cyrillic", {"v", "--отчёт=a"}, "usage error: неизвестный аргумент «--отчёт=a»");
   // a value missing at the end, or given to an option that takes none; the last such fault counts
-  row("missing_at_end", {"v", "--report"}, "usage error: после «--report» нет значения");
-  row("missing_qt_at_end", {"v", "--platform"}, "usage error: после «-platform» нет значения");
-  row("missing_after_repeated", {"v", "--report", "a", "--t", "1", "--t"},
+  Row("missing_at_end", {"v", "--report"}, "usage error: после «--report» нет значения");
+  Row("missing_qt_at_end", {"v", "--platform"}, "usage error: после «-platform» нет значения");
+  Row("missing_after_repeated", {"v", "--report", "a", "--t", "1", "--t"},
       "usage error: после «--t» нет значения");
-  row("flag_with_value", {"v", "--help=yes"}, "usage error: «--help» не принимает значения");
-  row("flag_with_empty_value", {"v", "-reverse="}, "usage error: «-reverse» не принимает значения");
-  row("qt_flag_with_value", {"v", "--widgetcount=3"}, "usage error: «-widgetcount» не принимает значения");
-  row("last_unexpected_value_counts", {"v", "--help=1", "-reverse=2"},
+  Row("flag_with_value", {"v", "--help=yes"}, "usage error: «--help» не принимает значения");
+  Row("flag_with_empty_value", {"v", "-reverse="}, "usage error: «-reverse» не принимает значения");
+  Row("qt_flag_with_value", {"v", "--widgetcount=3"}, "usage error: «-widgetcount» не принимает значения");
+  Row("last_unexpected_value_counts", {"v", "--help=1", "-reverse=2"},
       "usage error: «-reverse» не принимает значения");
-  row("missing_after_unexpected", {"v", "-reverse=1", "--t"}, "usage error: после «--t» нет значения");
+  Row("missing_after_unexpected", {"v", "-reverse=1", "--t"}, "usage error: после «--t» нет значения");
+}
+
+// Values that are options, options given twice, the answers.
+void ValueOptionTwiceAndAnswerRows() {
   // a value that is one of the options, in any spelling, counts as missing
-  row("value_option_two_dashes", {"v", "--t", "--report"}, "usage error: после «--t» нет значения");
-  row("value_option_one_dash", {"v", "--report", "a", "--pdf", "-help"},
+  Row("value_option_two_dashes", {"v", "--t", "--report"}, "usage error: после «--t» нет значения");
+  Row("value_option_one_dash", {"v", "--report", "a", "--pdf", "-help"},
       "usage error: после «--pdf» нет значения");
-  row("value_option_after_equals", {"v", "--report", "a", "--pdf=--version"},
+  Row("value_option_after_equals", {"v", "--report", "a", "--pdf=--version"},
       "usage error: после «--pdf» нет значения");
-  row("value_option_with_equals", {"v", "--report", "a", "--t", "-t=5"},
+  Row("value_option_with_equals", {"v", "--report", "a", "--t", "-t=5"},
       "usage error: после «--t» нет значения");
-  row("value_qt_option", {"v", "-style", "-reverse"}, "usage error: после «-style» нет значения");
-  row("value_option_first_given_named", {"v", "--pdf", "-t", "--t", "1", "--report", "a"},
+  Row("value_qt_option", {"v", "-style", "-reverse"}, "usage error: после «-style» нет значения");
+  Row("value_option_first_given_named", {"v", "--pdf", "-t", "--t", "1", "--report", "a"},
       "usage error: после «--pdf» нет значения");
-  row("value_option_beside_bad_separator", {"v", "--report", "a", "--separator", "x", "--csv", "-pdf"},
+  Row("value_option_beside_bad_separator", {"v", "--report", "a", "--separator", "x", "--csv", "-pdf"},
       "usage error: после «--csv» нет значения");
   // an option of the report twice; checked before its values
-  row("report_twice", {"v", "--report", "a", "--report=b"}, "usage error: «--report» задан дважды");
-  row("t_twice_second_value_option", {"v", "--t", "--report", "--t", "1"}, "usage error: «--t» задан дважды");
-  row("twice_after_value_option", {"v", "--pdf", "-t", "--t", "1", "--t", "2", "--report", "a"},
+  Row("report_twice", {"v", "--report", "a", "--report=b"}, "usage error: «--report» задан дважды");
+  Row("t_twice_second_value_option", {"v", "--t", "--report", "--t", "1"}, "usage error: «--t» задан дважды");
+  Row("twice_after_value_option", {"v", "--pdf", "-t", "--t", "1", "--t", "2", "--report", "a"},
       "usage error: после «--pdf» нет значения");
-  row("twice_named_first", {"v", "--csv", "1", "--t", "1", "--t", "2", "--csv", "2", "--report", "a"},
+  Row("twice_named_first", {"v", "--csv", "1", "--t", "1", "--t", "2", "--csv", "2", "--report", "a"},
       "usage error: «--csv» задан дважды");
   // the answers alone
-  row("help", {"v", "--help"}, "help");
-  row("help_twice", {"v", "--help", "-help"}, "help");
-  row("help_then_double_dash", {"v", "--help", "--"}, "help");
-  row("version_one_dash", {"v", "-version"}, "version");
-  row("help_before_version", {"v", "--help", "--version"},
+  Row("help", {"v", "--help"}, "help");
+  Row("help_twice", {"v", "--help", "-help"}, "help");
+  Row("help_then_double_dash", {"v", "--help", "--"}, "help");
+  Row("version_one_dash", {"v", "-version"}, "version");
+  Row("help_before_version", {"v", "--help", "--version"},
       "usage error: «--help» не сочетается с «--version»");
-  row("version_before_help", {"v", "--version", "--help"},
+  Row("version_before_help", {"v", "--version", "--help"},
       "usage error: «--help» не сочетается с «--version»");
-  row("help_beside_file", {"v", "a", "--help"}, "usage error: лишний аргумент «a»");
-  row("help_beside_file_and_t", {"v", "--t", "1", "--help", "a"}, "usage error: лишний аргумент «a»");
-  row("help_beside_t", {"v", "--t", "1", "--help"}, "usage error: «--help» не сочетается с «--t»");
-  row("version_beside_qt", {"v", "-platform", "x", "-version"},
+  Row("help_beside_file", {"v", "a", "--help"}, "usage error: лишний аргумент «a»");
+  Row("help_beside_file_and_t", {"v", "--t", "1", "--help", "a"}, "usage error: лишний аргумент «a»");
+  Row("help_beside_t", {"v", "--t", "1", "--help"}, "usage error: «--help» не сочетается с «--t»");
+  Row("version_beside_qt", {"v", "-platform", "x", "-version"},
       "usage error: «--version» не сочетается с «-platform»");
-  row("version_beside_report", {"v", "--version", "--report", "a"},
+  Row("version_beside_report", {"v", "--version", "--report", "a"},
       "usage error: «--version» не сочетается с «--report»");
-  row("help_after_double_dash_is_file", {"v", "--", "--help"}, "windows file[--help] [v]");
+  Row("help_after_double_dash_is_file", {"v", "--", "--help"}, "windows file[--help] [v]");
+}
+
+// The report, the windows, and bytes that are no UTF-8.
+void ReportWindowsAndByteRows() {
   // the report: more tables are the arguments that are no option, in order
-  row("report_tables_in_order", {"v", "x", "--report", "a", "b", "--t", "1", "-", "--", "--c", "-t"},
+  Row("report_tables_in_order", {"v", "x", "--report", "a", "b", "--t", "1", "-", "--", "--c", "-t"},
       "report [a] [x] [b] [-] [--c] [-t] t[1] pdf- csv- separator-");
-  row("report_all_options", {"v", "--csv", "c", "--separator=.", "--pdf", "p", "--report", "a"},
+  Row("report_all_options", {"v", "--csv", "c", "--separator=.", "--pdf", "p", "--report", "a"},
       "report [a] t- pdf[p] csv[c] separator[.]");
-  row("report_separator_comma", {"v", "--report", "a", "--separator", ","},
+  Row("report_separator_comma", {"v", "--report", "a", "--separator", ","},
       "report [a] t- pdf- csv- separator[,]");
-  row("report_bad_separator", {"v", "--report", "a", "--separator", ";"},
+  Row("report_bad_separator", {"v", "--report", "a", "--separator", ";"},
       "usage error: разделитель «;» должен быть «,» или «.»");
-  row("report_empty_separator", {"v", "--report", "a", "--separator="},
+  Row("report_empty_separator", {"v", "--report", "a", "--separator="},
       "usage error: разделитель «» должен быть «,» или «.»");
-  row("report_two_character_separator", {"v", "--report", "a", "--separator", ".,"},
+  Row("report_two_character_separator", {"v", "--report", "a", "--separator", ".,"},
       "usage error: разделитель «.,» должен быть «,» или «.»");
-  row("report_with_qt_option", {"v", "--report", "a", "-platform", "x"},
+  Row("report_with_qt_option", {"v", "--report", "a", "-platform", "x"},
       "usage error: «-platform» относится к окнам и не сочетается с «--report»");
-  row("report_qt_option_before_bad_separator", {"v", "--separator", "x", "-reverse", "--report", "a"},
+  Row("report_qt_option_before_bad_separator", {"v", "--separator", "x", "-reverse", "--report", "a"},
       "usage error: «-reverse» относится к окнам и не сочетается с «--report»");
   // the report's options without --report, named in the order given
-  row("t_without_report", {"v", "--t", "1"}, "usage error: «--t» задаётся только вместе с «--report»");
-  row("t_one_dash_without_report", {"v", "-t", "1"},
+  Row("t_without_report", {"v", "--t", "1"}, "usage error: «--t» задаётся только вместе с «--report»");
+  Row("t_one_dash_without_report", {"v", "-t", "1"},
       "usage error: «--t» задаётся только вместе с «--report»");
-  row("csv_after_qt_option", {"v", "-platform", "x", "--csv", "c", "--t", "1"},
+  Row("csv_after_qt_option", {"v", "-platform", "x", "--csv", "c", "--t", "1"},
       "usage error: «--csv» задаётся только вместе с «--report»");
-  row("report_option_before_second_file", {"v", "a", "b", "--separator", ","},
+  Row("report_option_before_second_file", {"v", "a", "b", "--separator", ","},
       "usage error: «--separator» задаётся только вместе с «--report»");
   // the windows: one table, beside Qt's options anywhere
-  row("file_between_qt_options", {"v", "-style", "s", "a.csv", "-reverse"},
+  Row("file_between_qt_options", {"v", "-style", "s", "a.csv", "-reverse"},
       "windows file[a.csv] [v] [-style] [s] [-reverse]");
-  row("second_file", {"v", "-reverse", "a.csv", "b.csv"}, "usage error: лишний аргумент «b.csv»");
+  Row("second_file", {"v", "-reverse", "a.csv", "b.csv"}, "usage error: лишний аргумент «b.csv»");
   // bytes that are no UTF-8 come back as given, in names, values and messages
-  row("bytes_file", {"v\xff", "\xff\xfe.csv", "-platform", "\x80"},
+  Row("bytes_file", {"v\xff", "\xff\xfe.csv", "-platform", "\x80"},
       "windows file[\xff\xfe.csv] [v\xff] [-platform] [\x80]");
-  row("bytes_report", {"v", "--report=\xd0", "\xe2\x82", "--t", "\xc0\xaf", "--pdf", "\xed\xa0\x80"},
+  Row("bytes_report", {"v", "--report=\xd0", "\xe2\x82", "--t", "\xc0\xaf", "--pdf", "\xed\xa0\x80"},
       "report [\xd0] [\xe2\x82] t[\xc0\xaf] pdf[\xed\xa0\x80] csv- separator-");
-  row("bytes_second_file", {"v", "a", "\xf0\x9f\x98"}, "usage error: лишний аргумент «\xf0\x9f\x98»");
-  row("bytes_separator", {"v", "--report", "a", "--separator", "\xd9\xab"},
+  Row("bytes_second_file", {"v", "a", "\xf0\x9f\x98"}, "usage error: лишний аргумент «\xf0\x9f\x98»");
+  Row("bytes_separator", {"v", "--report", "a", "--separator", "\xd9\xab"},
       "usage error: разделитель «\xd9\xab» должен быть «,» или «.»");
+}
+
+}  // namespace
+
+// Every branch of the reading, each row the whole argument vector with the
+// program's name and its whole outcome: how "--", "-", "=" and one or two
+// dashes are read, which of several faults is named, which argument a
+// message quotes, and the bytes of values and names as given.
+void TestCommandLine::outcomes_data() {
+  QTest::addColumn<Arguments>("arguments");
+  QTest::addColumn<QByteArray>("outcome");
+  SpellingRowsOfDashes();
+  SpellingRowsOfValues();
+  UnknownAndValueFaultRows();
+  ValueOptionTwiceAndAnswerRows();
+  ReportWindowsAndByteRows();
 }
 
 void TestCommandLine::outcomes() {

@@ -53,76 +53,92 @@ void TestReadableText::rightToLeftUnitsAreQts() {
   }
 }
 
-void TestReadableText::agreesWithQt_data() {
-  QTest::addColumn<QByteArray>("message");
-  QTest::addColumn<QByteArray>("shown");  // by ErrorReportUtf8Text, worked out by hand
-  const auto row = [](const char* name, std::string_view message, std::string_view shown) {
-    QTest::newRow(name) << QByteArray(message.data(), qsizetype(message.size()))
-                        << QByteArray(shown.data(), qsizetype(shown.size()));
-  };
+namespace {
+
+void Row(const char* name, std::string_view message, std::string_view shown) {
+  QTest::newRow(name) << QByteArray(message.data(), qsizetype(message.size()))
+                      << QByteArray(shown.data(), qsizetype(shown.size()));
+}
+
+// Well-formed texts: the full stop, the codes, the right-to-left mark.
+void WellFormedRows() {
   using namespace std::string_view_literals;
   // the full stop by the last character's UTF-16 unit
-  row("empty", "", "");
-  row("ends_in_letter", "overflow", "overflow.");
-  row("ends_in_full_stop", "Done.", "Done.");
-  row("ends_in_parenthesis", "(x)", "(x)");
-  row("ends_in_slash", "a/", "a/.");
-  row("ends_in_cyrillic", "Ошибка", "Ошибка.");
-  row("ends_in_astral_low_surrogate", "a \xF0\x9F\x98\x80", "a \xF0\x9F\x98\x80.");
-  row("ends_in_nul_shown_as_code", "a\0"sv, "a<U+0000>");
-  row("ends_in_malformed_byte", "a\xFF", "a\xEF\xBF\xBD.");
+  Row("empty", "", "");
+  Row("ends_in_letter", "overflow", "overflow.");
+  Row("ends_in_full_stop", "Done.", "Done.");
+  Row("ends_in_parenthesis", "(x)", "(x)");
+  Row("ends_in_slash", "a/", "a/.");
+  Row("ends_in_cyrillic", "Ошибка", "Ошибка.");
+  Row("ends_in_astral_low_surrogate", "a \xF0\x9F\x98\x80", "a \xF0\x9F\x98\x80.");
+  Row("ends_in_nul_shown_as_code", "a\0"sv, "a<U+0000>");
+  Row("ends_in_malformed_byte", "a\xFF", "a\xEF\xBF\xBD.");
   // forbidden characters as their codes; a C1 control only when well formed
-  row("nul_inside", "'1\0' is"sv, "'1<U+0000>' is.");
-  row("tab_cr_lf_del_above_full_stop", "a\tb\r\n\x7F", "a<U+0009>b<U+000D><U+000A><U+007F>.");
-  row("ends_in_tab", "a\t", "a<U+0009>");
-  row("c1_control_encoded", "a\xC2\x85z", "a<U+0085>z.");
-  row("c1_byte_alone", "a\x85z", "a\xEF\xBF\xBDz.");
-  row("override_mark",
+  Row("nul_inside", "'1\0' is"sv, "'1<U+0000>' is.");
+  Row("tab_cr_lf_del_above_full_stop", "a\tb\r\n\x7F", "a<U+0009>b<U+000D><U+000A><U+007F>.");
+  Row("ends_in_tab", "a\t", "a<U+0009>");
+  Row("c1_control_encoded", "a\xC2\x85z", "a<U+0085>z.");
+  Row("c1_byte_alone", "a\x85z", "a\xEF\xBF\xBDz.");
+  Row("override_mark",
       "'a\xE2\x80\xAE"
       "b' is",
       "'a<U+202E>b' is.");
-  row("isolate_marks", "\xE2\x81\xA6x\xE2\x81\xA9", "<U+2066>x<U+2069>.");
-  row("arabic_letter_mark", "\xD8\x9C", "<U+061C>.");
+  Row("isolate_marks", "\xE2\x81\xA6x\xE2\x81\xA9", "<U+2066>x<U+2069>.");
+  Row("arabic_letter_mark", "\xD8\x9C", "<U+061C>.");
   // right-to-left letters put a mark in front; a right-to-left mark is a code and puts none
-  row("hebrew", "'שלום' is", "\xE2\x80\x8E'שלום' is.");
-  row("arabic", "ملف", "\xE2\x80\x8Eملف.");
-  row("unassigned_hebrew_block_unit", "\xD7\x88", "\xE2\x80\x8E\xD7\x88.");
-  row("arabic_digits_are_not_letters", "\xD9\xA1\xD9\xA2", "\xD9\xA1\xD9\xA2.");
-  row("right_to_left_mark_alone", "a\xE2\x80\x8F", "a<U+200F>.");
-  row("right_to_left_mark_and_letter", "\xE2\x80\x8F\xD7\x90", "\xE2\x80\x8E<U+200F>\xD7\x90.");
+  Row("hebrew", "'שלום' is", "\xE2\x80\x8E'שלום' is.");
+  Row("arabic", "ملف", "\xE2\x80\x8Eملف.");
+  Row("unassigned_hebrew_block_unit", "\xD7\x88", "\xE2\x80\x8E\xD7\x88.");
+  Row("arabic_digits_are_not_letters", "\xD9\xA1\xD9\xA2", "\xD9\xA1\xD9\xA2.");
+  Row("right_to_left_mark_alone", "a\xE2\x80\x8F", "a<U+200F>.");
+  Row("right_to_left_mark_and_letter", "\xE2\x80\x8F\xD7\x90", "\xE2\x80\x8E<U+200F>\xD7\x90.");
   // beyond U+FFFF each surrogate unit counts, and neither is right to left
-  row("astral_right_to_left_letter", "\xF0\x90\xA0\x80", "\xF0\x90\xA0\x80.");
-  row("largest_code_point", "\xF4\x8F\xBF\xBF", "\xF4\x8F\xBF\xBF.");
+  Row("astral_right_to_left_letter", "\xF0\x90\xA0\x80", "\xF0\x90\xA0\x80.");
+  Row("largest_code_point", "\xF4\x8F\xBF\xBF", "\xF4\x8F\xBF\xBF.");
+}
+
+// Bytes Qt reads as U+FFFD, and the byte order mark.
+void MalformedAndMarkRows() {
+  using namespace std::string_view_literals;
   // one U+FFFD for each byte that starts no well-formed character, read afresh after it
-  row("continuation_alone", "\x80z", "\xEF\xBF\xBDz.");
-  row("overlong_nul", "\xC0\x80", "\xEF\xBF\xBD\xEF\xBF\xBD.");
-  row("overlong_two_bytes", "\xC1\xBF", "\xEF\xBF\xBD\xEF\xBF\xBD.");
-  row("overlong_three_bytes", "\xE0\x9F\xBF", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD.");
-  row("overlong_four_bytes", "\xF0\x8F\xBF\xBF", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD.");
-  row("shortest_three_bytes_samaritan", "\xE0\xA0\x80", "\xE2\x80\x8E\xE0\xA0\x80.");
-  row("encoded_high_surrogate", "\xED\xA0\x80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD.");
-  row("encoded_low_surrogate", "\xED\xBF\xBF", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD.");
-  row("last_before_surrogates", "\xED\x9F\xBF", "\xED\x9F\xBF.");
-  row("above_largest_code_point", "\xF4\x90\x80\x80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD.");
-  row("lead_f5", "\xF5\x80\x80\x80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD.");
-  row("bytes_fe_ff", "\xFE\xFF", "\xEF\xBF\xBD\xEF\xBF\xBD.");
-  row("cut_short_at_end", "a\xE2\x82", "a\xEF\xBF\xBD\xEF\xBF\xBD.");
-  row("cut_short_before_letter", "\xE2\x82z", "\xEF\xBF\xBD\xEF\xBF\xBDz.");
-  row("four_bytes_cut_short", "\xF0\x9F\x98", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD.");
-  row("two_bytes_cut_by_ascii", "\xC3z\xC3", "\xEF\xBF\xBDz\xEF\xBF\xBD.");
-  row("cut_short_by_lead", "\xE2\xD7\x90", "\xE2\x80\x8E\xEF\xBF\xBD\xD7\x90.");
-  row("malformed_then_nul", "\xFF\0"sv, "\xEF\xBF\xBD<U+0000>");
+  Row("continuation_alone", "\x80z", "\xEF\xBF\xBDz.");
+  Row("overlong_nul", "\xC0\x80", "\xEF\xBF\xBD\xEF\xBF\xBD.");
+  Row("overlong_two_bytes", "\xC1\xBF", "\xEF\xBF\xBD\xEF\xBF\xBD.");
+  Row("overlong_three_bytes", "\xE0\x9F\xBF", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD.");
+  Row("overlong_four_bytes", "\xF0\x8F\xBF\xBF", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD.");
+  Row("shortest_three_bytes_samaritan", "\xE0\xA0\x80", "\xE2\x80\x8E\xE0\xA0\x80.");
+  Row("encoded_high_surrogate", "\xED\xA0\x80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD.");
+  Row("encoded_low_surrogate", "\xED\xBF\xBF", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD.");
+  Row("last_before_surrogates", "\xED\x9F\xBF", "\xED\x9F\xBF.");
+  Row("above_largest_code_point", "\xF4\x90\x80\x80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD.");
+  Row("lead_f5", "\xF5\x80\x80\x80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD.");
+  Row("bytes_fe_ff", "\xFE\xFF", "\xEF\xBF\xBD\xEF\xBF\xBD.");
+  Row("cut_short_at_end", "a\xE2\x82", "a\xEF\xBF\xBD\xEF\xBF\xBD.");
+  Row("cut_short_before_letter", "\xE2\x82z", "\xEF\xBF\xBD\xEF\xBF\xBDz.");
+  Row("four_bytes_cut_short", "\xF0\x9F\x98", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD.");
+  Row("two_bytes_cut_by_ascii", "\xC3z\xC3", "\xEF\xBF\xBDz\xEF\xBF\xBD.");
+  Row("cut_short_by_lead", "\xE2\xD7\x90", "\xE2\x80\x8E\xEF\xBF\xBD\xD7\x90.");
+  Row("malformed_then_nul", "\xFF\0"sv, "\xEF\xBF\xBD<U+0000>");
   // a byte order mark at the start is dropped, elsewhere kept
-  row("byte_order_mark_alone", "\xEF\xBB\xBF", "");
-  row("byte_order_mark_first",
+  Row("byte_order_mark_alone", "\xEF\xBB\xBF", "");
+  Row("byte_order_mark_first",
       "\xEF\xBB\xBF"
       "a",
       "a.");
-  row("byte_order_mark_twice", "\xEF\xBB\xBF\xEF\xBB\xBF", "\xEF\xBB\xBF.");
-  row("byte_order_mark_inside", "a\xEF\xBB\xBF", "a\xEF\xBB\xBF.");
+  Row("byte_order_mark_twice", "\xEF\xBB\xBF\xEF\xBB\xBF", "\xEF\xBB\xBF.");
+  Row("byte_order_mark_inside", "a\xEF\xBB\xBF", "a\xEF\xBB\xBF.");
   // non-characters and the replacement character are characters like any
-  row("non_characters", "\xEF\xBF\xBE\xEF\xB7\x90\xEF\xBF\xBF", "\xEF\xBF\xBE\xEF\xB7\x90\xEF\xBF\xBF.");
-  row("replacement_character", "\xEF\xBF\xBD", "\xEF\xBF\xBD.");
+  Row("non_characters", "\xEF\xBF\xBE\xEF\xB7\x90\xEF\xBF\xBF", "\xEF\xBF\xBE\xEF\xB7\x90\xEF\xBF\xBF.");
+  Row("replacement_character", "\xEF\xBF\xBD", "\xEF\xBF\xBD.");
+}
+
+}  // namespace
+
+void TestReadableText::agreesWithQt_data() {
+  QTest::addColumn<QByteArray>("message");
+  QTest::addColumn<QByteArray>("shown");  // by ErrorReportUtf8Text, worked out by hand
+  WellFormedRows();
+  MalformedAndMarkRows();
 }
 
 void TestReadableText::agreesWithQt() {
