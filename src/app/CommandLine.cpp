@@ -82,12 +82,13 @@ std::string_view OptionName(std::string_view argument) {
 }
 
 // The first argument before "--" that names the unknown option, as typed;
-// a value counts too, and so does the program's name, which no option
-// names: that is the argument that an empty name ("--=x") finds.
+// a value that looks like an option counts too. The program's name and the
+// arguments that are no option name nothing, not even an empty name ("--=x").
 std::string TypedUnknown(const std::vector<std::string>& arguments, std::string_view unknownName) {
-  for (const std::string& argument : arguments) {
+  for (std::size_t i = 1; i < arguments.size(); ++i) {
+    const std::string& argument = arguments[i];
     if (argument == "--") break;
-    if (OptionName(argument) == unknownName) return argument;
+    if (argument.starts_with('-') && argument != "-" && OptionName(argument) == unknownName) return argument;
   }
   return "--" + std::string(unknownName);
 }

@@ -365,9 +365,9 @@ void UnknownAndValueFaultRows() {
       "usage error: неизвестный аргумент «-foo»");
   Row("unknown_spelled_after_double_dash_value", {"v", "--t", "--", "-zzz"},
       "usage error: неизвестный аргумент «--zzz»");
-  Row("unknown_empty_name", {"v", "--=x"}, "usage error: неизвестный аргумент «v»");
-  Row("unknown_empty_name_one_dash", {"v", "-=", "a"}, "usage error: неизвестный аргумент «v»");
-  Row("unknown_empty_name_dashed_program", {"-x", "a", "--=1"}, "usage error: неизвестный аргумент «a»");
+  Row("unknown_empty_name", {"v", "--=x"}, "usage error: неизвестный аргумент «--=x»");
+  Row("unknown_empty_name_one_dash", {"v", "-=", "a"}, "usage error: неизвестный аргумент «-=»");
+  Row("unknown_empty_name_dashed_program", {"-x", "a", "--=1"}, "usage error: неизвестный аргумент «--=1»");
   Row("unknown_bytes", {"v", "--\xff\xfe", "-\xd0\xbe"}, "usage error: неизвестный аргумент «--\xff\xfe»");
   Row("unknown_cyrillic", {"v", "--отчёт=a"}, "usage error: неизвестный аргумент «--отчёт=a»");
   // a value missing at the end, or given to an option that takes none; the last such fault counts
