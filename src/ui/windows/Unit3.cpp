@@ -28,6 +28,7 @@
 #include "ui/report/ReportMenu.h"
 #include "ui/widgets/BitButton.h"
 #include "ui/widgets/DefaultButton.h"
+#include "ui/widgets/SizedWhenShown.h"
 #include "ui/widgets/WindowOps.h"
 #include "ui/windows/Unit1.h"
 #include "ui/windows/Unit4.h"
@@ -50,11 +51,11 @@ QLabel* NamedLabel(QWidget* parent, const char* name, const QString& caption) {
   return label;
 }
 
-// A label as large as its caption, at its place.
+// A label as large as its caption, at its place, sized once the window shows.
 QLabel* PlacedLabel(QWidget* parent, const char* name, const QString& caption, QPoint at) {
   QLabel* label = NamedLabel(parent, name, caption);
   label->move(at);
-  label->adjustSize();
+  SizeToCaptionWhenShown(label);
   return label;
 }
 
@@ -207,7 +208,7 @@ void TForm3::buildResultLine(QWidget* client) {
   Label8 = NamedLabel(GroupBox2, "Label8", QStringLiteral("х="));  // a Cyrillic х
   Label8->setFont(DesignedFont(kSansSerifFace, 13, true));
   Label8->move(4, 73);
-  Label8->adjustSize();
+  SizeToCaptionWhenShown(Label8);  // the one bold caption: its face is loaded once the window shows
   Label10 = PlacedLabel(GroupBox2, "Label10", QString(), {25, 76});
   new FormulaPicture(Formula::PlusMinus, {74, 74, 8, 16}, GroupBox2);
   Label11 = PlacedLabel(GroupBox2, "Label11", QString(), {91, 75});
