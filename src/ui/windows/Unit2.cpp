@@ -15,7 +15,7 @@
 #include "ui/pictures/StaticPicture.h"
 #include "ui/widgets/DefaultButton.h"
 #include "ui/widgets/ScrolledClient.h"
-#include "ui/widgets/SizedWhenShown.h"
+#include "ui/widgets/WhenFirstShown.h"
 #include "ui/widgets/WindowOps.h"
 
 TAbout* About = nullptr;

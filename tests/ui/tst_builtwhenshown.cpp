@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Тавремин
 
-// The captions of the windows built hidden at start-up are sized only when
-// they are first shown or drawn, so that no font of theirs is loaded before:
-// shown or drawn, they and their windows must look, to the pixel, as if they
-// had been sized as they were built.
+// The captions of the windows built hidden at start-up are sized, and the
+// results window's Student coefficient field is built, only when they are
+// first shown or drawn, so that no font of theirs is loaded before: shown or
+// drawn, they and their windows must look, to the pixel, as if that had been
+// done as they were built, and the field's text is kept and saved as the
+// field would keep it.
+#include <QApplication>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -13,8 +17,10 @@
 #include "LabWindows.h"
 #include "core/number/Arithmetic.h"
 #include "core/number/NumberText.h"
+#include "ui/commands/UnsavedTable.h"
 #include "ui/fonts/Fonts.h"
-#include "ui/widgets/SizedWhenShown.h"
+#include "ui/widgets/WhenFirstShown.h"
+#include "ui/widgets/WindowOps.h"
 #include "ui/windows/Unit1.h"
 #include "ui/windows/Unit2.h"
 #include "ui/windows/Unit3.h"
@@ -31,9 +37,10 @@ QList<QLabel*> CaptionLabels(QWidget* window) {
           results->Label9, results->Label8, results->Label10, results->Label11};
 }
 
-// As the windows were built before: every caption sized at once.
-void SizeCaptionsNow(QWidget* window) {
+// As the windows were built before: every caption sized, and the field built, at once.
+void BuildAsBefore(QWidget* window) {
   for (QLabel* label : CaptionLabels(window)) label->adjustSize();
+  if (auto* results = qobject_cast<TForm3*>(window)) QVERIFY(results->Edit1());
 }
 
 enum class Showing { Shown, DrawnHidden };
@@ -58,7 +65,7 @@ QImage PictureOf(QWidget* window, Showing showing) {
 
 Q_DECLARE_METATYPE(Showing)
 
-class TestCaptionSizing : public QObject {
+class TestBuiltWhenShown : public QObject {
   Q_OBJECT
  private Q_SLOTS:
   void initTestCase();
@@ -66,15 +73,18 @@ class TestCaptionSizing : public QObject {
   void labelSizedBeforeItsFirstFrame();
   void windowsLookAsIfSizedWhenBuilt_data();
   void windowsLookAsIfSizedWhenBuilt();
+  void coefficientKeptUntilTheFieldIsBuilt_data();
+  void coefficientKeptUntilTheFieldIsBuilt();
+  void fieldFirstInTheTabOrderAndFocused();
 };
 
-void TestCaptionSizing::initTestCase() {
+void TestBuiltWhenShown::initTestCase() {
   Arithmetic::SetUpMode();
   SetDecimalSeparator(",");
 }
 
 // A caption in a window of its own against one sized as it was built.
-void TestCaptionSizing::labelSizedBeforeItsFirstFrame_data() {
+void TestBuiltWhenShown::labelSizedBeforeItsFirstFrame_data() {
   QTest::addColumn<QString>("caption");
   QTest::addColumn<bool>("bold");
   QTest::addColumn<Showing>("showing");
@@ -85,7 +95,7 @@ void TestCaptionSizing::labelSizedBeforeItsFirstFrame_data() {
   QTest::newRow("empty drawn hidden") << QString() << false << Showing::DrawnHidden;
 }
 
-void TestCaptionSizing::labelSizedBeforeItsFirstFrame() {
+void TestBuiltWhenShown::labelSizedBeforeItsFirstFrame() {
   QFETCH(QString, caption);
   QFETCH(bool, bold);
   QFETCH(Showing, showing);
@@ -111,7 +121,7 @@ void TestCaptionSizing::labelSizedBeforeItsFirstFrame() {
   QCOMPARE(seen, expected);
 }
 
-void TestCaptionSizing::windowsLookAsIfSizedWhenBuilt_data() {
+void TestBuiltWhenShown::windowsLookAsIfSizedWhenBuilt_data() {
   QTest::addColumn<QString>("window");
   QTest::addColumn<Showing>("showing");
   QTest::addColumn<bool>("calculated");  // the result line's numbers set while the window was hidden
@@ -122,7 +132,7 @@ void TestCaptionSizing::windowsLookAsIfSizedWhenBuilt_data() {
   QTest::newRow("results shown after a calculation") << "Form3" << Showing::Shown << true;
 }
 
-void TestCaptionSizing::windowsLookAsIfSizedWhenBuilt() {
+void TestBuiltWhenShown::windowsLookAsIfSizedWhenBuilt() {
   QFETCH(QString, window);
   QFETCH(Showing, showing);
   QFETCH(bool, calculated);
@@ -131,12 +141,12 @@ void TestCaptionSizing::windowsLookAsIfSizedWhenBuilt() {
   // A second window of the kind, its captions sized as it is built.
   std::unique_ptr<QWidget> reference(window == "About" ? static_cast<QWidget*>(new TAbout)
                                                        : static_cast<QWidget*>(new TForm3));
-  SizeCaptionsNow(reference.get());
+  BuildAsBefore(reference.get());
   if (calculated) {
     FillMeasurements(Form1->StringGrid1);
     Form1->BitBtn6Click();  // the coefficients the results are computed from
     for (auto* results : {Form3, static_cast<TForm3*>(reference.get())}) {
-      results->Edit1->setText(QStringLiteral("2,26"));
+      results->Edit1()->setText(QStringLiteral("2,26"));
       results->BitBtn9Click();
       QVERIFY(!results->Label10->text().isEmpty());
     }
@@ -144,11 +154,68 @@ void TestCaptionSizing::windowsLookAsIfSizedWhenBuilt() {
 
   const QImage expected = PictureOf(reference.get(), showing);
   const QImage seen = PictureOf(built, showing);
+  if (window == "Form3")
+    QCOMPARE(Form3->Edit1()->geometry(), static_cast<TForm3*>(reference.get())->Edit1()->geometry());
   const QList<QLabel*> labels = CaptionLabels(built);
   const QList<QLabel*> referenceLabels = CaptionLabels(reference.get());
   for (int i = 0; i < labels.size(); ++i) QCOMPARE(labels[i]->geometry(), referenceLabels[i]->geometry());
   QCOMPARE(seen, expected);
 }
 
-QTEST_MAIN(TestCaptionSizing)
-#include "tst_captionsizing.moc"
+// The coefficient set while the field is not built yet (by opening a file)
+// reads back as the field would hold it, counts as an edit of the saved
+// table (its recovery copy follows), and is in the field once it is built.
+void TestBuiltWhenShown::coefficientKeptUntilTheFieldIsBuilt_data() {
+  QTest::addColumn<QString>("text");
+  QTest::newRow("typed value") << "2,26";
+  QTest::newRow("empty") << "";
+  QTest::newRow("longer than a line edit holds") << QString(32770, QChar('7'));
+}
+
+void TestBuiltWhenShown::coefficientKeptUntilTheFieldIsBuilt() {
+  QFETCH(QString, text);
+  LabWindows windows;
+  QLineEdit field;  // what the control itself keeps of the text
+  field.setText(text);
+  Form3->SetStudentCoefficientText(text);
+  QCOMPARE(Form3->StudentCoefficientText(), field.text());
+  QCOMPARE(Form1->TableChanged(), !text.isEmpty());
+  if (!text.isEmpty()) QTRY_VERIFY(QFileInfo::exists(Form1->Changes->recoveryPath()));
+
+  ShowWindow(Form3);
+  QVERIFY(QTest::qWaitForWindowExposed(Form3));
+  QCOMPARE(Form3->Edit1()->text(), field.text());
+  QCOMPARE(Form3->StudentCoefficientText(), field.text());
+}
+
+// The focusable controls in Tab order from the window, by name.
+QStringList TabOrder(QWidget* window) {
+  QStringList names;
+  for (QWidget* widget = window->nextInFocusChain(); widget != window; widget = widget->nextInFocusChain())
+    if (widget->isVisible() && (widget->focusPolicy() & Qt::TabFocus)) names << widget->objectName();
+  return names;
+}
+
+// Built when the window shows, the field is where it was when built with
+// the window: focused as the window opens, and Tab goes from it through the
+// table and the three buttons.
+void TestBuiltWhenShown::fieldFirstInTheTabOrderAndFocused() {
+  LabWindows windows;
+  std::unique_ptr<TForm3> reference(new TForm3);
+  BuildAsBefore(reference.get());
+  QStringList orders[2];
+  int i = 0;
+  for (TForm3* window : {reference.get(), Form3}) {
+    window->show();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QCOMPARE(QApplication::focusWidget(), window->Edit1());
+    orders[i++] = TabOrder(window);
+    window->hide();
+  }
+  QCOMPARE(orders[1], orders[0]);
+  const qsizetype field = orders[1].indexOf("Edit1");
+  QCOMPARE(orders[1].mid(field, 5), QStringList({"Edit1", "StringGrid1", "BitBtn8", "BitBtn9", "BitBtn10"}));
+}
+
+QTEST_MAIN(TestBuiltWhenShown)
+#include "tst_builtwhenshown.moc"
