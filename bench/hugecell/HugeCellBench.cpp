@@ -172,7 +172,7 @@ void BenchOneText(const QString& kind, int megabytes, int runs) {
     input.setCell(InputTable::kHColumn, 1, QString());
     input.setCell(InputTable::kCoefficientColumn, 1, text);
     input.setCell(InputTable::kMeanColumn, InputTable::kMeanRow, QStringLiteral("1"));
-    Form3->Edit1->setText(QStringLiteral("2"));
+    Form3->Edit1()->setText(QStringLiteral("2"));
     Form3->show();
     Form3->activateWindow();
     QCoreApplication::processEvents();

@@ -74,8 +74,8 @@ void AccessibleNamesTest::namedControls_data() {
   QTest::newRow("x_i button") << static_cast<QWidget*>(Form1->BitBtn1) << "x_i" << QAccessible::Button;
   QTest::newRow("mean button") << static_cast<QWidget*>(Form1->BitBtn2) << "x̄" << QAccessible::Button;
   // The field's name is its caption's text, through the caption's buddy.
-  QTest::newRow("coefficient field") << static_cast<QWidget*>(Form3->Edit1) << "Ввод коэффициента  Стьюдента"
-                                     << QAccessible::EditableText;
+  QTest::newRow("coefficient field") << static_cast<QWidget*>(Form3->Edit1())
+                                     << "Ввод коэффициента  Стьюдента" << QAccessible::EditableText;
   QTest::newRow("Student table") << static_cast<QWidget*>(Form4->Image1) << "Таблица коэффициентов Стьюдента"
                                  << QAccessible::Graphic;
   QTest::newRow("About icon") << static_cast<QWidget*>(About->ProgramIcon)

@@ -328,7 +328,7 @@ void MakeEveryKindOfEdit(TStringGrid* grid, const QString& file, std::vector<QSt
 // comes back, keeping the results table in `results`.
 void CalculateResultsAndComeBack(QStringList& results) {
   Form1->BitBtn9Click();
-  Form3->Edit1->setText("2,3");
+  Form3->Edit1()->setText("2,3");
   Form3->BitBtn9Click();
   results = Cells(Form3->StringGrid1);
   Form3->BitBtn8Click();

@@ -119,8 +119,8 @@ void LeaveOnlyCoefficients(const QString& coefficients) {
 // with its text `coefficientField` selected.
 void ResultsWindowShows(QPoint failedCell, const QString& coefficientField) {
   if (failedCell == QPoint(-1, -1)) {
-    QTRY_COMPARE(QApplication::focusWidget(), Form3->Edit1);
-    QCOMPARE(Form3->Edit1->selectedText(), coefficientField);
+    QTRY_COMPARE(QApplication::focusWidget(), Form3->Edit1());
+    QCOMPARE(Form3->Edit1()->selectedText(), coefficientField);
   } else {
     QCOMPARE(CurrentCell(Form3->StringGrid1), failedCell);
     QVERIFY(AloneSelected(Form3->StringGrid1, failedCell));
@@ -140,7 +140,7 @@ void TestErrorPlaces::resultsWindowShowsThePlace() {
   Form1->BitBtn6Click();
   if (onlyCoefficients) LeaveOnlyCoefficients(coefficients);
   GoToActiveResultsWindow();
-  Form3->Edit1->setText(coefficientField);
+  Form3->Edit1()->setText(coefficientField);
   Form3->StringGrid1->setCurrentCell(1, 1);
   ClickCalculate(Form3->BitBtn9);
   QTRY_COMPARE(windows.messages.boxes().size(), std::size_t{1});
@@ -155,7 +155,7 @@ void TestErrorPlaces::inputCellOfTheResultsCalculationWaitsInTheInputTable() {
   Form1->BitBtn6Click();
   Form1->StringGrid1->setCell(4, 7, "x");
   GoToActiveResultsWindow();
-  Form3->Edit1->setText("2,3");
+  Form3->Edit1()->setText("2,3");
   ClickCalculate(Form3->BitBtn9);
   QTRY_COMPARE(windows.messages.boxes().size(), std::size_t{1});
   QVERIFY(Form3->isVisible());

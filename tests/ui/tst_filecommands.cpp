@@ -103,7 +103,7 @@ QByteArray Contents(const QString& path) {
 
 // The t, the student's name and the group where the windows hold them.
 QStringList TypedTexts() {
-  return {Form3->Edit1->text(), Form1->ReportNames->student(), Form1->ReportNames->group()};
+  return {Form3->Edit1()->text(), Form1->ReportNames->student(), Form1->ReportNames->group()};
 }
 
 // Calls the command of the named window directly, so its error comes out here.
@@ -314,7 +314,7 @@ void FileCommandsTest::refusedFileLeavesTableAndTitle() {
   FakeFileDialogs dialogs;
   FillMeasurementsToQuote();
   Form1->setWindowTitle("/earlier/title.csv");
-  Form3->Edit1->setText("2,3");
+  Form3->Edit1()->setText("2,3");
   Form1->ReportNames->setStudent("Иванова");
   Form1->ReportNames->setGroup("ФИ-21");
   const QStringList before = InputCells();
@@ -704,7 +704,7 @@ void FileCommandsTest::typedTextsComeBackInAFreshWindowSet() {
     FakeFileDialogs dialogs;
     FillMeasurementsToQuote();
     saved = InputCells();
-    TypeInto(Form3->Edit1, "2,26");
+    TypeInto(Form3->Edit1(), "2,26");
     ShowReportWindow(WorkingWindowsSource(*Form1));
     TypeInto(ReportWindowInstance()->StudentEdit, student);
     TypeInto(ReportWindowInstance()->GroupEdit, group);
@@ -747,7 +747,7 @@ void FileCommandsTest::textsLastOpenedAreSavedWithoutTheReportWindow() {
   SaveTableFile(table, first.toStdString(), {"2,3", "Петров", "ФИ-22"});
   windows.questions.answerWith("Не сохранять");  // the measurements filled in
   Form1->OpenDroppedFile(first);
-  Form3->Edit1->setText("2,26");
+  Form3->Edit1()->setText("2,26");
   const QString second = folder_.filePath("второй.csv");
   dialogs.answers = {second};
   RunCommand("results", "save");
@@ -789,7 +789,7 @@ void FileCommandsTest::openedTextsReplaceWhatWasTyped() {
   GridCells table(*Form1->StringGrid1);
   const QString path = folder_.filePath(QTest::currentDataTag() + QString(".csv"));
   SaveTableFile(table, path.toStdString(), {text(0), text(1), text(2)});
-  Form3->Edit1->setText("2,3");
+  Form3->Edit1()->setText("2,3");
   ShowReportWindow(WorkingWindowsSource(*Form1));
   ReportWindowInstance()->StudentEdit->setText("Иванова");
   ReportWindowInstance()->GroupEdit->setText("ФИ-21");

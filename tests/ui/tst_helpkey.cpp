@@ -104,7 +104,7 @@ QWidget* ControlNamed(WindowUnderTest& under, const QString& control) {
     if (control == "button") return Form1->BitBtn6;
   } else {
     if (control == "table") return Form3->StringGrid1;
-    if (control == "edit field") return Form3->Edit1;
+    if (control == "edit field") return Form3->Edit1();
   }
   return nullptr;
 }

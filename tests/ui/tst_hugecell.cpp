@@ -127,7 +127,7 @@ void TestHugeCell::resultsWindowAndReportQuoteTheBeginningToo() {
   input->setCell(5, 6, "1");
   PasteIntoCell(input, 4, 1, QString(kHugeLength, QChar(0x0436)));
   GoToActiveResultsWindow();
-  Form3->Edit1->setText("2,3");
+  Form3->Edit1()->setText("2,3");
   QTest::mouseClick(Form3->BitBtn9, Qt::LeftButton);
   QTRY_COMPARE(windows.messages.boxes().size(), std::size_t(1));
   const QString quoted = Quoted(QString(200, QChar(0x0436)), kHugeLength);

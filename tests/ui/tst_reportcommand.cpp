@@ -612,7 +612,7 @@ void TestReportCommand::sameReportAsTheReportWindow() {
   if (!changedHeight.isEmpty()) input.setCell(InputTable::kHColumn, 3, changedHeight.toStdString());
   const QString table = folder_.filePath(QStringLiteral("session_%1.csv").arg(QTest::currentDataTag()));
   SaveTableFile(input, table.toStdString());
-  Form3->Edit1->setText("2,3");
+  Form3->Edit1()->setText("2,3");
   Form3->BitBtn9->click();
   const LabReport windowReport = BuildLabReport(TakeLabSnapshot());
   SetDecimalSeparator(separator);

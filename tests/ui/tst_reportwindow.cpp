@@ -48,7 +48,7 @@ const QString kStatement = QStringLiteral("x = 0,0500 ± 0,0013 (P = 0,95; n = 1
 void CalculateExample() {
   FillMeasurements(Form1->StringGrid1, [](int row) { return Trial{kHeights[row - 1], "0,5", "0,5"}; });
   Form1->BitBtn6->click();
-  Form3->Edit1->setText("2,3");
+  Form3->Edit1()->setText("2,3");
   Form3->BitBtn9->click();
 }
 
@@ -244,7 +244,7 @@ void TestReportWindow::copyTableAndResult() {
   QCOMPARE(QApplication::clipboard()->text(), kStatement);
 
   // Stale results are not copied: the report comes up and says what to press.
-  Form3->Edit1->setText("2,262");
+  Form3->Edit1()->setText("2,262");
   QApplication::clipboard()->setText("kept");
   Trigger(RightClick(Form3->Label1, Form3), "CopyResultItem");
   QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("kept"));

@@ -82,7 +82,7 @@ void CheckCaptionsPlacedAsDesigned() {
     QCOMPARE(wrapped->height(), 26);
     QVERIFY(wrapped->fontMetrics().horizontalAdvance(wrapped->text()) > wrapped->width());
   }
-  QCOMPARE(Form3->Edit1->geometry(), QRect(474, 44, 58, 21));
+  QCOMPARE(Form3->Edit1()->geometry(), QRect(474, 44, 58, 21));
 }
 
 // Each formula's box, in its parent's coordinates.
@@ -191,8 +191,8 @@ void LookUpTAndComputeResults(const MessageBoxRecorder& messages) {
   QTRY_VERIFY(Form4->isVisible());
   Form3->activateWindow();
   QVERIFY(QTest::qWaitForWindowActive(Form3));
-  QTest::mouseClick(Form3->Edit1, Qt::LeftButton);
-  QTest::keyClicks(Form3->Edit1, "2,3");
+  QTest::mouseClick(Form3->Edit1(), Qt::LeftButton);
+  QTest::keyClicks(Form3->Edit1(), "2,3");
   QTest::mouseClick(Form3->BitBtn9, Qt::LeftButton);
   QVERIFY(messages.boxes().empty());
   QCOMPARE(Form3->StringGrid1->cell(6, 5), "0,0012829000");
@@ -203,10 +203,10 @@ void LookUpTAndComputeResults(const MessageBoxRecorder& messages) {
 // An empty coefficient field is reported and changes nothing.
 void EmptyCoefficientIsReportedAndChangesNothing(const MessageBoxRecorder& messages,
                                                  const Snapshot& results) {
-  QTest::mouseDClick(Form3->Edit1, Qt::LeftButton);
-  QTest::keyClick(Form3->Edit1, Qt::Key_A, Qt::ControlModifier);
-  QTest::keyClick(Form3->Edit1, Qt::Key_Delete);
-  QCOMPARE(Form3->Edit1->text(), QString());
+  QTest::mouseDClick(Form3->Edit1(), Qt::LeftButton);
+  QTest::keyClick(Form3->Edit1(), Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(Form3->Edit1(), Qt::Key_Delete);
+  QCOMPARE(Form3->Edit1()->text(), QString());
   QTest::mouseClick(Form3->BitBtn9, Qt::LeftButton);
   QTRY_COMPARE(messages.boxes().size(), std::size_t(1));
   QCOMPARE(messages.boxes().front().text, "'' is not a valid floating point value.");
@@ -290,8 +290,10 @@ void TestResultsWindow::startsWithItsLabelsAndCaptions() {
   QFETCH(QString, name);
   QFETCH(QString, caption);
   LabWindows windows;
-  QObject* control = Form3->findChild<QObject*>(name);
+  // The field is built as the window first shows, or when asked for.
+  QObject* control = name == "Edit1" ? Form3->Edit1() : Form3->findChild<QObject*>(name);
   QVERIFY2(control, qPrintable(name));
+  QCOMPARE(control->objectName(), name);
   if (auto* label = qobject_cast<QLabel*>(control))
     QCOMPARE(label->text(), caption);
   else if (auto* group = qobject_cast<QGroupBox*>(control))
@@ -389,7 +391,7 @@ void TestResultsWindow::readsTheInputTableByPositionWithoutWritingIt() {
   FillInputTable();
   QVERIFY(GoToResults());
   const Snapshot input = CellsOf(Form1->StringGrid1);
-  Form3->Edit1->setText("2,3");
+  Form3->Edit1()->setText("2,3");
 
   QTest::mouseClick(Form3->BitBtn9, Qt::LeftButton);
 
@@ -410,7 +412,7 @@ void TestResultsWindow::failedCalculationKeepsTheResultLineAndIsReported() {
   LabWindows windows;
   FillInputTable();
   QVERIFY(GoToResults());
-  Form3->Edit1->setText("2,3");
+  Form3->Edit1()->setText("2,3");
   QTest::mouseClick(Form3->BitBtn9, Qt::LeftButton);
   // A mean of zero: S_x, S_x̄ and Δx are written, then k_γ divides by zero.
   Form1->StringGrid1->setCell(5, 6, "0");
@@ -431,7 +433,7 @@ void TestResultsWindow::keepsItsContentWhileHidden() {
   LabWindows windows;
   FillInputTable();
   QVERIFY(GoToResults());
-  Form3->Edit1->setText("2,3");
+  Form3->Edit1()->setText("2,3");
   QTest::mouseClick(Form3->BitBtn9, Qt::LeftButton);
   const Snapshot results = CellsOf(Form3->StringGrid1);
 
@@ -441,7 +443,7 @@ void TestResultsWindow::keepsItsContentWhileHidden() {
   QVERIFY(GoToResults());
 
   QCOMPARE(CellsOf(Form3->StringGrid1), results);
-  QCOMPARE(Form3->Edit1->text(), "2,3");
+  QCOMPARE(Form3->Edit1()->text(), "2,3");
   QCOMPARE(Form3->Label10->text(), "0,05");
   QCOMPARE(Form3->Label11->text(), "0,0012829");
 }
@@ -464,8 +466,8 @@ void TestResultsWindow::enterHidesTheWindowWithoutComputing() {
   const Snapshot before = CellsOf(Form3->StringGrid1);
   auto* target = Form3->findChild<QWidget*>(focus);
   QVERIFY(target);
-  QTest::mouseClick(Form3->Edit1, Qt::LeftButton);
-  QTest::keyClicks(Form3->Edit1, "2,3");
+  QTest::mouseClick(Form3->Edit1(), Qt::LeftButton);
+  QTest::keyClicks(Form3->Edit1(), "2,3");
   target->setFocus();
   QCOMPARE(QApplication::focusWidget(), target);
 

@@ -323,10 +323,10 @@ namespace {
 // The results window's t typed is a change the recovery copy `copy` holds;
 // cleared again, the table is as saved and the copy goes.
 void TypedStudentCoefficientIsAChange(const QString& copy) {
-  Form3->Edit1->setText("2,26");
+  Form3->Edit1()->setText("2,26");
   QVERIFY(Form1->TableChanged());
   QTRY_VERIFY(Contents(copy).endsWith("Коэффициент Стьюдента;2,26\r\nСтудент;\r\nГруппа;\r\n"));
-  Form3->Edit1->clear();
+  Form3->Edit1()->clear();
   QVERIFY(!Form1->TableChanged());
   QTRY_VERIFY(!QFile::exists(copy));
 }

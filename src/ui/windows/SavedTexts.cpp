@@ -3,8 +3,6 @@
 
 #include "ui/windows/SavedTexts.h"
 
-#include <QLineEdit>
-
 #include "ui/report/StudentNames.h"
 #include "ui/windows/Unit1.h"
 #include "ui/windows/Unit3.h"
@@ -12,7 +10,7 @@
 TableFileTexts TakeSavedTexts() {
   // The input window's first change mark comes before the other windows,
   // and before the global names it: nothing is typed there yet.
-  const QString coefficient = Form3 ? Form3->Edit1->text() : QString();
+  const QString coefficient = Form3 ? Form3->StudentCoefficientText() : QString();
   const StudentNames* names = Form1 ? Form1->ReportNames : nullptr;
   return {coefficient.toStdString(), names ? names->student().toStdString() : std::string(),
           names ? names->group().toStdString() : std::string()};
@@ -20,7 +18,7 @@ TableFileTexts TakeSavedTexts() {
 
 void ShowSavedTexts(const TableFileTexts& texts) {
   if (texts == TableFileTexts{}) return;
-  Form3->Edit1->setText(QString::fromStdString(texts.studentCoefficient.value_or("")));
+  Form3->SetStudentCoefficientText(QString::fromStdString(texts.studentCoefficient.value_or("")));
   Form1->ReportNames->setStudent(QString::fromStdString(texts.student.value_or("")));
   Form1->ReportNames->setGroup(QString::fromStdString(texts.group.value_or("")));
 }

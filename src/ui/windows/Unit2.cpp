@@ -15,6 +15,7 @@
 #include "ui/pictures/StaticPicture.h"
 #include "ui/widgets/DefaultButton.h"
 #include "ui/widgets/ScrolledClient.h"
+#include "ui/widgets/WhenFirstShown.h"
 #include "ui/widgets/WindowOps.h"
 
 TAbout* About = nullptr;
@@ -31,7 +32,14 @@ QLabel* CreateLabel(QWidget* parent, const char* name, const QString& text, QPoi
   label->setObjectName(name);
   label->setFont(DesignedFont(kSansSerifFace, 11, true, italic));
   label->move(place);
-  label->adjustSize();
+  return label;
+}
+
+// A label as large as its caption; the bold face is loaded once the window shows.
+QLabel* CreateSizedLabel(QWidget* parent, const char* name, const QString& text, QPoint place,
+                         bool italic = false) {
+  QLabel* label = CreateLabel(parent, name, text, place, italic);
+  SizeToCaptionWhenShown(label);
   return label;
 }
 }  // namespace
@@ -59,13 +67,13 @@ TAbout::TAbout() {
   ProgramIcon->setGeometry(8, 8, 65, 57);
   ProgramIcon->setAccessibleName(QStringLiteral("Значок программы: факел перед зданием с колоннами"));
 
-  Label1 = CreateLabel(Panel1, "Label1", QStringLiteral("Исследование сопротивления"), {144, 16});
+  Label1 = CreateSizedLabel(Panel1, "Label1", QStringLiteral("Исследование сопротивления"), {144, 16});
   Label2 = CreateLabel(Panel1, "Label2", QStringLiteral("движения вагонетки"), {173, 36});
   Label2->setWordWrap(true);
   Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   Label2->setGeometry(173, 36, 132, 26);
-  Label3 = CreateLabel(Panel1, "Label3", QStringLiteral("Разработчик:"), {23, 98});
-  Label4 = CreateLabel(Panel1, "Label4", QStringLiteral("Тавремин"), {19, 120}, true);
+  Label3 = CreateSizedLabel(Panel1, "Label3", QStringLiteral("Разработчик:"), {23, 98});
+  Label4 = CreateSizedLabel(Panel1, "Label4", QStringLiteral("Тавремин"), {19, 120}, true);
 
   Button1 = new QPushButton(QStringLiteral("ОК"), ClientArea);
   Button1->setObjectName("Button1");

@@ -28,6 +28,7 @@
 #include "ui/report/ReportMenu.h"
 #include "ui/widgets/BitButton.h"
 #include "ui/widgets/DefaultButton.h"
+#include "ui/widgets/WhenFirstShown.h"
 #include "ui/widgets/WindowOps.h"
 #include "ui/windows/Unit1.h"
 #include "ui/windows/Unit4.h"
@@ -50,11 +51,11 @@ QLabel* NamedLabel(QWidget* parent, const char* name, const QString& caption) {
   return label;
 }
 
-// A label as large as its caption, at its place.
+// A label as large as its caption, at its place, sized once the window shows.
 QLabel* PlacedLabel(QWidget* parent, const char* name, const QString& caption, QPoint at) {
   QLabel* label = NamedLabel(parent, name, caption);
   label->move(at);
-  label->adjustSize();
+  SizeToCaptionWhenShown(label);
   return label;
 }
 
@@ -70,6 +71,8 @@ QLabel* WrappedLabel(QWidget* parent, const char* name, const QString& caption, 
   label->setGeometry(box.adjusted(0, 0, kStandInFaceSlack, 0));
   return label;
 }
+
+constexpr int kLineEditMaxLength = 32767;  // QLineEdit's own limit, which the field keeps
 
 // A label grows with its text, as the numbers of the result line do.
 void SetLabelText(QLabel* label, const std::string& text) {
@@ -121,11 +124,49 @@ void TForm3::buildContent(QWidget* client) {
                          {306, 429, 145, 25});
   ConnectHandler(BitBtn9, &QPushButton::clicked, this, &TForm3::BitBtn9Click);
 
-  setTabOrder(Edit1, StringGrid1);
+  setTabOrderOfControls();
+  WhenFirstShownOrDrawn(client, [this] { buildStudentCoefficientField(); });
+}
+
+void TForm3::setTabOrderOfControls() {
+  if (edit1_) setTabOrder(edit1_, StringGrid1);
   setTabOrder(StringGrid1, BitBtn8);
   setTabOrder(BitBtn8, BitBtn9);
   setTabOrder(BitBtn9, BitBtn10);
-  Edit1->setFocus();
+}
+
+QLineEdit* TForm3::Edit1() {
+  buildStudentCoefficientField();
+  return edit1_;
+}
+
+void TForm3::buildStudentCoefficientField() {
+  if (edit1_) return;
+  edit1_ = new QLineEdit(heldCoefficient_, ClientArea);
+  edit1_->setObjectName("Edit1");
+  edit1_->setGeometry(474, 44, 58, 21);
+  heldCoefficient_.clear();
+  // The typed t is saved with the table, so typing it changes what a save writes.
+  if (Form1) connect(edit1_, &QLineEdit::textChanged, Form1, &TForm1::SavedTextEdited);
+  Label6->setBuddy(edit1_);  // the field's name for a screen reader; the caption has no mnemonic
+  // First in the tab order, and focused as the window first opens unless
+  // another control was given the focus before.
+  setTabOrderOfControls();
+  if (!focusWidget()) edit1_->setFocus();
+  if (ClientArea->isVisible()) edit1_->show();
+}
+
+QString TForm3::StudentCoefficientText() const { return edit1_ ? edit1_->text() : heldCoefficient_; }
+
+void TForm3::SetStudentCoefficientText(const QString& text) {
+  if (edit1_) {
+    edit1_->setText(text);
+    return;
+  }
+  const QString kept = text.left(kLineEditMaxLength);
+  if (kept == heldCoefficient_) return;
+  heldCoefficient_ = kept;
+  if (Form1) Form1->SavedTextEdited();
 }
 
 // The definitions above the table, each caption beside its formula, and the
@@ -145,12 +186,7 @@ void TForm3::buildFormulaArea(QWidget* client) {
                    {290, 3, 181, 26});
   new FormulaPicture(Formula::MeanDeviationDefinition, {474, 4, 81, 26}, client);
   Label6 = PlacedLabel(client, "Label6", QStringLiteral("Ввод коэффициента  Стьюдента"), {293, 47});
-  Edit1 = new QLineEdit(client);
-  Edit1->setObjectName("Edit1");
-  Edit1->setGeometry(474, 44, 58, 21);
-  // The typed t is saved with the table, so typing it changes what a save writes.
-  if (Form1) connect(Edit1, &QLineEdit::textChanged, Form1, &TForm1::SavedTextEdited);
-  Label6->setBuddy(Edit1);  // the field's name for a screen reader; the caption has no mnemonic
+  // Its field, Edit1, comes beside it at 474, 44 when the window first shows.
   Label7 = PlacedLabel(client, "Label7", QStringLiteral("Максимальная погрешность"), {294, 80});
   new FormulaPicture(Formula::MaximumErrorDefinition, {456, 84, 89, 25}, client);
   Label9 = PlacedLabel(client, "Label9", QStringLiteral("Относительная погрешность"), {291, 115});
@@ -207,7 +243,7 @@ void TForm3::buildResultLine(QWidget* client) {
   Label8 = NamedLabel(GroupBox2, "Label8", QStringLiteral("х="));  // a Cyrillic х
   Label8->setFont(DesignedFont(kSansSerifFace, 13, true));
   Label8->move(4, 73);
-  Label8->adjustSize();
+  SizeToCaptionWhenShown(Label8);  // the one bold caption: its face is loaded once the window shows
   Label10 = PlacedLabel(GroupBox2, "Label10", QString(), {25, 76});
   new FormulaPicture(Formula::PlusMinus, {74, 74, 8, 16}, GroupBox2);
   Label11 = PlacedLabel(GroupBox2, "Label11", QString(), {91, 75});
@@ -223,7 +259,7 @@ void TForm3::BitBtn9Click() {
   // The input table is read where it stands, shown or hidden.
   const CellGrid input = Form1->TableTexts();
   GridCells results(*StringGrid1);
-  const ResultLine line = CalculateErrorStatistics(input, Edit1->text().toStdString(), results);
+  const ResultLine line = CalculateErrorStatistics(input, StudentCoefficientText().toStdString(), results);
   SetLabelText(Label10, line.mean);
   SetLabelText(Label11, line.maximumError);
 }
@@ -232,8 +268,8 @@ void TForm3::ShowErrorPlace(const ErrorPlace& place) {
   if (place.source == ErrorSource::ResultsTable) {
     StringGrid1->showCell(place.column, place.row);
   } else if (place.source == ErrorSource::StudentCoefficientField) {
-    Edit1->setFocus(Qt::OtherFocusReason);
-    Edit1->selectAll();
+    Edit1()->setFocus(Qt::OtherFocusReason);
+    Edit1()->selectAll();
   }
 }
 

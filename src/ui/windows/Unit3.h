@@ -10,6 +10,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QString>
 
 #include "core/errors/Errors.h"
 #include "platform/dialogs/FileDialog.h"
@@ -58,7 +59,15 @@ class TForm3 : public QMainWindow {
   QLabel* Label6;
   QLabel* Label7;
   QLabel* Label9;
-  QLineEdit* Edit1;  // the Student coefficient as typed
+  // The field for the Student coefficient, built when the window is first
+  // shown or drawn, or at this call when a caller needs the control itself:
+  // building a line edit lays out its empty text in the application's
+  // default font, a face no shown window draws with. Code that needs the
+  // coefficient alone reads and writes StudentCoefficientText().
+  QLineEdit* Edit1();
+  QString StudentCoefficientText() const;  // as typed
+  // As QLineEdit::setText does: a change is an edit of the saved table.
+  void SetStudentCoefficientText(const QString& text);
   QGroupBox* GroupBox1;
   TStringGrid* StringGrid1;
   QGroupBox* GroupBox2;
@@ -85,12 +94,17 @@ class TForm3 : public QMainWindow {
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  void buildStudentCoefficientField();
+  void setTabOrderOfControls();
   void buildMenu();
   void buildContent(QWidget* client);
   void buildFormulaArea(QWidget* client);
   void buildSummaryTable(QWidget* client);
   void nameSummaryColumns();  // the formula pictures and screen-reader names over its header
   void buildResultLine(QWidget* client);
+
+  QLineEdit* edit1_ = nullptr;
+  QString heldCoefficient_;  // the field's text while it is not built
 };
 
 extern TForm3* Form3;

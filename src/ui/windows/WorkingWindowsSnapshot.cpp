@@ -4,7 +4,6 @@
 #include "ui/windows/WorkingWindowsSnapshot.h"
 
 #include <QLabel>
-#include <QLineEdit>
 
 #include "ui/grid/GridCells.h"
 #include "ui/windows/Unit1.h"
@@ -12,8 +11,8 @@
 
 LabSnapshot TakeLabSnapshot() {
   const ResultLine shown{Form3->Label10->text().toStdString(), Form3->Label11->text().toStdString()};
-  return {Form1->TableTexts(), CopyOf(GridCells(*Form3->StringGrid1)), Form3->Edit1->text().toStdString(),
-          shown, Form1->TableFileName()};
+  return {Form1->TableTexts(), CopyOf(GridCells(*Form3->StringGrid1)),
+          Form3->StudentCoefficientText().toStdString(), shown, Form1->TableFileName()};
 }
 
 LabSnapshotSource WorkingWindowsSource(TForm1& inputWindow) {
