@@ -959,23 +959,37 @@ void HelpViewerTest::topicComesFirstThenTheWholeFile() {
 
 // Whatever needs more than the part before the whole file has come reads
 // it at once: a find typed at once (a word of the last topic), the
-// contents, another topic of the file, Back and then Forward.
+// contents, another topic of the file, Back and then Forward. The first
+// page of all comes as a part outside the history, which the whole file
+// joins as one step.
 void HelpViewerTest::requestBeforeTheWholeFileGetsIt_data() {
   QTest::addColumn<QString>("request");
-  QTest::newRow("find") << "find";
-  QTest::newRow("contents") << "contents";
-  QTest::newRow("another topic") << "topic";
-  QTest::newRow("back and forward") << "back";
+  QTest::addColumn<bool>("firstPage");
+  QTest::addColumn<int>("backSteps");  // from the end to the first page
+  QTest::newRow("find") << "find" << false << 1;
+  QTest::newRow("contents") << "contents" << false << 3;
+  QTest::newRow("another topic") << "topic" << false << 2;
+  QTest::newRow("back and forward") << "back" << false << 1;
+  QTest::newRow("find, first page") << "find" << true << 0;
+  QTest::newRow("contents, first page") << "contents" << true << 2;
+  QTest::newRow("another topic, first page") << "topic" << true << 1;
 }
 
 void HelpViewerTest::requestBeforeTheWholeFileGetsIt() {
   QFETCH(QString, request);
+  QFETCH(bool, firstPage);
+  QFETCH(int, backSteps);
   CraftedFolder folder;
   folder.page("<p>другой файл</p>");
   const QString longFile = folder.help + "/long.hlp";
   PutFile(longFile, kThreeLongTopics);
   HelpViewer viewer;
-  ShowActive(viewer, folder.helpFile(), 1);
+  if (firstPage) {
+    viewer.BringToFront();
+    QVERIFY(QTest::qWaitForWindowActive(&viewer));
+  } else {
+    ShowActive(viewer, folder.helpFile(), 1);
+  }
   HelpBrowser& browser = *viewer.browser();
   QCOMPARE(viewer.ShowTopic(longFile, "long.hlp", 1), HelpShown::Topic);
   QVERIFY(browser.showsPart());
@@ -1004,8 +1018,10 @@ void HelpViewerTest::requestBeforeTheWholeFileGetsIt() {
   QVERIFY(browser.toPlainText().contains("Последняя глава."));
   QCOMPARE(browser.headings().size(), 3);
   // Back retraces each page once: the whole file is no step of its own.
-  while (viewer.backAction()->isEnabled()) viewer.backAction()->trigger();
-  QVERIFY(browser.toPlainText().contains("другой файл"));
+  int steps = 0;
+  for (; viewer.backAction()->isEnabled() && steps <= backSteps; ++steps) viewer.backAction()->trigger();
+  QCOMPARE(steps, backSteps);
+  QVERIFY(browser.toPlainText().contains(firstPage ? "Последняя глава." : "другой файл"));
 }
 
 // The tool bar's icons come after the first frame, each button keeping the
