@@ -31,11 +31,13 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
+#include <QThreadPool>
 #include <QToolBar>
 #include <QToolButton>
 #include <cstring>
 
 #include "TestFiles.h"
+#include "helpviewer/FirstFrameSetUp.h"
 #include "helpviewer/HelpBrowser.h"
 #include "helpviewer/HelpContents.h"
 #include "helpviewer/HelpFindBar.h"
@@ -241,6 +243,7 @@ class HelpViewerTest : public QObject {
   void requestBeforeTheWholeFileGetsIt_data();
   void requestBeforeTheWholeFileGetsIt();
   void toolIconsFollowInTheirPlaces();
+  void firstScreenIsTheSameToThePixel();
 };
 
 // Installed data folder first, then beside the executable; a folder in the
@@ -1050,6 +1053,66 @@ void HelpViewerTest::toolIconsFollowInTheirPlaces() {
     shown.append(button->sizeHint());
   }
   QCOMPARE(shown, laidOut);
+}
+
+// What the viewer sets up to come on screen sooner changes no pixel of its
+// first frame: the application font naming the family that its generic one
+// resolves to, and the raster engine's fills done on one helper thread. The
+// part shown outside the history looks as a part shown as a page of it (the
+// pane, scroll bar included), and the whole file that follows shows the
+// part's screen again.
+void HelpViewerTest::firstScreenIsTheSameToThePixel() {
+  const QString path = FindHelpFile(kHelpFileName, QStringLiteral(LAB_PROGRAM_DIR));
+  QVERIFY2(!path.isEmpty(), LAB_PROGRAM_DIR);
+  const QFont platformFont = QGuiApplication::font();
+  const int poolThreads = QThreadPool::globalInstance()->maxThreadCount();
+  const auto restore = qScopeGuard([&] {
+    QGuiApplication::setFont(platformFont);
+    QThreadPool::globalInstance()->setMaxThreadCount(poolThreads);
+  });
+  struct Frames {
+    QImage window;       // as the first frame shows it
+    QImage pane;         // the text pane with its scroll bar
+    QImage partScreen;   // the pane's text
+    QImage wholeScreen;  // the same once the whole file has come
+  };
+  // Topic 1 of the shipped file in a new viewer, after `before` if given.
+  const auto firstFrames = [&path](const QString& before, Frames& frames) {
+    HelpViewer viewer;
+    viewer.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&viewer));
+    if (!before.isEmpty()) {
+      QCOMPARE(viewer.ShowTopic(before, "other.hlp", 1), HelpShown::Topic);
+      QTRY_VERIFY(!viewer.browser()->showsPart());
+    }
+    QCOMPARE(viewer.ShowTopic(path, kHelpFileName, 1), HelpShown::Topic);
+    QVERIFY(viewer.browser()->showsPart());
+    frames.window = viewer.grab().toImage();
+    frames.pane = viewer.browser()->grab().toImage();
+    frames.partScreen = viewer.browser()->viewport()->grab().toImage();
+    QTRY_VERIFY(!viewer.browser()->showsPart());
+    frames.wholeScreen = viewer.browser()->viewport()->grab().toImage();
+  };
+  Frames asBefore;
+  firstFrames({}, asBefore);
+  if (QTest::currentTestFailed()) return;
+  QCOMPARE(asBefore.wholeScreen, asBefore.partScreen);
+
+  NameResolvedFontFamily();
+  FillOnOneHelperThread();
+  Frames setUp;
+  firstFrames({}, setUp);
+  if (QTest::currentTestFailed()) return;
+  QCOMPARE(setUp.window, asBefore.window);
+
+  CraftedFolder folder;
+  PutFile(folder.help + "/other.hlp", kTwoTopics);
+  Frames afterAPage;
+  firstFrames(folder.help + "/other.hlp", afterAPage);
+  if (QTest::currentTestFailed()) return;
+  QCOMPARE(afterAPage.pane, setUp.pane);
+  if (QGuiApplication::font().families() == platformFont.families())
+    QSKIP("the platform's font names its family already: nothing to compare");
 }
 
 QTEST_MAIN(HelpViewerTest)
