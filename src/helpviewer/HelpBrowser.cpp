@@ -130,9 +130,10 @@ void HelpBrowser::showTopicFirst(const QUrl& topic) {
 }
 
 // QTextBrowser's setSource would set the busy cursor while it reads, which
-// on X11 loads the cursor from the desktop's theme: that cost more than
-// laying the part out. Before the first page of all no history needs the
-// part either, so it goes in as the pane's text, set as setSource sets it.
+// on X11 loads the animated cursor from the desktop's theme: a third as
+// much again as laying the part out, before the first frame. Before the
+// first page of all no history needs the part either, so it goes in as the
+// pane's text, set as setSource sets it.
 bool HelpBrowser::showPartOutsideHistory(const QUrl& topic) {
   firstPartAnchor_ = topic.fragment();
   readPart_ = false;
