@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QImageReader>
 #include <QScrollBar>
+#include <QStringDecoder>
 #include <QTextDocument>
 #include <QTimer>
 
@@ -50,7 +51,8 @@ void HelpBrowser::takeHeadings(const QUrl& shown) {
 }
 
 QUrl HelpBrowser::resolved(const QUrl& name) const {
-  return name.isRelative() && source().isValid() ? source().resolved(name) : name;
+  const QUrl shown = shownUrl();
+  return name.isRelative() && shown.isValid() ? shown.resolved(name) : name;
 }
 
 bool HelpBrowser::mayShow(const QUrl& url) const {
@@ -92,9 +94,11 @@ void HelpBrowser::doSetSource(const QUrl& name, QTextDocument::ResourceType type
     Q_EMIT linkRefused(name);
     return;
   }
-  // Another place in the page needs the whole page; another page replaces it.
+  // Another place in the page needs the whole page; another page replaces
+  // it, after the whole page has taken its step of the history.
   if (showsPart_) {
-    if (resolved(name).adjusted(QUrl::RemoveFragment) == source().adjusted(QUrl::RemoveFragment))
+    if (partOutsideHistory_ ||
+        resolved(name).adjusted(QUrl::RemoveFragment) == source().adjusted(QUrl::RemoveFragment))
       completePage();
     showsPart_ = false;
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -111,9 +115,12 @@ void HelpBrowser::doSetSource(const QUrl& name, QTextDocument::ResourceType type
 void HelpBrowser::showTopicFirst(const QUrl& topic) {
   // The part is cut longer than the pane, so its scroll bar shows; shown
   // from the start, it does not narrow the pane once the part is laid out,
-  // which would lay it out a second time. Any part shown before is replaced.
+  // which would lay it out a second time. Any part shown before is replaced,
+  // after one outside the history has taken its step.
+  if (partOutsideHistory_) completePage();
   showsPart_ = false;
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  if (source().isEmpty() && showPartOutsideHistory(topic)) return;
   firstPartAnchor_ = topic.fragment();
   readPart_ = false;
   setSource(topic, QTextDocument::HtmlResource);
@@ -122,18 +129,47 @@ void HelpBrowser::showTopicFirst(const QUrl& topic) {
   if (!showsPart_) setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 }
 
+// QTextBrowser's setSource would set the busy cursor while it reads, which
+// on X11 loads the animated cursor from the desktop's theme: a third as
+// much again as laying the part out, before the first frame. Before the
+// first page of all no history needs the part either, so it goes in as the
+// pane's text, set as setSource sets it.
+bool HelpBrowser::showPartOutsideHistory(const QUrl& topic) {
+  firstPartAnchor_ = topic.fragment();
+  readPart_ = false;
+  const QByteArray part = loadResource(QTextDocument::HtmlResource, topic).toByteArray();
+  firstPartAnchor_.clear();
+  if (!readPart_) return false;
+  showsPart_ = true;
+  partOutsideHistory_ = true;
+  partUrl_ = topic;
+  QStringDecoder decoder = QStringDecoder::decoderForHtml(part);
+  const QString text = decoder(part);
+  // Set before the text, or the part would be laid out a second time.
+  document()->setBaseUrl(topic.adjusted(QUrl::RemoveFilename | QUrl::RemoveFragment));
+  QTextEdit::setHtml(text);
+  horizontalScrollBar()->setValue(0);
+  scrollToAnchor(topic.fragment());
+  return true;
+}
+
 void HelpBrowser::completePage() {
   if (!showsPart_) return;
   showsPart_ = false;
   // The reader keeps the place relative to the topic, if they moved at all.
-  const QString anchor = source().fragment();
+  const QString anchor = shownUrl().fragment();
   QAbstractTextDocumentLayout* layout = document()->documentLayout();
   const auto anchorTop = [this, layout, &anchor] {
     return qRound(layout->blockBoundingRect(AnchorBlock(*document(), anchor)).top());
   };
   const int offset = verticalScrollBar()->value() - anchorTop();
-  // The same address again: no new step of the history.
-  reload();
+  if (partOutsideHistory_) {
+    partOutsideHistory_ = false;
+    setSource(partUrl_, QTextDocument::HtmlResource);
+  } else {
+    // The same address again: no new step of the history.
+    reload();
+  }
   setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   if (offset != 0) verticalScrollBar()->setValue(anchorTop() + offset);
 }

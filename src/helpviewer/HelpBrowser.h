@@ -14,7 +14,9 @@
 // A topic can come first as a part of its page (HelpSection.h), which is
 // laid out and painted alone; the whole page follows right after that first
 // paint, or at once when anything needs more of it: the contents, Back or
-// Forward, a link, another place in the page, a find (HelpViewer.h).
+// Forward, a link, another place in the page, a find (HelpViewer.h). The
+// part of the first page of all is no step of the history: the whole page
+// takes that step when it follows.
 #pragma once
 
 #include <QList>
@@ -51,6 +53,9 @@ class HelpBrowser : public QTextBrowser {
   void showTopicFirst(const QUrl& topic);
   // Whether the page shown is only the first part of the help file.
   bool showsPart() const { return showsPart_; }
+  // The address of the page shown: source(), or the part's while it shows
+  // outside the history.
+  QUrl shownUrl() const { return partOutsideHistory_ ? partUrl_ : source(); }
   // Reads the whole help file in place of its first part, at the same place.
   void completePage();
 
@@ -69,6 +74,7 @@ class HelpBrowser : public QTextBrowser {
 
  private:
   QUrl resolved(const QUrl& name) const;
+  bool showPartOutsideHistory(const QUrl& topic);
   void takeHeadings(const QUrl& shown);
 
   QString folder_;
@@ -78,5 +84,7 @@ class HelpBrowser : public QTextBrowser {
   QString firstPartAnchor_;      // while showTopicFirst reads the file
   bool readPart_ = false;        // the last read of the help file gave a part
   bool showsPart_ = false;
+  bool partOutsideHistory_ = false;  // the part shows, but source() is not yet its page
+  QUrl partUrl_;                     // while partOutsideHistory_
   bool completionQueued_ = false;
 };

@@ -244,7 +244,7 @@ HelpShown HelpViewer::ShowTopic(const QString& path, const QString& requestedNam
   const QString anchor = TopicAnchor(context);
   QUrl topic = file;
   topic.setFragment(anchor);
-  if (browser_->source().adjusted(QUrl::RemoveFragment) != file &&
+  if (browser_->shownUrl().adjusted(QUrl::RemoveFragment) != file &&
       (findBar_ == nullptr || !findBar_->isVisible()))
     browser_->showTopicFirst(topic);
   else

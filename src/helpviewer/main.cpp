@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <cstdio>
 
+#include "helpviewer/FirstFrameSetUp.h"
 #include "helpviewer/HelpViewer.h"
 #include "platform/help/HelpViewerRequests.h"
 
@@ -22,6 +23,8 @@ constexpr int kStandardInput = 0;  // the descriptor of standard input on every 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
   SetUpHelpViewerApplication(application);
+  NameResolvedFontFamily();
+  FillOnOneHelperThread();
   QCommandLineParser parser;
   const QCommandLineOption context(kContextOption, QStringLiteral("Topic context number."),
                                    QStringLiteral("number"), QStringLiteral("1"));

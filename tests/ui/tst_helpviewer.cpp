@@ -31,11 +31,13 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
+#include <QThreadPool>
 #include <QToolBar>
 #include <QToolButton>
 #include <cstring>
 
 #include "TestFiles.h"
+#include "helpviewer/FirstFrameSetUp.h"
 #include "helpviewer/HelpBrowser.h"
 #include "helpviewer/HelpContents.h"
 #include "helpviewer/HelpFindBar.h"
@@ -241,6 +243,7 @@ class HelpViewerTest : public QObject {
   void requestBeforeTheWholeFileGetsIt_data();
   void requestBeforeTheWholeFileGetsIt();
   void toolIconsFollowInTheirPlaces();
+  void firstScreenIsTheSameToThePixel();
 };
 
 // Installed data folder first, then beside the executable; a folder in the
@@ -959,23 +962,37 @@ void HelpViewerTest::topicComesFirstThenTheWholeFile() {
 
 // Whatever needs more than the part before the whole file has come reads
 // it at once: a find typed at once (a word of the last topic), the
-// contents, another topic of the file, Back and then Forward.
+// contents, another topic of the file, Back and then Forward. The first
+// page of all comes as a part outside the history, which the whole file
+// joins as one step.
 void HelpViewerTest::requestBeforeTheWholeFileGetsIt_data() {
   QTest::addColumn<QString>("request");
-  QTest::newRow("find") << "find";
-  QTest::newRow("contents") << "contents";
-  QTest::newRow("another topic") << "topic";
-  QTest::newRow("back and forward") << "back";
+  QTest::addColumn<bool>("firstPage");
+  QTest::addColumn<int>("backSteps");  // from the end to the first page
+  QTest::newRow("find") << "find" << false << 1;
+  QTest::newRow("contents") << "contents" << false << 3;
+  QTest::newRow("another topic") << "topic" << false << 2;
+  QTest::newRow("back and forward") << "back" << false << 1;
+  QTest::newRow("find, first page") << "find" << true << 0;
+  QTest::newRow("contents, first page") << "contents" << true << 2;
+  QTest::newRow("another topic, first page") << "topic" << true << 1;
 }
 
 void HelpViewerTest::requestBeforeTheWholeFileGetsIt() {
   QFETCH(QString, request);
+  QFETCH(bool, firstPage);
+  QFETCH(int, backSteps);
   CraftedFolder folder;
   folder.page("<p>другой файл</p>");
   const QString longFile = folder.help + "/long.hlp";
   PutFile(longFile, kThreeLongTopics);
   HelpViewer viewer;
-  ShowActive(viewer, folder.helpFile(), 1);
+  if (firstPage) {
+    viewer.BringToFront();
+    QVERIFY(QTest::qWaitForWindowActive(&viewer));
+  } else {
+    ShowActive(viewer, folder.helpFile(), 1);
+  }
   HelpBrowser& browser = *viewer.browser();
   QCOMPARE(viewer.ShowTopic(longFile, "long.hlp", 1), HelpShown::Topic);
   QVERIFY(browser.showsPart());
@@ -1004,8 +1021,10 @@ void HelpViewerTest::requestBeforeTheWholeFileGetsIt() {
   QVERIFY(browser.toPlainText().contains("Последняя глава."));
   QCOMPARE(browser.headings().size(), 3);
   // Back retraces each page once: the whole file is no step of its own.
-  while (viewer.backAction()->isEnabled()) viewer.backAction()->trigger();
-  QVERIFY(browser.toPlainText().contains("другой файл"));
+  int steps = 0;
+  for (; viewer.backAction()->isEnabled() && steps <= backSteps; ++steps) viewer.backAction()->trigger();
+  QCOMPARE(steps, backSteps);
+  QVERIFY(browser.toPlainText().contains(firstPage ? "Последняя глава." : "другой файл"));
 }
 
 // The tool bar's icons come after the first frame, each button keeping the
@@ -1034,6 +1053,66 @@ void HelpViewerTest::toolIconsFollowInTheirPlaces() {
     shown.append(button->sizeHint());
   }
   QCOMPARE(shown, laidOut);
+}
+
+// What the viewer sets up to come on screen sooner changes no pixel of its
+// first frame: the application font naming the family that its generic one
+// resolves to, and the raster engine's fills done on one helper thread. The
+// part shown outside the history looks as a part shown as a page of it (the
+// pane, scroll bar included), and the whole file that follows shows the
+// part's screen again.
+void HelpViewerTest::firstScreenIsTheSameToThePixel() {
+  const QString path = FindHelpFile(kHelpFileName, QStringLiteral(LAB_PROGRAM_DIR));
+  QVERIFY2(!path.isEmpty(), LAB_PROGRAM_DIR);
+  const QFont platformFont = QGuiApplication::font();
+  const int poolThreads = QThreadPool::globalInstance()->maxThreadCount();
+  const auto restore = qScopeGuard([&] {
+    QGuiApplication::setFont(platformFont);
+    QThreadPool::globalInstance()->setMaxThreadCount(poolThreads);
+  });
+  struct Frames {
+    QImage window;       // as the first frame shows it
+    QImage pane;         // the text pane with its scroll bar
+    QImage partScreen;   // the pane's text
+    QImage wholeScreen;  // the same once the whole file has come
+  };
+  // Topic 1 of the shipped file in a new viewer, after `before` if given.
+  const auto firstFrames = [&path](const QString& before, Frames& frames) {
+    HelpViewer viewer;
+    viewer.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&viewer));
+    if (!before.isEmpty()) {
+      QCOMPARE(viewer.ShowTopic(before, "other.hlp", 1), HelpShown::Topic);
+      QTRY_VERIFY(!viewer.browser()->showsPart());
+    }
+    QCOMPARE(viewer.ShowTopic(path, kHelpFileName, 1), HelpShown::Topic);
+    QVERIFY(viewer.browser()->showsPart());
+    frames.window = viewer.grab().toImage();
+    frames.pane = viewer.browser()->grab().toImage();
+    frames.partScreen = viewer.browser()->viewport()->grab().toImage();
+    QTRY_VERIFY(!viewer.browser()->showsPart());
+    frames.wholeScreen = viewer.browser()->viewport()->grab().toImage();
+  };
+  Frames asBefore;
+  firstFrames({}, asBefore);
+  if (QTest::currentTestFailed()) return;
+  QCOMPARE(asBefore.wholeScreen, asBefore.partScreen);
+
+  NameResolvedFontFamily();
+  FillOnOneHelperThread();
+  Frames setUp;
+  firstFrames({}, setUp);
+  if (QTest::currentTestFailed()) return;
+  QCOMPARE(setUp.window, asBefore.window);
+
+  CraftedFolder folder;
+  PutFile(folder.help + "/other.hlp", kTwoTopics);
+  Frames afterAPage;
+  firstFrames(folder.help + "/other.hlp", afterAPage);
+  if (QTest::currentTestFailed()) return;
+  QCOMPARE(afterAPage.pane, setUp.pane);
+  if (QGuiApplication::font().families() == platformFont.families())
+    QSKIP("the platform's font names its family already: nothing to compare");
 }
 
 QTEST_MAIN(HelpViewerTest)

@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Тавремин
+
+// What the help viewer sets up before it builds its window, so that its
+// first frame comes sooner and looks the same to the pixel.
+#pragma once
+
+// Names the family that the application font resolves to in place of the
+// font's own families. A generic family ("Sans Serif", the default on X11
+// without a desktop's own font) has no font of its own: for every script,
+// size and weight Qt tries it, fails, and takes the first of the fallbacks
+// the font configuration lists for the script (asked once per script),
+// which on the help's first screen (Cyrillic, Latin and Greek letters; the
+// bold headings) was a twentieth of the viewer's start. Named outright, the
+// same font is found at once, and a letter it lacks is looked for among the
+// same fallbacks as before. A font that names its real family already
+// stays as it is.
+void NameResolvedFontFamily();
+
+// The raster engine splits a fill of a hundred rows or more (the tall
+// scroll bar's gradients and edges) over Qt's global thread pool and waits
+// for every piece; starting and waking up to eight threads for each fill
+// cost the first frame more than the fills. One helper thread, started now,
+// takes the pieces instead: the same spans are filled, so the pixels are
+// the same. The viewer has no other use for the pool.
+void FillOnOneHelperThread();
