@@ -56,7 +56,7 @@ void Prepare(QWidget* window, Showing showing) {
 // time, so that each has the focus as the user would see it.
 QImage PictureOf(QWidget* window, Showing showing) {
   Prepare(window, showing);
-  const QImage picture = Picture(window);
+  QImage picture = Picture(window);
   window->hide();
   return picture;
 }
