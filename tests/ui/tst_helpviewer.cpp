@@ -978,25 +978,11 @@ void HelpViewerTest::requestBeforeTheWholeFileGetsIt_data() {
   QTest::newRow("another topic, first page") << "topic" << true << 1;
 }
 
-void HelpViewerTest::requestBeforeTheWholeFileGetsIt() {
-  QFETCH(QString, request);
-  QFETCH(bool, firstPage);
-  QFETCH(int, backSteps);
-  CraftedFolder folder;
-  folder.page("<p>другой файл</p>");
-  const QString longFile = folder.help + "/long.hlp";
-  PutFile(longFile, kThreeLongTopics);
-  HelpViewer viewer;
-  if (firstPage) {
-    viewer.BringToFront();
-    QVERIFY(QTest::qWaitForWindowActive(&viewer));
-  } else {
-    ShowActive(viewer, folder.helpFile(), 1);
-  }
+namespace {
+
+// One of the requests that need the whole file, made while the part shows.
+void MakeRequest(HelpViewer& viewer, const QString& request, const QString& longFile) {
   HelpBrowser& browser = *viewer.browser();
-  QCOMPARE(viewer.ShowTopic(longFile, "long.hlp", 1), HelpShown::Topic);
-  QVERIFY(browser.showsPart());
-  QVERIFY(!browser.toPlainText().contains("Последняя"));
   if (request == "find") {
     QTest::keyClick(&browser, Qt::Key_F, Qt::ControlModifier);
     TypeText(viewer.findBar()->field(), "последняя");
@@ -1017,6 +1003,31 @@ void HelpViewerTest::requestBeforeTheWholeFileGetsIt() {
     viewer.forwardAction()->trigger();
     QVERIFY(HeadingAtTop(browser, "Первый раздел"));
   }
+}
+
+}  // namespace
+
+void HelpViewerTest::requestBeforeTheWholeFileGetsIt() {
+  QFETCH(QString, request);
+  QFETCH(bool, firstPage);
+  QFETCH(int, backSteps);
+  CraftedFolder folder;
+  folder.page("<p>другой файл</p>");
+  const QString longFile = folder.help + "/long.hlp";
+  PutFile(longFile, kThreeLongTopics);
+  HelpViewer viewer;
+  if (firstPage) {
+    viewer.BringToFront();
+    QVERIFY(QTest::qWaitForWindowActive(&viewer));
+  } else {
+    ShowActive(viewer, folder.helpFile(), 1);
+  }
+  HelpBrowser& browser = *viewer.browser();
+  QCOMPARE(viewer.ShowTopic(longFile, "long.hlp", 1), HelpShown::Topic);
+  QVERIFY(browser.showsPart());
+  QVERIFY(!browser.toPlainText().contains("Последняя"));
+  MakeRequest(viewer, request, longFile);
+  if (QTest::currentTestFailed()) return;
   QVERIFY(!browser.showsPart());
   QVERIFY(browser.toPlainText().contains("Последняя глава."));
   QCOMPARE(browser.headings().size(), 3);
@@ -1055,6 +1066,35 @@ void HelpViewerTest::toolIconsFollowInTheirPlaces() {
   QCOMPARE(shown, laidOut);
 }
 
+namespace {
+
+struct Frames {
+  QImage window;       // as the first frame shows it
+  QImage pane;         // the text pane with its scroll bar
+  QImage partScreen;   // the pane's text
+  QImage wholeScreen;  // the same once the whole file has come
+};
+
+// Topic 1 of the shipped file in a new viewer, after `before` if given.
+void GrabFirstFrames(const QString& path, const QString& before, Frames& frames) {
+  HelpViewer viewer;
+  viewer.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&viewer));
+  if (!before.isEmpty()) {
+    QCOMPARE(viewer.ShowTopic(before, "other.hlp", 1), HelpShown::Topic);
+    QTRY_VERIFY(!viewer.browser()->showsPart());
+  }
+  QCOMPARE(viewer.ShowTopic(path, kHelpFileName, 1), HelpShown::Topic);
+  QVERIFY(viewer.browser()->showsPart());
+  frames.window = viewer.grab().toImage();
+  frames.pane = viewer.browser()->grab().toImage();
+  frames.partScreen = viewer.browser()->viewport()->grab().toImage();
+  QTRY_VERIFY(!viewer.browser()->showsPart());
+  frames.wholeScreen = viewer.browser()->viewport()->grab().toImage();
+}
+
+}  // namespace
+
 // What the viewer sets up to come on screen sooner changes no pixel of its
 // first frame: the application font naming the family that its generic one
 // resolves to, and the raster engine's fills done on one helper thread. The
@@ -1070,45 +1110,22 @@ void HelpViewerTest::firstScreenIsTheSameToThePixel() {
     QGuiApplication::setFont(platformFont);
     QThreadPool::globalInstance()->setMaxThreadCount(poolThreads);
   });
-  struct Frames {
-    QImage window;       // as the first frame shows it
-    QImage pane;         // the text pane with its scroll bar
-    QImage partScreen;   // the pane's text
-    QImage wholeScreen;  // the same once the whole file has come
-  };
-  // Topic 1 of the shipped file in a new viewer, after `before` if given.
-  const auto firstFrames = [&path](const QString& before, Frames& frames) {
-    HelpViewer viewer;
-    viewer.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&viewer));
-    if (!before.isEmpty()) {
-      QCOMPARE(viewer.ShowTopic(before, "other.hlp", 1), HelpShown::Topic);
-      QTRY_VERIFY(!viewer.browser()->showsPart());
-    }
-    QCOMPARE(viewer.ShowTopic(path, kHelpFileName, 1), HelpShown::Topic);
-    QVERIFY(viewer.browser()->showsPart());
-    frames.window = viewer.grab().toImage();
-    frames.pane = viewer.browser()->grab().toImage();
-    frames.partScreen = viewer.browser()->viewport()->grab().toImage();
-    QTRY_VERIFY(!viewer.browser()->showsPart());
-    frames.wholeScreen = viewer.browser()->viewport()->grab().toImage();
-  };
   Frames asBefore;
-  firstFrames({}, asBefore);
+  GrabFirstFrames(path, {}, asBefore);
   if (QTest::currentTestFailed()) return;
   QCOMPARE(asBefore.wholeScreen, asBefore.partScreen);
 
   NameResolvedFontFamily();
   FillOnOneHelperThread();
   Frames setUp;
-  firstFrames({}, setUp);
+  GrabFirstFrames(path, {}, setUp);
   if (QTest::currentTestFailed()) return;
   QCOMPARE(setUp.window, asBefore.window);
 
   CraftedFolder folder;
   PutFile(folder.help + "/other.hlp", kTwoTopics);
   Frames afterAPage;
-  firstFrames(folder.help + "/other.hlp", afterAPage);
+  GrabFirstFrames(path, folder.help + "/other.hlp", afterAPage);
   if (QTest::currentTestFailed()) return;
   QCOMPARE(afterAPage.pane, setUp.pane);
   if (QGuiApplication::font().families() == platformFont.families())
