@@ -7,10 +7,12 @@
 #include <QBuffer>
 #include <QImage>
 #include <QImageReader>
+#include <QPainter>
 #include <QScrollBar>
 #include <QStringDecoder>
 #include <QTextDocument>
 #include <QTimer>
+#include <QWindow>
 
 #include "helpviewer/HelpFolderFile.h"
 #include "helpviewer/HelpSection.h"
@@ -150,7 +152,28 @@ bool HelpBrowser::showPartOutsideHistory(const QUrl& topic) {
   QTextEdit::setHtml(text);
   horizontalScrollBar()->setValue(0);
   scrollToAnchor(topic.fragment());
+  QMetaObject::invokeMethod(this, &HelpBrowser::renderGlyphsAhead, Qt::QueuedConnection);
   return true;
+}
+
+// The window manager takes a few milliseconds to put a new window on screen,
+// and rendering the glyph images of the screen's text was the greater part
+// of painting it. Drawn here into one pixel, the screen's text leaves those
+// images in the font engines' caches, where the first frame finds them; its
+// pixels come from the same images either way. Queued behind the window's
+// expose where that has come already (at once on a platform without a window
+// manager), where drawing ahead would only add to the first frame.
+void HelpBrowser::renderGlyphsAhead() {
+  const QWindow* shownIn = window()->windowHandle();
+  if (!partOutsideHistory_ || shownIn == nullptr || shownIn->isExposed()) return;
+  QImage sink(1, 1, QImage::Format_RGB32);
+  QPainter painter(&sink);
+  const QPoint scrolled(horizontalScrollBar()->value(), verticalScrollBar()->value());
+  painter.translate(-scrolled);
+  QAbstractTextDocumentLayout::PaintContext context;
+  context.clip = QRectF(scrolled, viewport()->size());
+  context.palette = palette();
+  document()->documentLayout()->draw(&painter, context);
 }
 
 void HelpBrowser::completePage() {

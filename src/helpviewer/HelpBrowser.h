@@ -75,6 +75,9 @@ class HelpBrowser : public QTextBrowser {
  private:
   QUrl resolved(const QUrl& name) const;
   bool showPartOutsideHistory(const QUrl& topic);
+  // Renders the glyphs of the screen's text before a window not yet on
+  // screen paints it.
+  void renderGlyphsAhead();
   void takeHeadings(const QUrl& shown);
 
   QString folder_;

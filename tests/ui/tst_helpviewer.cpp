@@ -1075,16 +1075,24 @@ struct Frames {
   QImage wholeScreen;  // the same once the whole file has come
 };
 
-// Topic 1 of the shipped file in a new viewer, after `before` if given.
-void GrabFirstFrames(const QString& path, const QString& before, Frames& frames) {
+// Topic 1 of the shipped file in a new viewer, after `before` if given;
+// or, with `aheadOfScreen`, asked for before the window is on screen, as
+// the viewer's start asks for it, so that its text is drawn ahead.
+void GrabFirstFrames(const QString& path, const QString& before, Frames& frames, bool aheadOfScreen = false) {
   HelpViewer viewer;
   viewer.show();
+  if (aheadOfScreen) {
+    QCOMPARE(viewer.ShowTopic(path, kHelpFileName, 1), HelpShown::Topic);
+    // The drawing ahead, queued by the topic, before the window's expose.
+    QCoreApplication::sendPostedEvents(viewer.browser(), QEvent::MetaCall);
+    QVERIFY(!viewer.windowHandle()->isExposed());
+  }
   QVERIFY(QTest::qWaitForWindowExposed(&viewer));
   if (!before.isEmpty()) {
     QCOMPARE(viewer.ShowTopic(before, "other.hlp", 1), HelpShown::Topic);
     QTRY_VERIFY(!viewer.browser()->showsPart());
   }
-  QCOMPARE(viewer.ShowTopic(path, kHelpFileName, 1), HelpShown::Topic);
+  if (!aheadOfScreen) QCOMPARE(viewer.ShowTopic(path, kHelpFileName, 1), HelpShown::Topic);
   QVERIFY(viewer.browser()->showsPart());
   frames.window = viewer.grab().toImage();
   frames.pane = viewer.browser()->grab().toImage();
@@ -1121,6 +1129,12 @@ void HelpViewerTest::firstScreenIsTheSameToThePixel() {
   GrabFirstFrames(path, {}, setUp);
   if (QTest::currentTestFailed()) return;
   QCOMPARE(setUp.window, asBefore.window);
+
+  Frames drawnAhead;
+  GrabFirstFrames(path, {}, drawnAhead, true);
+  if (QTest::currentTestFailed()) return;
+  QCOMPARE(drawnAhead.window, setUp.window);
+  QCOMPARE(drawnAhead.wholeScreen, setUp.wholeScreen);
 
   CraftedFolder folder;
   PutFile(folder.help + "/other.hlp", kTwoTopics);
