@@ -5,6 +5,8 @@
 // first frame comes sooner and looks the same to the pixel.
 #pragma once
 
+class QToolBar;
+
 // Names the family that the application font resolves to in place of the
 // font's own families. A generic family ("Sans Serif", the default on X11
 // without a desktop's own font) has no font of its own: for every script,
@@ -24,3 +26,14 @@ void NameResolvedFontFamily();
 // takes the pieces instead: the same spans are filled, so the pixels are
 // the same. The viewer has no other use for the pool.
 void FillOnOneHelperThread();
+
+// A tool bar takes the arrow of its overflow button from the style as it is
+// built, and Qt reads any picture file only after loading every image format
+// plugin, to ask each whether it reads the format. The button shows only
+// when the window is narrower than the bar, so the application's style
+// gives it no arrow until ReleaseToolBarArrow(), which the viewer calls with
+// the tool bar's other icons after the first frame (in a first frame that
+// shows the button, its arrow is blank as long as theirs). The style is the
+// application's own otherwise, drawing every pixel as before.
+void HoldToolBarArrow();
+void ReleaseToolBarArrow(QToolBar* bar);

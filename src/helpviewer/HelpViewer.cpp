@@ -19,6 +19,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "helpviewer/FirstFrameSetUp.h"
 #include "helpviewer/HelpBrowser.h"
 #include "helpviewer/HelpContents.h"
 #include "helpviewer/HelpFindBar.h"
@@ -167,6 +168,7 @@ void HelpViewer::showToolIcons() {
     tool.action->setIcon(
         QIcon::fromTheme(QString::fromLatin1(tool.themeName), style()->standardIcon(tool.fallback)));
   toolIcons_.clear();
+  ReleaseToolBarArrow(findChild<QToolBar*>());
 }
 
 // A zero-time timer set while the tool bar is painted fires once that frame

@@ -25,6 +25,7 @@ int main(int argc, char** argv) {
   SetUpHelpViewerApplication(application);
   NameResolvedFontFamily();
   FillOnOneHelperThread();
+  HoldToolBarArrow();
   QCommandLineParser parser;
   const QCommandLineOption context(kContextOption, QStringLiteral("Topic context number."),
                                    QStringLiteral("number"), QStringLiteral("1"));

@@ -27,6 +27,8 @@
 #include <QScopeGuard>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
@@ -244,6 +246,7 @@ class HelpViewerTest : public QObject {
   void requestBeforeTheWholeFileGetsIt();
   void toolIconsFollowInTheirPlaces();
   void firstScreenIsTheSameToThePixel();
+  void toolBarArrowComesAfterTheFirstFrame();
 };
 
 // Installed data folder first, then beside the executable; a folder in the
@@ -1114,9 +1117,11 @@ void HelpViewerTest::firstScreenIsTheSameToThePixel() {
   QVERIFY2(!path.isEmpty(), LAB_PROGRAM_DIR);
   const QFont platformFont = QGuiApplication::font();
   const int poolThreads = QThreadPool::globalInstance()->maxThreadCount();
+  const QString styleName = QApplication::style()->name();
   const auto restore = qScopeGuard([&] {
     QGuiApplication::setFont(platformFont);
     QThreadPool::globalInstance()->setMaxThreadCount(poolThreads);
+    QApplication::setStyle(QStyleFactory::create(styleName));
   });
   Frames asBefore;
   GrabFirstFrames(path, {}, asBefore);
@@ -1125,6 +1130,7 @@ void HelpViewerTest::firstScreenIsTheSameToThePixel() {
 
   NameResolvedFontFamily();
   FillOnOneHelperThread();
+  HoldToolBarArrow();
   Frames setUp;
   GrabFirstFrames(path, {}, setUp);
   if (QTest::currentTestFailed()) return;
@@ -1144,6 +1150,28 @@ void HelpViewerTest::firstScreenIsTheSameToThePixel() {
   QCOMPARE(afterAPage.pane, setUp.pane);
   if (QGuiApplication::font().families() == platformFont.families())
     QSKIP("the platform's font names its family already: nothing to compare");
+}
+
+// The tool bar's overflow arrow, held while the first frame is built, is
+// the style's own once the tool icons have come; a narrow window shows it.
+void HelpViewerTest::toolBarArrowComesAfterTheFirstFrame() {
+  const QString styleName = QApplication::style()->name();
+  const auto restore = qScopeGuard([&] { QApplication::setStyle(QStyleFactory::create(styleName)); });
+  const QImage arrow =
+      QApplication::style()->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton).pixmap(16).toImage();
+  QVERIFY(!arrow.isNull());
+  HoldToolBarArrow();
+  HelpViewer viewer;
+  const auto* bar = viewer.findChild<QToolBar*>();
+  const auto* button = bar ? bar->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button")) : nullptr;
+  if (button == nullptr) QFAIL("the tool bar has no overflow button");
+  QVERIFY(button->icon().isNull());
+  viewer.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&viewer));
+  QTRY_VERIFY(!button->icon().isNull());
+  QCOMPARE(button->icon().pixmap(16).toImage(), arrow);
+  viewer.resize(120, viewer.height());
+  QTRY_VERIFY(button->isVisible());
 }
 
 QTEST_MAIN(HelpViewerTest)
