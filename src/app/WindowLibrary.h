@@ -16,7 +16,7 @@
 #include "app/CommandLine.h"
 
 #if defined(_WIN32)
-#define LAB_WINDOW_LIBRARY_ENTRY extern "C" __declspec(dllexport)
+#define LAB_WINDOW_LIBRARY_ENTRY extern "C" __attribute__((dllexport))
 #else
 #define LAB_WINDOW_LIBRARY_ENTRY extern "C" __attribute__((visibility("default")))
 #endif
